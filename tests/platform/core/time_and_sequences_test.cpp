@@ -1,0 +1,155 @@
+// The clock, fixed physics steps and timed sequences under pause and slow motion, plus the
+// conventions of the seeded random source.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+
+namespace qb {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class Stepper : public Component {
+    QB_COMPONENT(Stepper)
+public:
+    Stepper() { RegisterMethod("Ping", &Stepper::Ping); }
+    int steps = 0, pings = 0;
+    std::vector<float> stepDeltas;
+    void FixedUpdate() override {
+        ++steps;
+        stepDeltas.push_back(scene().time().deltaTime());
+    }
+    void Ping() { ++pings; }
+};
+
+struct Clock : ::testing::Test {
+    Scene scene{"clock", 7};
+    GameObject& host = scene.CreateObject("host");
+    Stepper& stepper = host.AddComponent<Stepper>();
+    void Run(float seconds, float frame = kFrame) {
+        for (float t = 0; t < seconds - 1e-5f; t += frame) scene.Frame(frame);
+    }
+};
+
+TEST_F(Clock, PhysicsStepsFollowGameTime) {
+    struct Case { float scale; float realSeconds; int steps; };
+    for (Case c : {Case{1.0f, 1.0f, 50}, Case{0.2f, 1.0f, 10}, Case{0.0f, 1.0f, 0}}) {
+        stepper.steps = 0;
+        scene.time().timeScale = c.scale;
+        Run(c.realSeconds);
+        EXPECT_NEAR(stepper.steps, c.steps, 1) << "time scale " << c.scale;
+    }
+    for (float d : stepper.stepDeltas) EXPECT_FLOAT_EQ(d, Time::kFixedDeltaTime);
+}
+
+Sequence WaitThenMark(float seconds, bool real, int& mark) {
+    if (real) co_await WaitRealSeconds{seconds};
+    else co_await WaitSeconds{seconds};
+    mark = 1;
+}
+
+TEST_F(Clock, GameTimeWaitsStopWhilePausedAndRealTimeWaitsRunOn) {
+    int game = 0, real = 0;
+    stepper.StartSequence(WaitThenMark(0.5f, false, game));
+    stepper.StartSequence(WaitThenMark(0.5f, true, real));
+    scene.time().timeScale = 0;
+    Run(1.0f);
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 1);
+    scene.time().timeScale = 0.5f;
+    Run(0.9f);
+    EXPECT_EQ(game, 0);  // 0.45 s of game time so far
+    Run(0.2f);
+    EXPECT_EQ(game, 1);
+}
+
+Sequence Inner(std::vector<int>& trace) {
+    trace.push_back(2);
+    co_await WaitFrame{};
+    trace.push_back(3);
+}
+Sequence Outer(std::vector<int>& trace) {
+    trace.push_back(1);
+    co_await Inner(trace);
+    trace.push_back(4);
+    co_await WaitPhysicsStep{};
+    trace.push_back(5);
+}
+
+TEST_F(Clock, NestedSequencesRunInOrder) {
+    std::vector<int> trace;
+    SequenceId id = stepper.StartSequence(Outer(trace));
+    EXPECT_EQ(trace, (std::vector<int>{1, 2}));  // runs at once up to the first wait
+    EXPECT_TRUE(stepper.IsSequenceRunning(id));
+    Run(3 * kFrame);
+    EXPECT_EQ(trace, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(stepper.IsSequenceRunning(id));
+}
+
+Sequence Forever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await WaitFrame{};
+    }
+}
+
+TEST_F(Clock, SequencesStopWithTheirOwner) {
+    struct Case { const char* how; };
+    for (const char* how : {"stop", "deactivate", "destroy"}) {
+        GameObject& o = scene.CreateObject(how);
+        auto& s = o.AddComponent<Stepper>();
+        int ticks = 0;
+        s.StartSequence(Forever(ticks));
+        Run(2 * kFrame);
+        int before = ticks;
+        if (std::string(how) == "stop") s.StopAllSequences();
+        if (std::string(how) == "deactivate") o.SetActive(false);
+        if (std::string(how) == "destroy") scene.Destroy(o);
+        Run(5 * kFrame);
+        EXPECT_LE(ticks, before + 1) << how;
+        if (std::string(how) == "deactivate") {
+            o.SetActive(true);
+            Run(2 * kFrame);
+            EXPECT_LE(ticks, before + 1) << "a deactivated object's sequences stay stopped";
+        }
+    }
+    EXPECT_EQ(scene.sequences().size(), 0u);
+}
+
+TEST_F(Clock, DelayedCallsByName) {
+    stepper.Invoke("Ping", 0.1f);
+    EXPECT_TRUE(stepper.IsInvoking("Ping"));
+    Run(0.2f);
+    EXPECT_EQ(stepper.pings, 1);
+    stepper.Invoke("Ping", 0.1f);
+    stepper.CancelInvoke("Ping");
+    Run(0.2f);
+    EXPECT_EQ(stepper.pings, 1);
+    EXPECT_FALSE(stepper.CallMethod("Missing"));
+}
+
+TEST(RandomSource, RangeConventions) {
+    Random r(42);
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+        float f = r.Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+        int c = r.ChanceRoll();
+        EXPECT_GE(c, 0);
+        EXPECT_LE(c, 100);
+    }
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(5, 2), 5);
+    Random a(9), b(9);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextU32(), b.NextU32());
+}
+
+}  // namespace
+}  // namespace qb
