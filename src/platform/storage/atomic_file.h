@@ -1,0 +1,44 @@
+// Writes a file so that readers, and a crash at any moment, see either the old content or the
+// new one, never a mix: the bytes go to a temporary file in the target's folder (same file
+// system, so the final rename is atomic), which is flushed, fsync'd and then renamed over the
+// target. Until Commit succeeds the target is untouched; an uncommitted writer removes its
+// temporary file when destroyed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+
+namespace qb {
+
+class AtomicFile {
+public:
+    // Creates the temporary file next to `target`; IsOpen() tells whether that worked.
+    explicit AtomicFile(std::filesystem::path target);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Appends bytes; false (and logged) on a write error, after which Commit fails.
+    bool Write(std::span<const uint8_t> bytes);
+    // Flushes, syncs and renames over the target. False (and logged) on any failure; the target
+    // keeps its old content and the temporary file is removed.
+    bool Commit();
+
+    // Test seam: called after the data is synced and before the rename. Returning false makes
+    // Commit fail there, as a crash between the two steps would. Pass {} to remove it.
+    using BeforeRenameHook = std::function<bool(const std::filesystem::path& temporary)>;
+    static void SetBeforeRenameHookForTests(BeforeRenameHook hook);
+
+private:
+    void Abandon();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+}  // namespace qb
