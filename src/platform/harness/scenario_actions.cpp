@@ -1,0 +1,46 @@
+#include "platform/harness/scenario_actions.h"
+
+#include <map>
+
+namespace qb {
+namespace ScenarioActions {
+namespace {
+std::map<std::string, ScenarioAction, std::less<>>& Actions() {
+    static std::map<std::string, ScenarioAction, std::less<>> actions;
+    return actions;
+}
+std::vector<ObjectDumpField>& ObjectFieldList() {
+    static std::vector<ObjectDumpField> fields;
+    return fields;
+}
+std::vector<SceneDumpField>& SceneFieldList() {
+    static std::vector<SceneDumpField> fields;
+    return fields;
+}
+}  // namespace
+
+void Register(std::string name, ScenarioAction action) { Actions()[std::move(name)] = std::move(action); }
+const ScenarioAction* Find(std::string_view name) {
+    auto it = Actions().find(name);
+    return it == Actions().end() ? nullptr : &it->second;
+}
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (auto& [n, a] : Actions()) names.push_back(n);
+    return names;
+}
+void AddObjectField(ObjectDumpField field) { ObjectFieldList().push_back(std::move(field)); }
+void AddSceneField(SceneDumpField field) { SceneFieldList().push_back(std::move(field)); }
+const std::vector<ObjectDumpField>& ObjectFields() { return ObjectFieldList(); }
+const std::vector<SceneDumpField>& SceneFields() { return SceneFieldList(); }
+}  // namespace ScenarioActions
+
+bool ReadPoint(const Json& value, float& x, float& y) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return false;
+    x = value[0].get<float>();
+    y = value[1].get<float>();
+    return true;
+}
+
+}  // namespace qb

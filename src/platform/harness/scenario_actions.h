@@ -1,0 +1,49 @@
+// Scenario actions and world-dump fields, registered by the modules that own them.
+//  - An action handles one `{"do": NAME, ...}` object of a headless scenario. It returns an
+//    empty string on success or a message that names what was wrong; the runner then stops
+//    with that message and a non-zero exit code.
+//  - A dump field adds keys to one object's record or to the top level of a dump, so each
+//    subsystem reports its own state (health, joints, wires, liquids, registry lists...).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qb {
+
+class Scene;
+class GameObject;
+
+using Json = nlohmann::ordered_json;
+
+struct ScenarioContext {
+    Scene& scene;
+    // Emits a world dump now (the runner prints it as one line).
+    std::function<void()> dump;
+    // Runs frames until `gameSeconds` of game time passed (or real seconds while paused).
+    std::function<void(float gameSeconds)> step;
+};
+
+using ScenarioAction = std::function<std::string(ScenarioContext&, const Json& action)>;
+using ObjectDumpField = std::function<void(const GameObject&, Json& record)>;
+using SceneDumpField = std::function<void(Scene&, Json& dump)>;
+
+namespace ScenarioActions {
+void Register(std::string name, ScenarioAction action);
+const ScenarioAction* Find(std::string_view name);
+std::vector<std::string> Names();
+
+void AddObjectField(ObjectDumpField field);
+void AddSceneField(SceneDumpField field);
+const std::vector<ObjectDumpField>& ObjectFields();
+const std::vector<SceneDumpField>& SceneFields();
+}  // namespace ScenarioActions
+
+// Reads a JSON [x, y] pair; false when `value` is not two numbers.
+bool ReadPoint(const Json& value, float& x, float& y);
+
+}  // namespace qb
