@@ -1,0 +1,61 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+
+namespace qb {
+
+const char* UsageText() {
+    return "usage: quobble [--headless SCENARIO.json | --script INPUT.json | --catalogue]\n"
+           "               [--data-dir DIR] [--scene NAME] [--size WxH] [--fullscreen]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            error = flag + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless" || a == "--script") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            cl.mode = a == "--headless" ? CommandLine::Mode::Headless : CommandLine::Mode::Script;
+            cl.file = *v;
+        } else if (a == "--catalogue") {
+            cl.mode = CommandLine::Mode::Catalogue;
+        } else if (a == "--data-dir") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (a == "--scene") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            cl.scene = *v;
+        } else if (a == "--size") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            int w = 0, h = 0;
+            if (std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 160 || h < 120 || w > 8192 ||
+                h > 8192) {
+                error = "--size wants WxH, e.g. 1280x720";
+                return std::nullopt;
+            }
+            cl.width = w;
+            cl.height = h;
+        } else if (a == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.mode = CommandLine::Mode::Help;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace qb
