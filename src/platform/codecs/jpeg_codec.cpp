@@ -1,7 +1,7 @@
 // The stb implementations live in this file only, with static linkage, so they cannot clash
-// with the copy of stb that other libraries (ImGui's package) link. Neither the global
-// "flip on load/write" switches of stb are used: rows are flipped here, which keeps both
-// functions safe to call from worker threads.
+// with the copy of stb that other libraries (ImGui's package) link. stb's global "flip on
+// load/write" switches are left alone: rows are flipped here, which keeps both functions safe
+// to call from worker threads.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_JPEG
@@ -9,6 +9,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
+#include "platform/codecs/jpeg_codec.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -17,7 +19,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/codecs/jpeg_codec.h"
 #include "platform/core/log.h"
 
 namespace qb {
@@ -46,8 +47,8 @@ std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
         }
     }
     std::vector<uint8_t> out;
-    if (!stbi_write_jpg_to_func(&AppendToBuffer, &out, image.width, image.height, 3,
-                                topDown.data(), Clamp(quality, 1, 100))) {
+    if (!stbi_write_jpg_to_func(&AppendToBuffer, &out, image.width, image.height, 3, topDown.data(),
+                                Clamp(quality, 1, 100))) {
         Log::Warning("[jpeg] encode failed");
         return {};
     }

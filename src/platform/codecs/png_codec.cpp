@@ -13,7 +13,9 @@ namespace qb {
 namespace {
 static_assert(sizeof(Rgba8) == 4, "Image pixels must be tightly packed RGBA8");
 
-png_int_32 BottomUpStride(int width) { return -static_cast<png_int_32>(width) * 4; }
+png_int_32 BottomUpStride(int width) {
+    return -static_cast<png_int_32>(width) * 4;
+}
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const Image& image) {
@@ -37,8 +39,8 @@ std::vector<uint8_t> EncodePng(const Image& image) {
         return {};
     }
     std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&info, out.data(), &size, 0, pixels,
-                                   BottomUpStride(image.width), nullptr)) {
+    if (!png_image_write_to_memory(&info, out.data(), &size, 0, pixels, BottomUpStride(image.width),
+                                   nullptr)) {
         Log::Warning(std::string("[png] encode failed: ") + info.message);
         png_image_free(&info);
         return {};

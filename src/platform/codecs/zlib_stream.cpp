@@ -16,7 +16,9 @@ namespace {
 constexpr size_t kMaxSlice = std::numeric_limits<uInt>::max();
 
 // zlib's API takes non-const input pointers but never writes through them.
-Bytef* InputPointer(const uint8_t* p) { return const_cast<Bytef*>(p); }
+Bytef* InputPointer(const uint8_t* p) {
+    return const_cast<Bytef*>(p);
+}
 }  // namespace
 
 std::vector<uint8_t> Compress(std::span<const uint8_t> bytes) {
@@ -49,8 +51,7 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> bytes) {
     return out;
 }
 
-std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> bytes,
-                                            size_t maxOutputBytes) {
+std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> bytes, size_t maxOutputBytes) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) {  // zlib header only, no gzip or raw deflate
         Log::Error("[zlib] inflateInit failed");

@@ -18,13 +18,15 @@ std::mutex hookMutex;
 AtomicFile::BeforeRenameHook beforeRenameHook;
 std::atomic<unsigned> temporaryCounter{0};
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // A hidden name unique within this process and across processes (pid), so two writers of the
 // same target never share a temporary file.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(getpid()) +
-                       "-" + std::to_string(temporaryCounter.fetch_add(1));
+    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
+                       std::to_string(temporaryCounter.fetch_add(1));
     return target.parent_path() / name;
 }
 
@@ -47,7 +49,9 @@ AtomicFile::AtomicFile(std::filesystem::path target)
     }
 }
 
-AtomicFile::~AtomicFile() { Abandon(); }
+AtomicFile::~AtomicFile() {
+    Abandon();
+}
 
 bool AtomicFile::Write(std::span<const uint8_t> bytes) {
     if (fd_ < 0 || failed_) return false;
@@ -56,8 +60,8 @@ bool AtomicFile::Write(std::span<const uint8_t> bytes) {
         ssize_t n = write(fd_, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            Log::Warning("[files] write to " + target_.filename().string() + " failed: " +
-                         ErrnoText());
+            Log::Warning("[files] write to " + target_.filename().string() +
+                         " failed: " + ErrnoText());
             failed_ = true;
             return false;
         }

@@ -13,7 +13,7 @@
 namespace qb {
 
 class AtomicFile {
-public:
+  public:
     // Creates the temporary file next to `target`; IsOpen() tells whether that worked.
     explicit AtomicFile(std::filesystem::path target);
     ~AtomicFile();
@@ -32,7 +32,7 @@ public:
     using BeforeRenameHook = std::function<bool(const std::filesystem::path& temporary)>;
     static void SetBeforeRenameHookForTests(BeforeRenameHook hook);
 
-private:
+  private:
     void Abandon();
 
     std::filesystem::path target_;

@@ -43,8 +43,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& file, size_t ma
     return ReadWhole<std::string>(file, maxBytes);
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file,
-                                              size_t maxBytes) {
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, size_t maxBytes) {
     return ReadWhole<std::vector<uint8_t>>(file, maxBytes);
 }
 

@@ -45,7 +45,9 @@ void to_json(Json& j, const Vec2& v) {
     j["x"] = v.x;
     j["y"] = v.y;
 }
-void to_json(Json& j, const Vec3& v) { j = Vec3Object(v.x, v.y, v.z); }
+void to_json(Json& j, const Vec3& v) {
+    j = Vec3Object(v.x, v.y, v.z);
+}
 void to_json(Json& j, const Color& c) {
     j = Json::object();
     j["r"] = c.r;
@@ -82,8 +84,12 @@ bool FromJson(const Json& j, bool& out) {
     out = j.get<bool>();
     return true;
 }
-bool FromJson(const Json& j, int& out) { return ReadInteger(j, out); }
-bool FromJson(const Json& j, uint8_t& out) { return ReadInteger(j, out); }
+bool FromJson(const Json& j, int& out) {
+    return ReadInteger(j, out);
+}
+bool FromJson(const Json& j, uint8_t& out) {
+    return ReadInteger(j, out);
+}
 
 bool FromJson(const Json& j, double& out) {
     if (!j.is_number()) return false;
@@ -106,7 +112,9 @@ bool FromJson(const Json& j, std::string& out) {
     return true;
 }
 
-bool FromJson(const Json& j, Vec2& out) { return ReadComponents(j, {{"x", &out.x}, {"y", &out.y}}); }
+bool FromJson(const Json& j, Vec2& out) {
+    return ReadComponents(j, {{"x", &out.x}, {"y", &out.y}});
+}
 bool FromJson(const Json& j, Vec3& out) {
     return ReadComponents(j, {{"x", &out.x}, {"y", &out.y}, {"z", &out.z}});
 }

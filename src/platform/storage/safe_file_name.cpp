@@ -21,10 +21,14 @@ size_t DecodeUtf8(std::string_view text, size_t i, unsigned& codePoint) {
     const unsigned char lead = byte(i);
     size_t length = 0;
     unsigned minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, minimum = 0x80, codePoint = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, minimum = 0x800, codePoint = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
+    else
+        return 0;
     if (i + length > text.size()) return 0;
     for (size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -75,7 +79,10 @@ std::string SafeFileName(std::string_view typed) {
     for (size_t i = 0; i < typed.size();) {
         const auto c = static_cast<unsigned char>(typed[i]);
         if (c < 0x80) {
-            if (c == '.' && !name.empty() && name.back() == '.') { ++i; continue; }
+            if (c == '.' && !name.empty() && name.back() == '.') {
+                ++i;
+                continue;
+            }
             name.push_back(IsForbiddenAscii(c) ? kReplacement : static_cast<char>(c));
             ++i;
             continue;
@@ -87,8 +94,10 @@ std::string SafeFileName(std::string_view typed) {
             ++i;
             continue;
         }
-        if (IsControlCodePoint(codePoint)) name.push_back(kReplacement);
-        else name.append(typed.substr(i, length));
+        if (IsControlCodePoint(codePoint))
+            name.push_back(kReplacement);
+        else
+            name.append(typed.substr(i, length));
         i += length;
     }
     TrimDotsAndSpaces(name);

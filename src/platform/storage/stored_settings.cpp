@@ -19,9 +19,13 @@ std::filesystem::path StoredSettings::DefaultFile() {
     return DataPaths::DataFolder() / "settings.json";
 }
 
-StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
-StoredSettings::~StoredSettings() { Save(); }
+StoredSettings::~StoredSettings() {
+    Save();
+}
 
 void StoredSettings::Load() {
     auto text = Files::ReadText(file_, kMaxSettingsFileBytes);
@@ -46,8 +50,10 @@ void StoredSettings::Load() {
         float f = 0;
         std::string s;
         if (value.is_number_integer() || value.is_number_unsigned()) {
-            if (FromJson(value, i)) entries_.emplace_back(key, i);
-            else Log::Warning("[settings] skipped out-of-range integer \"" + key + "\"");
+            if (FromJson(value, i))
+                entries_.emplace_back(key, i);
+            else
+                Log::Warning("[settings] skipped out-of-range integer \"" + key + "\"");
         } else if (value.is_number_float() && FromJson(value, f)) {
             entries_.emplace_back(key, f);
         } else if (FromJson(value, s)) {
@@ -80,12 +86,16 @@ const StoredSettings::Value* StoredSettings::Find(std::string_view key) const {
 void StoredSettings::Set(std::string_view key, Value value) {
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [&](const auto& entry) { return entry.first == key; });
-    if (it == entries_.end()) entries_.emplace_back(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == entries_.end())
+        entries_.emplace_back(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
     dirty_ = true;
 }
 
-bool StoredSettings::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool StoredSettings::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) const {
     const Value* v = Find(key);
@@ -103,7 +113,9 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
                                                         : std::string(defaultValue);
 }
 
-void StoredSettings::SetInt(std::string_view key, int value) { Set(key, value); }
+void StoredSettings::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 void StoredSettings::SetFloat(std::string_view key, float value) {
     // JSON has no NaN or infinity: such a value would be saved as null and lost.

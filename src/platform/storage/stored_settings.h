@@ -22,7 +22,7 @@
 namespace qb {
 
 class StoredSettings {
-public:
+  public:
     // The settings file in the data folder.
     static std::filesystem::path DefaultFile();
 
@@ -49,7 +49,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();

@@ -15,9 +15,10 @@ Image Gradient(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.Set(x, y, {static_cast<uint8_t>(x * 255 / (width - 1)),
-                             static_cast<uint8_t>(y * 255 / (height - 1)),
-                             static_cast<uint8_t>(y < height / 2 ? 200 : 20), 255});
+            image.Set(x, y,
+                      {static_cast<uint8_t>(x * 255 / (width - 1)),
+                       static_cast<uint8_t>(y * 255 / (height - 1)),
+                       static_cast<uint8_t>(y < height / 2 ? 200 : 20), 255});
     return image;
 }
 
@@ -73,7 +74,9 @@ TEST(JpegCodec, SizeCapAppliesBeforeDecoding) {
     EXPECT_FALSE(DecodeJpeg(test::JpegWithHeaderOnly(60000, 60000)));
 }
 
-TEST(JpegCodec, EncodeRejectsInvalidImage) { EXPECT_TRUE(EncodeJpeg(Image{}).empty()); }
+TEST(JpegCodec, EncodeRejectsInvalidImage) {
+    EXPECT_TRUE(EncodeJpeg(Image{}).empty());
+}
 
 }  // namespace
 }  // namespace qb

@@ -16,8 +16,9 @@ inline Image DistinctPixels(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.Set(x, y, {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40),
-                             static_cast<uint8_t>(x + y * width), static_cast<uint8_t>(255 - y)});
+            image.Set(x, y,
+                      {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40),
+                       static_cast<uint8_t>(x + y * width), static_cast<uint8_t>(255 - y)});
     return image;
 }
 
@@ -31,7 +32,8 @@ inline void PutPngChunk(std::vector<uint8_t>& out, const std::string& type,
     std::vector<uint8_t> typed(type.begin(), type.end());
     typed.insert(typed.end(), data.begin(), data.end());
     out.insert(out.end(), typed.begin(), typed.end());
-    PutBigEndian32(out, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+    PutBigEndian32(out,
+                   static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
 }
 
 // A well-formed RGBA PNG header with the given size and an empty image data chunk.

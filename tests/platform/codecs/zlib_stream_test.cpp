@@ -42,8 +42,9 @@ TEST(ZlibStream, InteroperatesWithPlainZlib) {
     // zlib's compress2 at best compression → ours.
     std::vector<uint8_t> theirs(compressBound(static_cast<uLong>(data.size())));
     uLongf theirsSize = static_cast<uLongf>(theirs.size());
-    ASSERT_EQ(compress2(theirs.data(), &theirsSize, data.data(), static_cast<uLong>(data.size()), 9),
-              Z_OK);
+    ASSERT_EQ(
+        compress2(theirs.data(), &theirsSize, data.data(), static_cast<uLong>(data.size()), 9),
+        Z_OK);
     theirs.resize(theirsSize);
     EXPECT_EQ(Zlib::Inflate(theirs), data);
 }
@@ -69,8 +70,8 @@ TEST(ZlibStream, CorruptStreamsYieldNothing) {
     trailing.push_back(0);
     const std::vector<uint8_t> rawDeflate(packed.begin() + 2, packed.end());
     const std::vector<uint8_t> gzipMagic{0x1F, 0x8B, 0x08, 0, 0, 0, 0, 0, 0, 3};
-    for (const auto& bad : {flipped, badChecksum, truncated, trailing, rawDeflate, gzipMagic,
-                            std::vector<uint8_t>{}})
+    for (const auto& bad :
+         {flipped, badChecksum, truncated, trailing, rawDeflate, gzipMagic, std::vector<uint8_t>{}})
         EXPECT_FALSE(Zlib::Inflate(bad)) << "size " << bad.size();
 }
 

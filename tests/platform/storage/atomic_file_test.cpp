@@ -11,7 +11,7 @@ namespace qb {
 namespace {
 
 class AtomicFileTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AtomicFile::SetBeforeRenameHookForTests({}); }
     test::TempFolder folder;
 };

@@ -10,7 +10,7 @@ namespace qb {
 namespace {
 
 class DataPathsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             const char* value = getenv(name);
@@ -23,8 +23,10 @@ protected:
     void TearDown() override {
         DataPaths::UseDefaultFolders();
         for (const auto& [name, value] : saved) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
     test::TempFolder home;

@@ -56,7 +56,7 @@ TEST(FileOps, CreateMoveCopyDelete) {
     EXPECT_EQ(Files::ReadText(b), "moved");
 
     EXPECT_TRUE(Files::Delete(b));
-    EXPECT_FALSE(Files::Delete(b));  // already gone: false, no error
+    EXPECT_FALSE(Files::Delete(b));   // already gone: false, no error
     EXPECT_FALSE(Files::Copy(a, b));  // missing source
     EXPECT_FALSE(Files::Move(a, b));
     EXPECT_FALSE(Files::Copy(nested, b));  // a folder is not copied as a file

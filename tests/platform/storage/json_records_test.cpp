@@ -38,10 +38,12 @@ TEST(JsonRecords, RoundTripThroughText) {
 
     const auto parsed = ParseJson(DumpJson(record));
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(Read(*parsed, "position", Vec2{}), (Vec2{0.1f, -7.25f}));  // float survives the double
+    EXPECT_EQ(Read(*parsed, "position", Vec2{}),
+              (Vec2{0.1f, -7.25f}));  // float survives the double
     EXPECT_EQ(Read(*parsed, "scale", Vec3{}), (Vec3{-1, 1, 1}));
     EXPECT_EQ(Read(*parsed, "tint", Color{}), (Color{0.2f, 0.4f, 0.6f, 0.8f}));
-    EXPECT_EQ(Read(*parsed, "points", std::vector<Vec2>{}), (std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}}));
+    EXPECT_EQ(Read(*parsed, "points", std::vector<Vec2>{}),
+              (std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}}));
     EXPECT_EQ(Read(*parsed, "pixels", std::vector<uint8_t>{}), (std::vector<uint8_t>{0, 128, 255}));
     const Bounds back = Read(*parsed, "bounds", Bounds{});
     EXPECT_FALSE(back.empty);
@@ -57,11 +59,11 @@ TEST(JsonRecords, MissingOrWrongTypedKeysTakeDefaults) {
     })");
     ASSERT_TRUE(record);
     EXPECT_EQ(Read(*record, "flag", false), false);  // int is not a bool
-    EXPECT_EQ(Read(*record, "count", 3), 3);          // string is not an int
-    EXPECT_EQ(Read(*record, "big", 3), 3);            // beyond int
-    EXPECT_EQ(Read(*record, "frac", 3), 3);           // a fraction is not an int
+    EXPECT_EQ(Read(*record, "count", 3), 3);         // string is not an int
+    EXPECT_EQ(Read(*record, "big", 3), 3);           // beyond int
+    EXPECT_EQ(Read(*record, "frac", 3), 3);          // a fraction is not an int
     EXPECT_EQ(Read(*record, "ratio", 0.5f), 0.5f);
-    EXPECT_EQ(Read(*record, "huge", 0.5f), 0.5f);     // would be infinity as a float
+    EXPECT_EQ(Read(*record, "huge", 0.5f), 0.5f);  // would be infinity as a float
     EXPECT_EQ(Read(*record, "count", 0.5f), 0.5f);
     EXPECT_EQ(Read(*record, "name", "none"), "none");
     EXPECT_EQ(Read(*record, "missing", ""), "");
@@ -79,7 +81,8 @@ TEST(JsonRecords, MissingOrWrongTypedKeysTakeDefaults) {
 }
 
 TEST(JsonRecords, PartialObjectsKeepDefaultComponents) {
-    const auto record = ParseJson(R"({"c": {"r": 0.5, "g": "x", "b": 0}, "v": {"y": 3, "extra": 1}})");
+    const auto record =
+        ParseJson(R"({"c": {"r": 0.5, "g": "x", "b": 0}, "v": {"y": 3, "extra": 1}})");
     ASSERT_TRUE(record);
     EXPECT_EQ(Read(*record, "c", Color{1, 1, 1, 0.75f}), (Color{0.5f, 1, 0, 0.75f}));
     EXPECT_EQ(Read(*record, "v", Vec3{1, 2, 3}), (Vec3{1, 3, 3}));

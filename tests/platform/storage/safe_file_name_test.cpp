@@ -38,10 +38,12 @@ TEST(SafeFileName, ReducesToPlainNames) {
         {"COM0", "COM0"},
         {"console", "console"},
         {"bad\xff\xfe utf8", "bad__ utf8"},
-        {"\xc0\xaf", "__"},           // overlong '/'
-        {"\xed\xa0\x80", "___"},      // a UTF-16 surrogate
+        {"\xc0\xaf", "__"},                     // overlong '/'
+        {"\xed\xa0\x80", "___"},                // a UTF-16 surrogate
         {"next\xe2\x80\xa8line", "next_line"},  // U+2028, one replacement per character
-        {"a\xc2\x85" "b", "a_b"},             // a C1 control (NEL)
+        {"a\xc2\x85"
+         "b",
+         "a_b"},  // a C1 control (NEL)
     };
     for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.typed), c.expected) << c.typed;
 }

@@ -11,7 +11,7 @@ namespace qb {
 namespace {
 
 class StoredSettingsTest : public ::testing::Test {
-protected:
+  protected:
     test::TempFolder folder;
     std::filesystem::path file = folder / "settings.json";
 };
@@ -93,7 +93,8 @@ TEST_F(StoredSettingsTest, UnsupportedEntriesAreSkippedOthersKept) {
     StoredSettings settings(file);
     EXPECT_EQ(settings.GetInt("Gore"), 1);
     EXPECT_EQ(settings.GetFloat("Volume"), 0.5f);
-    for (const char* skipped : {"flag", "list", "huge", "obj"}) EXPECT_FALSE(settings.HasKey(skipped));
+    for (const char* skipped : {"flag", "list", "huge", "obj"})
+        EXPECT_FALSE(settings.HasKey(skipped));
 }
 
 TEST_F(StoredSettingsTest, NonFiniteFloatsAreNotStored) {

@@ -12,7 +12,7 @@
 namespace qb::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qb-test-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -39,7 +39,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
