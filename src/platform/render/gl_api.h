@@ -18,6 +18,7 @@
     X(BindBuffer, PFNGLBINDBUFFERPROC)                                     \
     X(BindFramebuffer, PFNGLBINDFRAMEBUFFERPROC)                           \
     X(BindRenderbuffer, PFNGLBINDRENDERBUFFERPROC)                         \
+    X(BindSampler, PFNGLBINDSAMPLERPROC)                                   \
     X(BindTexture, PFNGLBINDTEXTUREPROC)                                   \
     X(BindVertexArray, PFNGLBINDVERTEXARRAYPROC)                           \
     X(BlendEquation, PFNGLBLENDEQUATIONPROC)                               \
@@ -36,6 +37,7 @@
     X(DeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC)                     \
     X(DeleteProgram, PFNGLDELETEPROGRAMPROC)                               \
     X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)                   \
+    X(DeleteSamplers, PFNGLDELETESAMPLERSPROC)                             \
     X(DeleteShader, PFNGLDELETESHADERPROC)                                 \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                             \
     X(DeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)                     \
@@ -50,6 +52,7 @@
     X(GenBuffers, PFNGLGENBUFFERSPROC)                                     \
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                           \
     X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)                         \
+    X(GenSamplers, PFNGLGENSAMPLERSPROC)                                   \
     X(GenTextures, PFNGLGENTEXTURESPROC)                                   \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                           \
     X(GetError, PFNGLGETERRORPROC)                                         \
@@ -63,6 +66,7 @@
     X(LinkProgram, PFNGLLINKPROGRAMPROC)                                   \
     X(PixelStorei, PFNGLPIXELSTOREIPROC)                                   \
     X(ReadPixels, PFNGLREADPIXELSPROC)                                     \
+    X(SamplerParameteri, PFNGLSAMPLERPARAMETERIPROC)                       \
     X(RenderbufferStorage, PFNGLRENDERBUFFERSTORAGEPROC)                   \
     X(Scissor, PFNGLSCISSORPROC)                                           \
     X(ShaderSource, PFNGLSHADERSOURCEPROC)                                 \

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/render_device.h"
 
 namespace qb {
 namespace {
@@ -58,6 +59,8 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowDef& def) {
 
 GlWindow::~GlWindow() {
     if (context_) {
+        // GPU objects of the device go while their context can still delete them.
+        RenderDevice::Shutdown();
         gl::Unload();
         SDL_GL_DeleteContext(context_);
     }
