@@ -133,9 +133,10 @@ void RenderDevice::SetBlend(int mode) {
 }
 
 void RenderDevice::BindTexture(int unit, Texture* texture) {
+    // Uploading binds on the active unit, so select the unit first.
+    gl::ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     GLuint id = texture ? texture->GpuId() : 0;
     if (id == 0) id = white_->GpuId();
-    gl::ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     gl::BindTexture(GL_TEXTURE_2D, id);
 }
 
