@@ -1,0 +1,21 @@
+// SettingsStore: the one StoredSettings the whole game reads and writes (preferences, tutorial
+// flags, statistics). It outlives scenes, opens `settings.json` in the data folder on first
+// use, and saves pending changes when it is replaced or the program ends.
+//
+// Main thread only, like StoredSettings itself.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/storage/stored_settings.h"
+
+namespace qb::SettingsStore {
+
+// The game's stored settings, opened on first use.
+StoredSettings& Get();
+// Saves the current store and opens `file` in its place (tests and portable installs).
+void Open(const std::filesystem::path& file);
+// Saves pending changes now; false (and logged) when the file cannot be written.
+bool Save();
+
+}  // namespace qb::SettingsStore

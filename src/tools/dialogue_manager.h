@@ -1,0 +1,129 @@
+// DialogueManager: the one modal dialogue box of a scene. Every question to the player goes
+// through it: confirmations ("Yes"/"No"), messages ("Ok"), errors with a follow-up action and
+// one-line text entry (save names, layer values, parameter values, codes).
+//
+// How a caller uses it, always in this order:
+//   1. ConfigureButtons(positive action, negative action)
+//   2. ShowDialogue(type, text, show positive?, show negative?, labels, input prefill)
+//   3. input boxes only, after step 2 (which resets them): SetInputContentType and/or
+//      SetInputCharacterLimit
+//   4. the positive action reads GetValueFromInputField() when it needs the typed text.
+//
+// Invariants:
+// - There is one box; showing a new dialogue replaces what is on screen.
+// - A press runs the caller's action, then closes the box that was pressed. A dialogue the
+//   action itself shows stays open (it is a different dialogue).
+// - The input text always satisfies the content type and the character limit that applied when
+//   it was typed; text that would break them is refused whole and the old text kept.
+// - The model works without a window: tests and scenarios answer through PressButton and
+//   TypeText; Draw() only shows the model with Dear ImGui and feeds the same calls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/event.h"
+#include "platform/core/scene_service.h"
+
+namespace qb {
+
+enum class DialogueType : int {
+    Information = 0,  // message only
+    InputField = 1,   // message above a one-line text input
+};
+
+// What the input line accepts.
+enum class InputContentType : int {
+    Standard = 0,       // any text
+    DecimalNumber = 1,  // an optional leading '-', digits and at most one '.'
+};
+
+// The one-line text input of an InputField box.
+struct DialogueInput {
+    std::string text;                                    // UTF-8
+    int characterLimit = 0;                              // characters, 0 = no limit
+    InputContentType contentType = InputContentType::Standard;
+
+    // Whether `candidate` may stand in the input under the current type and limit. A decimal
+    // input accepts what is on the way to a number ("", "-", "3.", "-3.5"), never "1*2",
+    // "abc", "nan" or "1e5".
+    bool Accepts(std::string_view candidate) const;
+};
+
+// A positive (index 0) or negative (index 1) button of the box.
+struct DialogueButton {
+    Event onClick;         // the caller's action, then the close
+    bool isShown = false;
+};
+
+class DialogueManager : public SceneService<DialogueManager> {
+    QB_COMPONENT(DialogueManager)
+
+public:
+    static constexpr int kPositiveButton = 0;
+    static constexpr int kNegativeButton = 1;
+
+    // --- The box, as the screen shows it ---------------------------------------------------
+    bool isWindowShown = false;            // dialogueWindow
+    bool isInformationTextShown = false;   // informationText visible
+    bool isInputFieldShown = false;        // inputField visible
+    std::string informationText;           // message of an Information box
+    std::string inputFieldInfoText;        // message above the input
+    DialogueInput inputFieldBehaviour;     // the input line
+    std::array<DialogueButton, 2> buttons;
+    std::array<std::string, 2> buttonsText;
+
+    // --- Operations --------------------------------------------------------------------------
+    // Replaces what the two buttons do; each press then also closes the box. Empty actions are
+    // allowed (the press only closes).
+    void ConfigureButtons(std::function<void()> posButtonEvent,
+                          std::function<void()> negButtonEvent);
+    // Fills and shows the box. For InputField the input is reset to standard text with no limit
+    // and receives `inputfieldPreviewText`; an Information box never shows the input. Labels are
+    // written even for hidden buttons.
+    void ShowDialogue(DialogueType dialogueType, std::string_view text, bool posButton,
+                      bool negButton, std::string_view posButtonText,
+                      std::string_view negButtonText,
+                      std::string_view inputfieldPreviewText = "Untitled");
+    // Limits the input to `value` characters (0 = none); a longer text is cut to fit.
+    void SetInputCharacterLimit(int value);
+    // Sets what the input accepts. The text already there is kept as it is.
+    void SetInputContentType(InputContentType contentType);
+    // The input's current text; after the box closed, the last text typed.
+    std::string GetValueFromInputField() const { return inputFieldBehaviour.text; }
+
+    // --- Answering (headless and from the drawn box) ---------------------------------------------
+    bool IsOpen() const { return isWindowShown; }
+    DialogueType type() const { return type_; }
+    // The message of the open box (information text or the text above the input).
+    const std::string& text() const;
+    // Replaces the input text as if the player typed it. False (and nothing changes) when no
+    // input box is open or the text breaks the content type or the character limit.
+    bool TypeText(std::string_view text);
+    // Presses a shown button of the open box: runs its action, then closes the box. False when
+    // no box is open or that button is hidden.
+    bool PressButton(int index);
+    // The button an answer word means: a shown button whose label matches (case-insensitive)
+    // first, else "yes"/"ok"/"apply" the positive and "no"/"cancel"/"close" the negative one,
+    // when shown. -1 when none fits.
+    int ButtonForAnswer(std::string_view answer) const;
+
+    // Draws the open box as a centred modal (call once per UI frame, between the UiContext's
+    // NewFrame and Render). Does nothing while no box is open.
+    void Draw();
+
+protected:
+    void OnServiceAwake() override;
+
+private:
+    void CloseDialogue();
+
+    DialogueType type_ = DialogueType::Information;
+    uint64_t shownCount_ = 0;     // identifies each shown dialogue, so a press closes only its own
+    uint64_t focusedFor_ = 0;     // the dialogue whose input got the keyboard focus
+};
+
+}  // namespace qb
