@@ -80,7 +80,7 @@ void Renderer::Draw(DrawList& list, const EmitContext& context) {
     }
     auto firstVertex = static_cast<uint32_t>(list.vertices().size());
     auto firstIndex = static_cast<uint32_t>(list.indices().size());
-    if (!Emit(list, state, local)) return;
+    if (!EmitGeometry(list, state, local)) return;
     for (size_t slot = 1; slot < materials_.size(); ++slot) {
         DrawState again = list.batches().back().state;
         again.material = materials_[slot].get();

@@ -80,7 +80,7 @@ protected:
     Renderer(const Renderer& other);  // shares the materials; instances stay with the original
     // Writes the geometry for material slot 0 with `state` (the subclass sets the texture);
     // false when nothing was emitted (culled or empty).
-    virtual bool Emit(DrawList& list, DrawState state, const EmitContext& context) = 0;
+    virtual bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) = 0;
 
 private:
     friend class RenderWorld;

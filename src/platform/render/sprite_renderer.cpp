@@ -51,7 +51,7 @@ Bounds SpriteRenderer::bounds() const {
     return b;
 }
 
-bool SpriteRenderer::Emit(DrawList& list, DrawState state, const EmitContext& context) {
+bool SpriteRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) {
     if (!sprite) return false;
     Affine2 m = transform().RenderMatrix();
     const std::array<Vec2, 4> local = LocalCorners();

@@ -34,7 +34,7 @@ public:
     Bounds localBounds() const;
 
 private:
-    bool Emit(DrawList& list, DrawState state, const EmitContext& context) override;
+    bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) override;
     std::array<Vec2, 4> LocalCorners() const;
 };
 
