@@ -1,0 +1,34 @@
+// Mono sample buffers at the synthesiser's rate, and the small operations every sound recipe
+// uses on them: lengths in seconds, mixing at an offset, gain, envelopes, fades, peak level
+// and normalising. Samples are floats meant to end in -1..1 once a sound is normalised.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace qb::synth {
+
+inline constexpr int kSampleRate = 44100;
+using Samples = std::vector<float>;
+
+size_t Frames(float seconds);
+float Seconds(size_t frames);
+Samples Silence(float seconds);
+
+// Adds `source` x gain into `target` starting at `atSeconds`, growing `target` as needed.
+void MixInto(Samples& target, const Samples& source, float gain = 1.0f, float atSeconds = 0.0f);
+void Scale(Samples& samples, float gain);
+// Multiplies sample by sample; `envelope` shorter than `samples` silences the rest.
+void Multiply(Samples& samples, const Samples& envelope);
+
+float Peak(const Samples& samples);
+// Scales so that the highest absolute sample sits at `peakDecibels` dBFS; silence stays silent.
+void NormalizePeak(Samples& samples, float peakDecibels = -1.0f);
+void FadeIn(Samples& samples, float seconds);
+void FadeOut(Samples& samples, float seconds);
+// Cuts or pads to exactly `seconds`.
+void Resize(Samples& samples, float seconds);
+// Removes any offset from zero (a 20 Hz high-pass), so sounds start and end at rest.
+void RemoveDc(Samples& samples);
+
+}  // namespace qb::synth

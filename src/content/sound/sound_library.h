@@ -1,0 +1,59 @@
+// SoundLibrary: the game's synthesised sounds by name, each in several variations made from
+// different seeds (small changes of pitch, decay and timbre), so that a sound heard again and
+// again never repeats exactly. Every sound is 44.1 kHz mono, free of DC, faded at its end and
+// normalised to a -1 dBFS peak.
+//
+//  - Sounds are made on first request and kept; the same library seed always gives the same
+//    samples, so the game sounds the same on every run and machine.
+//  - Names: impact_<material>_soft / _hard for wood, metal, glass, flesh, plastic, stone and
+//    cloth; glass_shatter; gun_pistol, gun_shotgun, gun_rifle; explosion; click_switch,
+//    click_button; ui_tap, ui_confirm, ui_cancel, ui_menu_open, ui_menu_close, ui_page_flip;
+//    whoosh; spawn_pop.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/random.h"
+
+namespace qb {
+
+enum class SoundMaterial : uint8_t { Wood, Metal, Glass, Flesh, Plastic, Stone, Cloth };
+enum class ImpactStrength : uint8_t { Soft, Hard };
+
+class SoundLibrary {
+public:
+    static constexpr int kDefaultVariations = 4;
+    static constexpr float kPeakDecibels = -1.0f;
+
+    explicit SoundLibrary(uint64_t seed = 1, int variations = kDefaultVariations);
+
+    // Every sound name, in a fixed order.
+    static std::vector<std::string_view> Names();
+    static bool Has(std::string_view name);
+    static std::string_view ImpactName(SoundMaterial material, ImpactStrength strength);
+
+    // One finished sound made with `seed`; an unknown name gives an empty clip and a log line.
+    static AudioClip Synthesize(std::string_view name, uint64_t seed);
+
+    // All variations of a sound; empty (and one log line) for an unknown name. The reference
+    // stays valid for the life of the library.
+    const std::vector<AudioClip>& Variations(std::string_view name);
+    // One variation; the index wraps around.
+    AudioClip Get(std::string_view name, int variation = 0);
+    // A variation chosen with the caller's random source (the scene's, at play time).
+    AudioClip Pick(std::string_view name, Random& random);
+
+    int variationCount() const { return variations_; }
+
+private:
+    uint64_t seed_;
+    int variations_;
+    std::map<std::string, std::vector<AudioClip>, std::less<>> made_;
+};
+
+}  // namespace qb

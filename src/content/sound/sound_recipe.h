@@ -1,0 +1,30 @@
+// A sound recipe: a function that builds one sound from a seeded random source. The seed picks
+// the variation, so every recipe draws its small changes of pitch, decay and timbre from it and
+// the same seed always gives the same samples. Recipes leave level and edges to the library,
+// which normalises and fades every sound the same way.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/sound/signal.h"
+#include "platform/core/random.h"
+
+namespace qb {
+
+using SoundRecipe = synth::Samples (*)(Random& random);
+
+struct NamedSoundRecipe {
+    std::string_view name;
+    SoundRecipe make;
+};
+
+// The recipe families, each in its own file.
+std::span<const NamedSoundRecipe> ImpactSoundRecipes();     // impact_sounds.cpp
+std::span<const NamedSoundRecipe> WeaponSoundRecipes();     // weapon_sounds.cpp
+std::span<const NamedSoundRecipe> InterfaceSoundRecipes();  // interface_sounds.cpp
+
+// A factor within 1 +/- amount, for "about this much" parameters.
+inline float Vary(Random& random, float amount) { return 1.0f + random.Range(-amount, amount); }
+
+}  // namespace qb
