@@ -28,8 +28,14 @@ void AudioSource::SetClip(AudioClip clip) {
     startAt_ = 0;
 }
 
+bool AudioSource::CanPlay() const {
+    // Enabled on an active object is enough: a sibling's Awake may ask for a sound before this
+    // source's own OnEnable has run, and the sound then joins the scene with it.
+    return enabled() && gameObject().activeInHierarchy() && !gameObject().isDestroyQueued();
+}
+
 void AudioSource::Play() {
-    if (!isActiveAndEnabled() || !clip_.IsValid()) return;
+    if (!CanPlay() || !clip_.IsValid()) return;
     if (main_.IsPaused()) {
         main_.Resume();
         return;
@@ -49,7 +55,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    if (!isActiveAndEnabled() || !clip.IsValid()) return;
+    if (!CanPlay() || !clip.IsValid()) return;
     OneShot shot;
     shot.playback.Start(clip);
     shot.volumeScale = std::max(0.0f, volumeScale);

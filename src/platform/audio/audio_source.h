@@ -81,6 +81,7 @@ private:
         AudioPlayback playback;
         float volumeScale = 1.0f;
     };
+    bool CanPlay() const;
     float EffectivePitch(const AudioMixer& mixer) const;
 
     AudioClip clip_;

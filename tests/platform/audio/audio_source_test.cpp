@@ -157,6 +157,30 @@ TEST_F(AudioSources, DisablingDestroyingOrSwappingTheClipStops) {
     EXPECT_EQ(system.activeSoundCount(), 0);
 }
 
+// Asks its object's source for a sound while the object is still being built.
+class PlaysOnAwake : public Component {
+    QB_COMPONENT(PlaysOnAwake)
+public:
+    AudioClip clip;
+    void Awake() override {
+        if (auto* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(clip);
+    }
+};
+
+TEST_F(AudioSources, ASiblingMayPlayBeforeTheSourceIsEnabled) {
+    GameObject* built = nullptr;
+    {
+        Scene::BuildScope build(scene);
+        built = &scene.CreateObject("template");
+        built->AddComponent<PlaysOnAwake>().clip = halfSecond;  // wakes before the source
+        built->AddComponent<AudioSource>();
+    }
+    auto* source = built->GetComponent<AudioSource>();
+    EXPECT_TRUE(source->isPlaying());
+    RunFrames(26);
+    EXPECT_FALSE(source->isPlaying());  // joined the scene and ran out
+}
+
 TEST_F(AudioSources, ClonesCopySettingsButNotWhatPlays) {
     AudioSource& source = MakeSource();
     source.SetClip(halfSecond);
