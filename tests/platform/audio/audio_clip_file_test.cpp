@@ -1,8 +1,11 @@
 // Clips from sound files: a written WAV decodes to the same samples, corrupt or unsuitable
 // input gives an empty clip with a reason, and only regular local files are read.
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +73,43 @@ TEST_F(AudioClipFiles, FloatClipsEncodeClippedTo16Bit) {
     EXPECT_NEAR(decoded.Sample(2, 0), -0.5f, 1e-3f);
     EXPECT_NEAR(decoded.Sample(3, 0), 1.0f, 1e-3f);
     EXPECT_NEAR(decoded.Sample(4, 0), -1.0f, 1e-3f);
+}
+
+TEST_F(AudioClipFiles, CompressedFormatsDecodeWhereLibsndfileHasThem) {
+    struct Format {
+        const char* file;
+        int format;
+    };
+    const Format formats[] = {
+        {"tone.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+        {"tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+        {"tone.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+    };
+    AudioClip tone = test::SineClip(440.0f, 0.5f, 44100, 0.5f);
+    int decoded = 0;
+    for (const auto& f : formats) {
+        SF_INFO info{};
+        info.channels = 1;
+        info.samplerate = 44100;
+        info.format = f.format;
+        if (!sf_format_check(&info)) continue;  // this libsndfile cannot write it
+        fs::path path = folder / f.file;
+        SNDFILE* out = sf_open(path.c_str(), SFM_WRITE, &info);
+        if (!out) continue;
+        sf_writef_float(out, tone.floatSamples().data(), tone.frameCount());
+        sf_close(out);
+
+        std::string error;
+        AudioClip clip = LoadAudioClipFile(path, &error);
+        ASSERT_TRUE(clip.IsValid()) << f.file << ": " << error;
+        EXPECT_EQ(clip.channels(), 1) << f.file;
+        EXPECT_NEAR(clip.length(), 0.5f, 0.06f) << f.file;  // lossy codecs pad a little
+        float peak = 0;
+        for (int64_t i = 0; i < clip.frameCount(); ++i) peak = std::max(peak, std::fabs(clip.Sample(i, 0)));
+        EXPECT_NEAR(peak, 0.5f, 0.08f) << f.file;
+        ++decoded;
+    }
+    EXPECT_GE(decoded, 1) << "not even FLAC could be written and read back";
 }
 
 TEST_F(AudioClipFiles, CorruptDataGivesEmptyClipReasonAndOneLogLine) {
