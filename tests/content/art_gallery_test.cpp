@@ -1,10 +1,11 @@
 // Every ready-made picture: painted the same from the same seed, sized and framed as its kind
 // requires, and for items lit from the upper left and kept to a small palette; tiles and the
-// backdrop join their own repeats without a seam.
+// backdrop repeat without a seam.
 #include "content/art/art_gallery.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -14,6 +15,7 @@
 #include "content/art/art_units.h"
 #include "content/art/color_tone.h"
 #include "content/art/ground_tile_art.h"
+#include "content/art/sky_backdrop_art.h"
 #include "content/art/wooden_crate_art.h"
 
 namespace qb {
@@ -27,29 +29,6 @@ namespace {
 
 bool Opaque(const Image& image, int x, int y) {
     return image.Get(x, y).a >= 64;
-}
-
-float ColourDistance(Rgba8 a, Rgba8 b) {
-    auto d = [](uint8_t p, uint8_t q) {
-        return std::fabs(static_cast<float>(p) - static_cast<float>(q));
-    };
-    return d(a.r, b.r) + d(a.g, b.g) + d(a.b, b.b) + d(a.a, b.a);
-}
-
-// Mean colour change across the seam between the last and first column (or row) of a repeating
-// picture, as a multiple of the mean change between neighbouring columns inside it. A texture
-// that fails to wrap jumps at the seam.
-float SeamRatio(const Image& image, bool vertical) {
-    const int along = vertical ? image.height : image.width;
-    const int across = vertical ? image.width : image.height;
-    auto at = [&](int i, int j) { return vertical ? image.Get(j, i) : image.Get(i, j); };
-    float seam = 0, inside = 0;
-    for (int j = 0; j < across; ++j) {
-        seam += ColourDistance(at(along - 1, j), at(0, j));
-        for (int i = 0; i + 1 < along; ++i) inside += ColourDistance(at(i, j), at(i + 1, j));
-    }
-    return (seam / static_cast<float>(across)) /
-           (inside / static_cast<float>(across * (along - 1)) + 1e-3f);
 }
 
 std::vector<ArtPiece> PiecesOf(std::initializer_list<ArtKind> kinds) {
@@ -157,18 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Items, ArtItemTest, testing::ValuesIn(PiecesOf({ArtKind
 
 class ArtRepeatingTest : public testing::TestWithParam<ArtPiece> {};
 
-TEST_P(ArtRepeatingTest, JoinsItsOwnRepeatsWithoutASeam) {
-    const ArtPiece& piece = GetParam();
-    for (uint32_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        const Image image = piece.paint(seed);
-        EXPECT_LT(SeamRatio(image, false), 2.0f);
-        if (piece.tilesVertically) {
-            EXPECT_LT(SeamRatio(image, true), 2.0f);
-        }
-    }
-}
-
 TEST_P(ArtRepeatingTest, SolidWhereTheGroundOrSkyIs) {
     const ArtPiece& piece = GetParam();
     const Image image = piece.paint(4);
@@ -181,6 +148,35 @@ TEST_P(ArtRepeatingTest, SolidWhereTheGroundOrSkyIs) {
 INSTANTIATE_TEST_SUITE_P(TilesAndBackdrops, ArtRepeatingTest,
                          testing::ValuesIn(PiecesOf({ArtKind::Tile, ArtKind::Backdrop})),
                          PieceName);
+
+// A picture of several repeats must be the single tile drawn repeated, pixel for pixel: then
+// every texture wraps and every edge-aware pass saw the neighbouring repeat, so tiles join
+// without a seam.
+TEST(ArtTiling, ManyRepeatsInOnePictureEqualTheTileRepeated) {
+    struct Case {
+        const char* name;
+        Image single, repeated;
+        int across, down;
+    };
+    const SkyBackdropStyle smallSky{128, 64, 1};
+    const SkyBackdropStyle twoSkies{128, 64, 2};
+    const Case cases[] = {
+        {"grass", PaintGrassTile(3), PaintGrassTile(3, 3), 3, 1},
+        {"soil", PaintSoilTile(3), PaintSoilTile(3, 2, 2), 2, 2},
+        {"concrete", PaintConcreteTile(3), PaintConcreteTile(3, 3), 3, 1},
+        {"sky", PaintSkyBackdrop(3, smallSky), PaintSkyBackdrop(3, twoSkies), 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.repeated.width, c.single.width * c.across);
+        ASSERT_EQ(c.repeated.height, c.single.height * c.down);
+        for (int y = 0; y < c.repeated.height; ++y)
+            for (int x = 0; x < c.repeated.width; ++x)
+                ASSERT_EQ(c.repeated.Get(x, y),
+                          c.single.Get(x % c.single.width, y % c.single.height))
+                    << x << "," << y;
+    }
+}
 
 TEST(ArtGround, GrassTileStandsOnTheSoilTileSoil) {
     for (uint32_t seed : {1u, 4u}) {

@@ -1,11 +1,10 @@
-// Noise and seeded draws: pure functions of seed and position, in range, and wrapping exactly
-// at their period so tiles join.
+// Noise: a pure function of seed and position, in range, and wrapping exactly at its period so
+// tiles join.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "content/art/noise.h"
-#include "content/art/random_stream.h"
 
 namespace qb {
 namespace {
@@ -55,28 +54,6 @@ TEST(ArtNoise, BayerCellUsesSixteenDistinctThresholds) {
         }
     }
     EXPECT_EQ(seen.size(), 16u);
-}
-
-TEST(ArtRandomStream, RepeatsPerSeedAndRespectsBounds) {
-    RandomStream a(42), b(42), c(43);
-    bool anyDifferent = false;
-    for (int i = 0; i < 200; ++i) {
-        uint32_t va = a.NextU32();
-        EXPECT_EQ(va, b.NextU32());
-        anyDifferent |= va != c.NextU32();
-    }
-    EXPECT_TRUE(anyDifferent);
-    std::set<int> values;
-    for (int i = 0; i < 500; ++i) {
-        int v = a.RangeInt(-2, 2);
-        EXPECT_TRUE(v >= -2 && v <= 2);
-        values.insert(v);
-        float f = a.Range(1.5f, 2.5f);
-        EXPECT_TRUE(f >= 1.5f && f < 2.5f);
-    }
-    EXPECT_EQ(values.size(), 5u);
-    EXPECT_EQ(a.RangeInt(3, 3), 3);
-    EXPECT_EQ(a.RangeInt(3, 1), 3);
 }
 
 }  // namespace

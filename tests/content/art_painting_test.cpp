@@ -1,6 +1,7 @@
 // Painting passes: light levels round to palette steps, shading puts light on the upper-left
-// and shade on the lower-right of a shape, gradients band cleanly, the painter blends by
-// coverage, and the outline and drop shadow touch only transparent pixels.
+// and shade on the lower-right of a shape, textures follow their shape and direction, gradients
+// band cleanly, the painter blends by coverage, and the outline and drop shadow touch only
+// transparent pixels.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +12,7 @@
 #include "content/art/painter.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
+#include "content/art/surface_texture.h"
 
 namespace qb {
 namespace {
@@ -96,6 +98,43 @@ TEST(ArtShading, CastShadowFallsDownRightOntoTheReceiverOnly) {
             bool shaded = (x == 5 && y == 5) || (x == 6 && y == 4);
             EXPECT_EQ(light.Get(x, y), shaded ? -1.0f : 0.0f) << x << "," << y;
         }
+}
+
+TEST(ArtSurfaceTexture, WrapsWhereAskedAndStaysInsideTheShape) {
+    Mask shape(80, 40, 1);
+    LightField light(80, 40);
+    AddMottle(light, shape, 9, {8.0f, 1.5f, 32, 0});
+    AddSpeckle(light, shape, 9, {0.1f, 0.1f, 1.0f, 32, 0});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x + 32 < 80; ++x)
+            ASSERT_EQ(light.Get(x, y), light.Get(x + 32, y)) << x << "," << y;
+
+    Mask half(16, 16);
+    FillRect(half, {0, 0, 8, 16});
+    LightField grain(16, 16);
+    AddWoodGrain(grain, half, 3, {{1, 0}, 3.0f, 1.0f, 1.0f, 1.0f, 1});
+    AddBrushedStreaks(grain, half, 3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x)
+            EXPECT_EQ(grain.Get(x, y), 0) << "texture leaked out of its shape";
+}
+
+TEST(ArtSurfaceTexture, GrainRunsAlongTheFibres) {
+    for (Vec2 along : {Vec2{1, 0}, Vec2{0, 1}}) {
+        Mask board(48, 48, 1);
+        LightField light(48, 48);
+        AddWoodGrain(light, board, 5, {along, 4.0f, 0.5f, 1.0f, 1.0f, 0});
+        // Grain pixels continue along the fibres far more often than across them.
+        int alongRuns = 0, acrossRuns = 0;
+        for (int y = 0; y + 1 < 48; ++y)
+            for (int x = 0; x + 1 < 48; ++x) {
+                if (light.Get(x, y) >= 0) continue;
+                bool right = light.Get(x + 1, y) < 0, up = light.Get(x, y + 1) < 0;
+                (along.x > 0 ? alongRuns : acrossRuns) += right;
+                (along.x > 0 ? acrossRuns : alongRuns) += up;
+            }
+        EXPECT_GT(alongRuns, 3 * acrossRuns) << along.x;
+    }
 }
 
 TEST(ArtGradient, SamplesStopsAndBandsWithoutNewColours) {

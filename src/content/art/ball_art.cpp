@@ -5,16 +5,16 @@
 
 #include "content/art/art_canvas.h"
 #include "content/art/art_units.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
+#include "platform/core/random.h"
 
 namespace qb {
 
 Image PaintBall(uint32_t seed, const BallStyle& style) {
     const int diameter = UnitsToPixels(style.diameterUnits);
     ArtCanvas canvas(diameter, diameter, kOutlineMargin);
-    RandomStream random(seed);
+    Random random(seed);
     const Rect area = canvas.Area();
     const Vec2 center = area.center();
     const float radius = static_cast<float>(diameter) * 0.5f;

@@ -6,10 +6,10 @@
 
 #include "content/art/art_canvas.h"
 #include "content/art/art_units.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/surface_texture.h"
+#include "platform/core/random.h"
 
 namespace qb {
 namespace {
@@ -22,7 +22,7 @@ constexpr float kEndWidth = 0.84f;
 Image PaintBarrel(uint32_t seed, const BarrelStyle& style) {
     const int width = UnitsToPixels(style.sizeUnits.x), height = UnitsToPixels(style.sizeUnits.y);
     ArtCanvas canvas(width, height, kOutlineMargin);
-    RandomStream random(seed);
+    Random random(seed);
     const Rect body = canvas.Area();
     const float centerX = body.center().x, halfWidth = body.width * 0.5f;
     const float bottom = body.y, top = body.y + body.height;

@@ -4,10 +4,10 @@
 #include "content/art/art_canvas.h"
 #include "content/art/art_units.h"
 #include "content/art/color_tone.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/surface_texture.h"
+#include "platform/core/random.h"
 
 namespace qb {
 namespace {
@@ -30,7 +30,7 @@ void FillArrowUp(Mask& mask, int x, int y, int size) {
 Image PaintCardboardBox(uint32_t seed, const CardboardBoxStyle& style) {
     const int width = UnitsToPixels(style.sizeUnits.x), height = UnitsToPixels(style.sizeUnits.y);
     ArtCanvas canvas(width, height, kOutlineMargin);
-    RandomStream random(seed);
+    Random random(seed);
     const Rect body = canvas.Area();
     const float left = body.x, bottom = body.y, right = body.x + body.width,
                 top = body.y + body.height;
@@ -51,8 +51,8 @@ Image PaintCardboardBox(uint32_t seed, const CardboardBoxStyle& style) {
     // Packing tape down the middle, over the flap and a little way past the crease.
     const float tapeWidth = std::max(4.0f, std::floor(body.width * 0.2f));
     const float tapeX = std::floor(left + (body.width - tapeWidth) * 0.5f) +
-                        static_cast<float>(random.RangeInt(-1, 1));
-    const float tapeBottom = static_cast<float>(crease) - static_cast<float>(random.RangeInt(3, 5));
+                        static_cast<float>(random.Range(-1, 2));
+    const float tapeBottom = static_cast<float>(crease) - static_cast<float>(random.Range(3, 6));
     Mask tape = canvas.NewMask();
     FillRect(tape, {tapeX, tapeBottom, tapeWidth, top - tapeBottom});
     // A torn end: every other pixel a row shorter.
@@ -62,7 +62,7 @@ Image PaintCardboardBox(uint32_t seed, const CardboardBoxStyle& style) {
     AddCastShadow(light, box, tape, 1, 1);
 
     // Print: arrows in the lower-left, a label in the lower-right (sides swap with the seed).
-    const bool swapSides = random.Chance(0.5f);
+    const bool swapSides = random.Value() < 0.5f;
     const int arrowsX = static_cast<int>(swapSides ? right - 11 : left + 3);
     const float labelWidth = std::floor(body.width * 0.36f),
                 labelHeight = std::floor(body.height * 0.26f);
@@ -98,7 +98,7 @@ Image PaintCardboardBox(uint32_t seed, const CardboardBoxStyle& style) {
         int y = static_cast<int>(bottom + 3 + labelHeight) - 2 - row * 2;
         if (y <= static_cast<int>(bottom + 3)) break;
         int length =
-            random.RangeInt(static_cast<int>(labelWidth * 0.4f), static_cast<int>(labelWidth) - 3);
+            random.Range(static_cast<int>(labelWidth * 0.4f), static_cast<int>(labelWidth) - 2);
         for (int x = 0; x < length; ++x)
             labelLight.Set(static_cast<int>(labelX) + 1 + x, y, kOutlineLevel);
     }

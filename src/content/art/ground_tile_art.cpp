@@ -1,18 +1,19 @@
-// Ground tile generators; see ground_tile_art.h. Every texture here repeats at the tile size,
-// and each tile is painted with a margin of its neighbours before being cut out, so the edges
-// of one repeat meet the next without a seam.
+// Ground tile generators; see ground_tile_art.h. Every texture and every placed detail here
+// repeats at the tile size, and the picture is painted with a margin of its neighbours before
+// being cut out, so edge-aware passes see the next repeat and the edges meet without a seam.
 #include "content/art/ground_tile_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "content/art/art_canvas.h"
 #include "content/art/color_tone.h"
 #include "content/art/noise.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/surface_texture.h"
+#include "platform/core/random.h"
 
 namespace qb {
 namespace {
@@ -28,20 +29,22 @@ int WrapTile(int v, int period) {
 
 // Soil over the whole canvas: mottled earth, grit, and pebbles that repeat with the tile.
 void PaintSoil(ArtCanvas& canvas, uint32_t seed, const Mask& soil, const LightField& extraLight) {
-    RandomStream random(seed ^ 0x50111u);
+    const int copiesAcross = canvas.Width() / kGroundTileWidth + 1;
+    const int copiesDown = canvas.Height() / kGroundTileHeight + 1;
+    Random random(seed ^ 0x50111u);
     const int w = kGroundTileWidth, h = kGroundTileHeight;
     LightField light = extraLight;
     AddMottle(light, soil, random.NextU32(), {8.0f, 1.3f, w, h});
     AddSpeckle(light, soil, random.NextU32(), {0.035f, 0.015f, 1.0f, w, h});
 
     Mask pebbles = canvas.NewMask();
-    const int count = random.RangeInt(4, 6);
+    const int count = random.Range(4, 7);
     for (int i = 0; i < count; ++i) {
-        Vec2 center{std::floor(random.Range(0, static_cast<float>(w))),
-                    std::floor(random.Range(0, static_cast<float>(h)))};
+        Vec2 center{std::floor(random.Range(0.0f, static_cast<float>(w))),
+                    std::floor(random.Range(0.0f, static_cast<float>(h)))};
         Vec2 radii{random.Range(2.2f, 3.8f), random.Range(1.6f, 2.6f)};
-        for (int ox = -1; ox <= 1; ++ox)
-            for (int oy = -1; oy <= 1; ++oy)
+        for (int ox = -1; ox <= copiesAcross; ++ox)
+            for (int oy = -1; oy <= copiesDown; ++oy)
                 FillEllipse(pebbles,
                             center + Vec2{static_cast<float>(ox * w + kPadding),
                                           static_cast<float>(oy * h + kPadding)},
@@ -58,15 +61,16 @@ void PaintSoil(ArtCanvas& canvas, uint32_t seed, const Mask& soil, const LightFi
 
 }  // namespace
 
-Image PaintSoilTile(uint32_t seed) {
-    ArtCanvas canvas(kGroundTileWidth, kGroundTileHeight, kPadding);
+Image PaintSoilTile(uint32_t seed, int across, int down) {
+    ArtCanvas canvas(kGroundTileWidth * std::max(1, across), kGroundTileHeight * std::max(1, down),
+                     kPadding);
     Mask soil(canvas.Width(), canvas.Height(), 1);
     PaintSoil(canvas, seed, soil, canvas.NewLight());
     return canvas.TakeArea();
 }
 
-Image PaintGrassTile(uint32_t seed) {
-    ArtCanvas canvas(kGroundTileWidth, kGroundTileHeight, kPadding);
+Image PaintGrassTile(uint32_t seed, int across) {
+    ArtCanvas canvas(kGroundTileWidth * std::max(1, across), kGroundTileHeight, kPadding);
     const int w = kGroundTileWidth;
     const uint32_t turfSeed = seed ^ 0x67A55u;
     const FbmSettings profile{3, 0.5f, 8, 0};
@@ -132,9 +136,10 @@ Image PaintGrassTile(uint32_t seed) {
     return canvas.TakeArea();
 }
 
-Image PaintConcreteTile(uint32_t seed) {
-    ArtCanvas canvas(kGroundTileWidth, kConcreteTileHeight, kPadding);
-    RandomStream random(seed);
+Image PaintConcreteTile(uint32_t seed, int across) {
+    across = std::max(1, across);
+    ArtCanvas canvas(kGroundTileWidth * across, kConcreteTileHeight, kPadding);
+    Random random(seed);
     const int w = kGroundTileWidth, h = kConcreteTileHeight;
     // First row above the slab: the tile's top row, kept for the outline.
     const int top = kPadding + h - 1;
@@ -160,13 +165,14 @@ Image PaintConcreteTile(uint32_t seed) {
         }
     }
     // A few pits in the surface.
-    const int pits = random.RangeInt(2, 4);
+    const int pits = random.Range(2, 5);
     for (int i = 0; i < pits; ++i) {
-        int px = random.RangeInt(3, w - 4), py = random.RangeInt(2, h - 7);
-        for (int ox : {-w, 0, w}) {
-            light.Set(px + kPadding + ox, py + kPadding, kOutlineLevel);
-            light.Set(px + kPadding + ox + 1, py + kPadding, -1);
-            light.Set(px + kPadding + ox, py + kPadding - 1, 1);
+        int px = random.Range(3, w - 3), py = random.Range(2, h - 6);
+        for (int copy = -1; copy <= across; ++copy) {
+            int x = px + kPadding + copy * w, y = py + kPadding;
+            light.Set(x, y, kOutlineLevel);
+            light.Set(x + 1, y, -1);
+            light.Set(x, y - 1, 1);
         }
     }
     canvas.PaintSurface(slab, light, PaletteFor(Material::Concrete));

@@ -15,8 +15,10 @@ inline constexpr int kGroundTileWidth = 64;
 inline constexpr int kGroundTileHeight = 64;
 inline constexpr int kConcreteTileHeight = 32;
 
-Image PaintGrassTile(uint32_t seed);
-Image PaintSoilTile(uint32_t seed);
-Image PaintConcreteTile(uint32_t seed);
+// `across` and `down` paint that many repeats as one picture, identical to the single tile
+// drawn repeated: for long floors drawn as one sprite.
+Image PaintGrassTile(uint32_t seed, int across = 1);
+Image PaintSoilTile(uint32_t seed, int across = 1, int down = 1);
+Image PaintConcreteTile(uint32_t seed, int across = 1);
 
 }  // namespace qb

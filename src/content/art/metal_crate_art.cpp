@@ -6,18 +6,18 @@
 #include "content/art/art_canvas.h"
 #include "content/art/art_units.h"
 #include "content/art/color_tone.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/stud_art.h"
 #include "content/art/surface_texture.h"
+#include "platform/core/random.h"
 
 namespace qb {
 
 Image PaintMetalCrate(uint32_t seed, const MetalCrateStyle& style) {
     const int width = UnitsToPixels(style.sizeUnits.x), height = UnitsToPixels(style.sizeUnits.y);
     ArtCanvas canvas(width, height, kOutlineMargin);
-    RandomStream random(seed);
+    Random random(seed);
     const Rect body = canvas.Area();
     const float frame = static_cast<float>(
         std::max(3, RoundToInt(static_cast<float>(std::min(width, height)) / 8.0f)));

@@ -1,6 +1,7 @@
 // Sky backdrop generator; see sky_backdrop_art.h.
 #include "content/art/sky_backdrop_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,9 +9,9 @@
 #include "content/art/color_tone.h"
 #include "content/art/gradient.h"
 #include "content/art/noise.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
+#include "platform/core/random.h"
 
 namespace qb {
 namespace {
@@ -23,16 +24,18 @@ MaterialPalette CloudPalette() {
             FromHex(0xffffff)};
 }
 
-// Puffs in a row over a flat base, repeated one width to each side so clouds cross the seam.
-void AddCloud(Mask& clouds, RandomStream& random, Vec2 base, float length, int width, float scale) {
+// Puffs in a row over a flat base, repeated every `width` pixels across the whole canvas and one
+// width beyond each side, so clouds cross the seam.
+void AddCloud(Mask& clouds, Random& random, Vec2 base, float length, int width, float scale) {
+    const int copies = clouds.width / width + 1;
     Mask cloud(clouds.width, clouds.height);
-    const int puffs = random.RangeInt(4, 7);
+    const int puffs = random.Range(4, 8);
     for (int i = 0; i < puffs; ++i) {
         float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(puffs);
         // Biggest puffs in the middle, so the cloud rises to a crown.
         float radius = scale * (5.0f + 9.0f * std::sin(t * kPi) * random.Range(0.7f, 1.1f));
         Vec2 center{base.x + (t - 0.5f) * length, base.y + radius * random.Range(0.25f, 0.6f)};
-        for (int repeat = -1; repeat <= 1; ++repeat)
+        for (int repeat = -1; repeat <= copies; ++repeat)
             FillCircle(cloud, center + Vec2{static_cast<float>(repeat * width), 0}, radius);
     }
     // Flat underside.
@@ -65,8 +68,8 @@ Mask BelowProfile(const std::vector<float>& heights, int width, int height) {
 }  // namespace
 
 Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style) {
-    ArtCanvas canvas(style.width, style.height, kPadding);
-    RandomStream random(seed);
+    ArtCanvas canvas(style.width * std::max(1, style.repeats), style.height, kPadding);
+    Random random(seed);
     const float w = static_cast<float>(style.width), h = static_cast<float>(style.height);
 
     // Sky: pale at the horizon, deep blue overhead, in dithered bands.
@@ -82,12 +85,12 @@ Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style) {
 
     // Clouds: a few big ones high up, smaller paler ones near the horizon.
     Mask clouds = canvas.NewMask();
-    const int highClouds = random.RangeInt(4, 6);
+    const int highClouds = random.Range(4, 7);
     for (int i = 0; i < highClouds; ++i) {
         float x = kPadding + (static_cast<float>(i) + random.Range(0.1f, 0.8f)) * w /
                                  static_cast<float>(highClouds);
         AddCloud(clouds, random, {x, kPadding + h * random.Range(0.62f, 0.84f)},
-                 random.Range(50, 90), style.width, random.Range(0.8f, 1.15f));
+                 random.Range(50.0f, 90.0f), style.width, random.Range(0.8f, 1.15f));
     }
     LightField cloudLight = canvas.NewLight();
     AddDomeLight(cloudLight, clouds, 7.0f, {2.6f, 0.0f});
@@ -97,12 +100,12 @@ Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style) {
     canvas.PaintSurface(clouds, cloudLight, CloudPalette(), 0.5f);
 
     Mask lowClouds = canvas.NewMask();
-    const int low = random.RangeInt(3, 5);
+    const int low = random.Range(3, 6);
     for (int i = 0; i < low; ++i) {
         float x = kPadding +
                   (static_cast<float>(i) + random.Range(0.0f, 0.9f)) * w / static_cast<float>(low);
         AddCloud(lowClouds, random, {x, kPadding + h * random.Range(0.38f, 0.5f)},
-                 random.Range(40, 70), style.width, random.Range(0.45f, 0.65f));
+                 random.Range(40.0f, 70.0f), style.width, random.Range(0.45f, 0.65f));
     }
     LightField lowLight = canvas.NewLight();
     AddDomeLight(lowLight, lowClouds, 4.0f, {2.2f, 0.0f});
@@ -125,11 +128,11 @@ Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style) {
         HillProfile(random.NextU32(), columns, style.width, h * 0.28f, h * 0.09f, 3);
     Mask nearHills = BelowProfile(nearHeights, columns, canvas.Height());
     Mask trees = canvas.NewMask();
-    const int treeCount = random.RangeInt(10, 16);
+    const int treeCount = random.Range(10, 17);
     for (int i = 0; i < treeCount; ++i) {
-        float tx = random.Range(0, w);
+        float tx = random.Range(0.0f, w);
         float radius = random.Range(3.0f, 5.5f);
-        for (int repeat = -1; repeat <= 1; ++repeat) {
+        for (int repeat = -1; repeat <= columns / style.width + 1; ++repeat) {
             float x = tx + kPadding + static_cast<float>(repeat * style.width);
             int column = Clamp(static_cast<int>(x), 0, columns - 1);
             float ground = nearHeights[static_cast<size_t>(column)];

@@ -12,6 +12,7 @@ namespace qb {
 struct SkyBackdropStyle {
     int width = 512;  // pixels; clouds and hills repeat at this width
     int height = 256;
+    int repeats = 1;  // repeats side by side in one picture, identical to the single one tiled
 };
 
 Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style = {});

@@ -5,25 +5,24 @@
 
 #include "content/art/art_canvas.h"
 #include "content/art/art_units.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/surface_texture.h"
+#include "platform/core/random.h"
 
 namespace qb {
 namespace {
 
 // A crack: a wandering walk inward from a point on the rim; returns the pixels it passed.
-std::vector<PixelPoint> WalkCrack(RandomStream& random, PixelPoint start, int dx, int dy,
-                                  int length) {
+std::vector<PixelPoint> WalkCrack(Random& random, PixelPoint start, int dx, int dy, int length) {
     std::vector<PixelPoint> path;
     PixelPoint p = start;
     for (int i = 0; i < length; ++i) {
         path.push_back(p);
         // Mostly straight on, sometimes a sidestep, so the crack looks brittle rather than drawn.
-        if (random.Chance(0.4f)) {
-            p.x += dy != 0 ? random.RangeInt(-1, 1) : 0;
-            p.y += dx != 0 ? random.RangeInt(-1, 1) : 0;
+        if (random.Value() < 0.4f) {
+            p.x += dy != 0 ? random.Range(-1, 2) : 0;
+            p.y += dx != 0 ? random.Range(-1, 2) : 0;
         }
         p.x += dx;
         p.y += dy;
@@ -36,14 +35,14 @@ std::vector<PixelPoint> WalkCrack(RandomStream& random, PixelPoint start, int dx
 Image PaintStoneBlock(uint32_t seed, const StoneBlockStyle& style) {
     const int width = UnitsToPixels(style.sizeUnits.x), height = UnitsToPixels(style.sizeUnits.y);
     ArtCanvas canvas(width, height, kOutlineMargin);
-    RandomStream random(seed);
+    Random random(seed);
     const Rect body = canvas.Area();
     const float left = body.x, bottom = body.y, right = body.x + body.width,
                 top = body.y + body.height;
 
     // Outline with each corner chipped by a different amount, counter-clockwise from bottom-left.
     float chip[4];
-    for (float& c : chip) c = static_cast<float>(random.RangeInt(1, 3));
+    for (float& c : chip) c = static_cast<float>(random.Range(1, 4));
     const Vec2 outline[] = {
         {left + chip[0], bottom}, {right - chip[1], bottom}, {right, bottom + chip[1]},
         {right, top - chip[2]},   {right - chip[2], top},    {left + chip[3], top},
@@ -59,17 +58,18 @@ Image PaintStoneBlock(uint32_t seed, const StoneBlockStyle& style) {
     AddSpeckle(light, stone, random.NextU32(), {0.04f, 0.02f, 1.0f});
 
     // One or two cracks from the rim, each with a lit lip on its upper-left side.
-    const int cracks = random.RangeInt(1, 2);
+    const int cracks = random.Range(1, 3);
     for (int i = 0; i < cracks; ++i) {
-        const bool fromTop = random.Chance(0.5f);
+        const bool fromTop = random.Value() < 0.5f;
         PixelPoint start =
-            fromTop ? PixelPoint{static_cast<int>(left) + random.RangeInt(width / 4, width * 3 / 4),
-                                 static_cast<int>(top) - 1}
-                    : PixelPoint{
-                          static_cast<int>(right) - 1,
-                          static_cast<int>(bottom) + random.RangeInt(height / 4, height * 3 / 4)};
+            fromTop
+                ? PixelPoint{static_cast<int>(left) + random.Range(width / 4, width * 3 / 4 + 1),
+                             static_cast<int>(top) - 1}
+                : PixelPoint{
+                      static_cast<int>(right) - 1,
+                      static_cast<int>(bottom) + random.Range(height / 4, height * 3 / 4 + 1)};
         for (PixelPoint p :
-             WalkCrack(random, start, fromTop ? 0 : -1, fromTop ? -1 : 0, random.RangeInt(5, 9))) {
+             WalkCrack(random, start, fromTop ? 0 : -1, fromTop ? -1 : 0, random.Range(5, 10))) {
             if (!stone.Covers(p.x, p.y)) continue;
             light.Set(p.x, p.y, kOutlineLevel);
             if (stone.Covers(p.x - 1, p.y + 1) && light.Get(p.x - 1, p.y + 1) > -1.5f)

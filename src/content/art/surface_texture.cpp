@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/art/noise.h"
-#include "content/art/random_stream.h"
+#include "platform/core/random.h"
 
 namespace qb {
 
@@ -31,7 +31,7 @@ void AddWoodGrain(LightField& light, const Mask& shape, uint32_t seed, const Woo
                 minY = std::min(minY, y);
                 maxY = std::max(maxY, y);
             }
-    RandomStream random(seed ^ 0x6B6E6F74u);
+    Random random(seed ^ 0x6B6E6F74u);
     for (int i = 0; i < grain.knots && maxX >= 0; ++i)
         knots.push_back(
             {{random.Range(static_cast<float>(minX) + 1.5f, static_cast<float>(maxX) - 0.5f),
@@ -104,7 +104,7 @@ void AddSpeckle(LightField& light, const Mask& shape, uint32_t seed, const Speck
 
 void AddMottle(LightField& light, const Mask& shape, uint32_t seed, const Mottle& mottle) {
     float cell = std::max(mottle.cellSize, 1.0f);
-    FbmSettings fbm{3, 0.5f,
+    FbmSettings fbm{2, 0.5f,
                     mottle.wrapWidth > 0
                         ? std::max(1, RoundToInt(static_cast<float>(mottle.wrapWidth) / cell))
                         : 0,

@@ -6,17 +6,17 @@
 #include "content/art/art_canvas.h"
 #include "content/art/art_units.h"
 #include "content/art/board_light.h"
-#include "content/art/random_stream.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/stud_art.h"
+#include "platform/core/random.h"
 
 namespace qb {
 
 Image PaintWoodenCrate(uint32_t seed, const WoodenCrateStyle& style) {
     const int width = UnitsToPixels(style.sizeUnits.x), height = UnitsToPixels(style.sizeUnits.y);
     ArtCanvas canvas(width, height, kOutlineMargin);
-    RandomStream random(seed);
+    Random random(seed);
     const Rect body = canvas.Area();
     const float frame = static_cast<float>(
         std::max(3, RoundToInt(static_cast<float>(std::min(width, height)) / 8.0f)));
@@ -85,7 +85,7 @@ Image PaintWoodenCrate(uint32_t seed, const WoodenCrateStyle& style) {
     for (const Piece& piece : pieces) {
         Mask board = canvas.NewMask();
         FillRect(board, piece.rect);
-        BoardStyle boardStyle{4.0f, random.Chance(0.3f) ? 1 : 0, 1, 1};
+        BoardStyle boardStyle{4.0f, random.Value() < 0.3f ? 1 : 0, 1, 1};
         LightField light = BoardLight(board, piece.along, random.NextU32(), boardStyle);
         AddCastShadow(light, board, nailMask, 1, 1);
         canvas.PaintSurface(board, light, wood);
