@@ -14,6 +14,7 @@ QB_GL_FUNCTIONS(QB_GL_DEFINE)
 
 namespace {
 bool loaded = false;
+bool es = false;
 uint32_t generation = 0;
 }  // namespace
 
@@ -30,6 +31,10 @@ bool Load() {
 #undef QB_GL_LOAD
     loaded = complete;
     ++generation;
+    if (complete) {
+        const auto* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+        es = version && std::string(version).find("OpenGL ES") != std::string::npos;
+    }
     return complete;
 }
 
@@ -38,10 +43,12 @@ void Unload() {
     QB_GL_FUNCTIONS(QB_GL_CLEAR)
 #undef QB_GL_CLEAR
     loaded = false;
+    es = false;
     ++generation;
 }
 
 bool IsLoaded() { return loaded; }
+bool IsEs() { return es; }
 uint32_t ContextGeneration() { return loaded ? generation : 0; }
 
 }  // namespace qb::gl

@@ -93,6 +93,8 @@ bool Load();
 // Forgets the table; called when the context is destroyed.
 void Unload();
 bool IsLoaded();
+// True when the context is OpenGL ES (shaders then get the "300 es" header).
+bool IsEs();
 // Changes whenever a context is loaded or unloaded; 0 means "no context yet".
 uint32_t ContextGeneration();
 

@@ -20,10 +20,12 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowDef& def) {
     }
     w->videoStarted_ = true;
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        def.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, def.openGlEs ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS,
+                        def.openGlEs ? 0 : SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -45,7 +47,8 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowDef& def) {
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        Warn("OpenGL 3.3 core context creation failed");
+        Warn(def.openGlEs ? "OpenGL ES 3.0 context creation failed"
+                          : "OpenGL 3.3 core context creation failed");
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);

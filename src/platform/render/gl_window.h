@@ -1,4 +1,4 @@
-// GlWindow: one SDL window with an OpenGL 3.3 core context, the surface the game draws into.
+// GlWindow: one SDL window with an OpenGL 3.3 core (or OpenGL ES 3.0) context, the surface the game draws into.
 // Works on a real display and on SDL's `offscreen` video driver (EGL, no display) used by
 // tests. Creating it loads the GL function table (gl_api.h); destroying it unloads the table,
 // so GPU objects made before are no longer deleted through a dead context.
@@ -25,6 +25,7 @@ struct GlWindowDef {
     bool hidden = false;     // create without showing (tests, thumbnails)
     bool fullscreen = false; // desktop fullscreen
     bool vsync = false;
+    bool openGlEs = false;   // an OpenGL ES 3.0 context instead (mobile builds, shader checks)
 };
 
 class GlWindow {

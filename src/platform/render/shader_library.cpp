@@ -206,8 +206,8 @@ Registry& Shaders() {
         add({"Quobble/Dissolve",
              kDissolveEffect,
              {{"_DissolveFade", PropertyType::Float, Color(1, 0, 0, 0)},
-              {"_EdgeColor", PropertyType::Color, Color(2.0f, 0.9f, 0.2f, 1)},
-              {"_EdgeWidth", PropertyType::Float, Color(0.08f, 0, 0, 0)},
+              {"_EdgeColor", PropertyType::Color, Color(2.0f, 0.7f, 0.1f, 1)},
+              {"_EdgeWidth", PropertyType::Float, Color(0.05f, 0, 0, 0)},
               {"_NoiseScale", PropertyType::Float, Color(3.0f, 0, 0, 0)}}});
         add({"Quobble/ColorMask",
              kColorMaskEffect,
@@ -267,6 +267,14 @@ bool Register(ShaderDesc desc) {
     }
     r.shaders.push_back(std::make_unique<ShaderDesc>(std::move(desc)));
     return true;
+}
+
+std::vector<std::string> Names() {
+    Registry& r = Shaders();
+    std::lock_guard lock(r.mutex);
+    std::vector<std::string> names;
+    for (const auto& s : r.shaders) names.push_back(s->name);
+    return names;
 }
 
 std::string SpriteVertexSource() { return kSpriteVertex; }

@@ -43,6 +43,9 @@ const ShaderDesc* Find(std::string_view name);
 // False (and a log line) when the name is taken: shaders are never replaced.
 bool Register(ShaderDesc desc);
 
+// Every registered shader's name, built-ins first.
+std::vector<std::string> Names();
+
 // Full sources for the device (without the version header).
 std::string SpriteVertexSource();
 std::string SpriteFragmentSource(const ShaderDesc& desc);

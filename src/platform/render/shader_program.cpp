@@ -34,12 +34,15 @@ std::string ShaderProgram::Header(GlslDialect dialect) {
     return "#version 330 core\n";
 }
 
+GlslDialect ShaderProgram::ContextDialect() {
+    return gl::IsEs() ? GlslDialect::GlslEs300 : GlslDialect::Glsl330Core;
+}
+
 std::unique_ptr<ShaderProgram> ShaderProgram::Build(std::string_view name,
                                                     std::string_view vertexBody,
-                                                    std::string_view fragmentBody,
-                                                    GlslDialect dialect) {
+                                                    std::string_view fragmentBody) {
     if (!gl::IsLoaded()) return nullptr;
-    std::string header = Header(dialect);
+    std::string header = Header(ContextDialect());
     GlHandle vs = CompileStage(GL_VERTEX_SHADER, name, header + std::string(vertexBody));
     GlHandle fs = CompileStage(GL_FRAGMENT_SHADER, name, header + std::string(fragmentBody));
     if (!vs.IsLive() || !fs.IsLive()) return nullptr;

@@ -20,10 +20,12 @@ class ShaderProgram {
 public:
     // The version header (and precision lines for ES) that starts every source.
     static std::string Header(GlslDialect dialect);
-    // Compiles and links; nullptr with the driver's message in the log on failure.
+    // The dialect of the current context.
+    static GlslDialect ContextDialect();
+    // Compiles and links for the current context; nullptr with the driver's message in the log
+    // on failure.
     static std::unique_ptr<ShaderProgram> Build(std::string_view name, std::string_view vertexBody,
-                                                std::string_view fragmentBody,
-                                                GlslDialect dialect = GlslDialect::Glsl330Core);
+                                                std::string_view fragmentBody);
 
     GLuint id() const { return program_.id(); }
     const std::string& name() const { return name_; }

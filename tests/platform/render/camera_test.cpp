@@ -1,0 +1,93 @@
+// Cameras: read-back formats, screen and world conversion, depth order, culling by layer, and
+// a camera's target shown on a sprite (the camera item's monitor).
+#include "platform/render/camera.h"
+
+#include "platform/render/render_world.h"
+#include "platform/render/sprite_renderer.h"
+#include "render_test_scene.h"
+
+namespace qb::test {
+namespace {
+
+using Cameras = RenderSceneTest;
+
+TEST_F(Cameras, ReadBackKeepsAlphaOrMakesItOpaque) {
+    camera->backgroundColor = Color(0, 0, 1, 0);
+    Object("dot").AddComponent<SpriteRenderer>(Solid(kRed, 2, 2));
+    ASSERT_TRUE(camera->Render());
+    Image rgba = target->ReadPixels(ReadFormat::Rgba);
+    Image rgb = target->ReadPixels(ReadFormat::Rgb);
+    EXPECT_EQ(At(rgba, {-3, -3}), (Rgba8{0, 0, 255, 0}));
+    EXPECT_EQ(At(rgb, {-3, -3}), kBlue);
+    EXPECT_EQ(At(rgba, {0, 0}), kRed);
+    EXPECT_EQ(rgba.width, 32);
+}
+
+TEST_F(Cameras, ScreenAndWorldPointsRoundTripThroughAMovedTurnedCamera) {
+    camera->transform().SetPosition({10, 5});
+    EXPECT_EQ(camera->ScreenToWorldPoint({16, 16}), (Vec2{10, 5}));
+    Vec2 corner = camera->ScreenToWorldPoint({0, 0});
+    EXPECT_NEAR(corner.x, 6, 1e-4f);
+    EXPECT_NEAR(corner.y, 1, 1e-4f);
+
+    camera->transform().SetRotation(90);
+    camera->aspect = 2;  // wider than the 32 x 32 target: the view is 16 x 8
+    Vec2 right = camera->ViewportToWorldPoint({1, 0.5f});  // the screen's right edge
+    EXPECT_NEAR(right.x, 10, 1e-4f);                       // is straight up in the world
+    EXPECT_NEAR(right.y, 13, 1e-4f);
+    Vec2 screen = camera->WorldToScreenPoint({12, 3});
+    Vec2 back = camera->ScreenToWorldPoint(screen);
+    EXPECT_NEAR(back.x, 12, 1e-4f);
+    EXPECT_NEAR(back.y, 3, 1e-4f);
+}
+
+TEST_F(Cameras, RenderFrameDrawsCamerasByDepthAndEachSeesItsLayers) {
+    GameObject& background = Object("sky");
+    background.layer = 1;
+    background.AddComponent<SpriteRenderer>(Solid(kBlue, 32, 32, 4));
+    GameObject& overlay = Object("hud");
+    overlay.layer = 5;
+    overlay.AddComponent<SpriteRenderer>(Solid(kGreen, 4, 4, 4));
+    camera->cullingMask = 1u << 1;
+
+    auto& top = Object("hud camera").AddComponent<Camera>();
+    top.orthographicSize = 4;
+    top.targetTexture = target;
+    top.clearMode = ClearMode::None;
+    top.cullingMask = 1u << 5;
+    top.depth = 1;
+    camera->depth = 0;
+
+    ASSERT_TRUE(scene.System<RenderWorld>().RenderFrame({64, 64}));
+    Image image = target->ReadPixels();
+    EXPECT_EQ(At(image, {0, 0}), kGreen);
+    EXPECT_EQ(At(image, {3, 3}), kBlue);
+
+    // The other way round the sky camera clears over the overlay.
+    top.depth = -1;
+    scene.System<RenderWorld>().RenderFrame({64, 64});
+    EXPECT_EQ(At(target->ReadPixels(), {0, 0}), kBlue);
+    EXPECT_EQ(scene.System<RenderWorld>().lastStats().cameras, 2);
+}
+
+TEST_F(Cameras, ATargetShownOnASpriteActsAsAMonitor) {
+    // A second camera films a red dot far away into its own target...
+    GameObject& filmed = Object("filmed", {100, 0});
+    filmed.AddComponent<SpriteRenderer>(Solid(kRed, 8, 8, 4));
+    auto& itemCamera = Object("item camera", {100, 0}).AddComponent<Camera>();
+    itemCamera.orthographicSize = 2;
+    itemCamera.backgroundColor = Color(0, 0, 1);
+    itemCamera.targetTexture = RenderTarget::Create({16, 16}, 24);
+    ASSERT_TRUE(itemCamera.Render());
+    // ...and a monitor sprite shows that picture in front of the main camera.
+    auto screen = Sprite::Create(itemCamera.targetTexture->colorTexture(), {0.5f, 0.5f}, 4);
+    ASSERT_NE(screen, nullptr);
+    Object("monitor").AddComponent<SpriteRenderer>(screen);  // 4 x 4 units
+    Image image = Render();
+    EXPECT_EQ(At(image, {0, 0}), kRed);
+    EXPECT_EQ(At(image, {-1.8f, -1.8f}), kBlue);  // the filmed background
+    EXPECT_EQ(At(image, {-3, -3}), kBlack);
+}
+
+}  // namespace
+}  // namespace qb::test
