@@ -27,30 +27,15 @@
 
 #include "platform/core/event.h"
 #include "platform/core/scene_service.h"
+#include "tools/dialogue_input.h"
 
 namespace qb {
+
+class UiContext;
 
 enum class DialogueType : int {
     Information = 0,  // message only
     InputField = 1,   // message above a one-line text input
-};
-
-// What the input line accepts.
-enum class InputContentType : int {
-    Standard = 0,       // any text
-    DecimalNumber = 1,  // an optional leading '-', digits and at most one '.'
-};
-
-// The one-line text input of an InputField box.
-struct DialogueInput {
-    std::string text;                                    // UTF-8
-    int characterLimit = 0;                              // characters, 0 = no limit
-    InputContentType contentType = InputContentType::Standard;
-
-    // Whether `candidate` may stand in the input under the current type and limit. A decimal
-    // input accepts what is on the way to a number ("", "-", "3.", "-3.5"), never "1*2",
-    // "abc", "nan" or "1e5".
-    bool Accepts(std::string_view candidate) const;
 };
 
 // A positive (index 0) or negative (index 1) button of the box.
@@ -111,19 +96,23 @@ public:
     // when shown. -1 when none fits.
     int ButtonForAnswer(std::string_view answer) const;
 
-    // Draws the open box as a centred modal (call once per UI frame, between the UiContext's
-    // NewFrame and Render). Does nothing while no box is open.
-    void Draw();
-
-protected:
-    void OnServiceAwake() override;
+    // Draws the open box as a centred modal over everything (call once per UI frame, between
+    // the UiContext's NewFrame and Render, outside any other window). Enter in the input presses
+    // the positive button when it is shown.
+    void Draw(UiContext& ui);
 
 private:
+    // Each press runs: RememberPressedDialogue, the caller's action, CloseIfStillShown.
+    void RememberPressedDialogue();
+    void CloseIfStillShown();
     void CloseDialogue();
 
     DialogueType type_ = DialogueType::Information;
-    uint64_t shownCount_ = 0;     // identifies each shown dialogue, so a press closes only its own
-    uint64_t focusedFor_ = 0;     // the dialogue whose input got the keyboard focus
+    uint64_t shownCount_ = 0;     // counts ShowDialogue calls: identifies the dialogue on screen
+    uint64_t pressedDialogue_ = 0;  // the dialogue whose button is being pressed
+    uint64_t preparedFor_ = 0;    // the dialogue the view last prepared (glyphs, focus)
+    std::string editBuffer_;      // ImGui's working copy of the input text
+    bool popupOpen_ = false;      // ImGui's modal is open
 };
 
 }  // namespace qb
