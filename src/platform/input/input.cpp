@@ -1,3 +1,5 @@
+// Input's event application. Events are applied strictly in order; an Apply that returns false
+// stops the frame's batch there, which is how a release waits for the frame after its press.
 #include "platform/input/input.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SDL to InputEvent. SDL reports window coordinates with y down and fingers in 0..1 of the
+// window; both become drawable pixels with y up here, the only place that knows SDL's conventions.
 #include "platform/input/sdl_input_translation.h"
 
 #include <SDL.h>
