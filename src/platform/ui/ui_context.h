@@ -1,0 +1,113 @@
+// UiContext: Dear ImGui running on the game window, driven by the game's own Input so that a
+// scripted run presses buttons exactly as a player does. It owns the ImGui context, the SDL2
+// platform and OpenGL 3 renderer backends, the fonts, the style and the touch routing.
+//
+// Frame order (after Input::BeginFrame, see input.h):
+//   ui.NewFrame(input, dt)   feeds ImGui, starts its frame; IsPointerOverUi() is valid from here
+//   ...game tools may ask IsPointerOverUi(); UI code calls ImGui and the qb widgets...
+//   ui.Render()              after the world is drawn, before the buffer swap
+//
+// Invariants:
+// - At most one UiContext exists at a time (ImGui's backends are global); it must be destroyed
+//   while its GlWindow and GL context still exist.
+// - ImGui never reads SDL's mouse or keyboard: pointer, buttons, wheel, keys and text all come
+//   from Input. The SDL backend only supplies the display size, cursor shapes and clipboard.
+// - ImGui follows one touch at a time (UiPointerFollower); touches that began on a joystick
+//   belong to it (TouchZones) and never reach ImGui.
+// - Sizes are in points; screen positions from Input are pixels with y up (ToUi / ToScreen).
+#pragma once
+
+#include <imgui.h>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/input/input.h"
+#include "platform/ui/dropped_file_queue.h"
+#include "platform/ui/glyph_set.h"
+#include "platform/ui/pointer_over_ui_latch.h"
+#include "platform/ui/touch_zones.h"
+#include "platform/ui/ui_fonts.h"
+#include "platform/ui/ui_metrics.h"
+#include "platform/ui/ui_pointer_follower.h"
+
+namespace qb {
+
+class GlWindow;
+
+struct UiContextDef {
+    UiFontFiles fonts;
+};
+
+class UiContext {
+  public:
+    // A UI on `window`'s GL context, or nullptr with a log line when ImGui's backends fail or a
+    // UiContext already exists. The window is only used during this call.
+    static std::unique_ptr<UiContext> Create(GlWindow& window, const UiContextDef& def = {});
+    ~UiContext();
+    UiContext(const UiContext&) = delete;
+    UiContext& operator=(const UiContext&) = delete;
+
+    // Makes sure the font can draw every character of `utf8`; new characters rebuild the
+    // atlas at the next NewFrame. The game's Chinese texts are registered already.
+    void AddGlyphText(std::string_view utf8);
+    void AddGlyphText(std::u8string_view utf8);
+
+    // Starts the UI frame; `deltaSeconds` is real time since the last frame (for animations
+    // and double-click timing), clamped to a small positive minimum.
+    void NewFrame(const Input& input, float deltaSeconds);
+    // Draws the frame's UI into the current framebuffer over whatever is there.
+    void Render();
+
+    // --- Pointer and UI (valid after NewFrame) ---
+    // The primary pointer is over a UI window, a modal is open, its touch belongs to a
+    // joystick, or the press began over the UI and has not been released (latched).
+    bool IsPointerOverUi() const { return latch_.IsOverUi(); }
+    // Only the latched part: the current press began over the UI.
+    bool IsHoldingUi() const { return latch_.IsHoldingUi(); }
+    // Whether a point in screen pixels (y up) hits a UI window drawn last frame, or a modal
+    // is open (it covers the whole screen).
+    bool IsScreenPointOverUi(Vec2 screen) const;
+
+    // --- Layout helpers for widgets ---
+    const UiMetrics& Metrics() const { return metrics_; }
+    ImFont* TitleFont() const;
+    ImVec2 ToUi(Vec2 screen) const;  // screen pixels, y up -> ImGui points, y down
+    Vec2 ToScreen(ImVec2 ui) const;  // and back
+    float PixelsPerPoint() const;
+
+    // ImGui wants the keys (a text field is active): game shortcuts should stand back.
+    bool WantsKeyboard() const;
+
+    TouchZones& Zones() { return zones_; }
+    // Files dropped onto the window wait here until something takes them.
+    DroppedFileQueue& DroppedFiles() { return droppedFiles_; }
+
+  private:
+    explicit UiContext(const UiContextDef& def);
+    void RebuildFontsIfNeeded();
+    void FeedImGui(const Input& input, float deltaSeconds);
+    bool PrimaryTouchIsClaimed(const Input& input) const;
+
+    struct ImGuiContextDeleter {
+        void operator()(ImGuiContext* context) const;
+    };
+    std::unique_ptr<ImGuiContext, ImGuiContextDeleter> imgui_;
+    bool platformReady_ = false, rendererReady_ = false, deviceObjectsReady_ = false;
+    UiFonts fontFiles_;
+    UiFontSet fonts_;
+    GlyphSet glyphs_;
+    bool glyphsChanged_ = true;
+    std::optional<UiMetrics> builtFor_;  // metrics the atlas and style were last built for
+    UiMetrics metrics_;
+    bool textInputActive_ = false;
+
+    TouchZones zones_;
+    UiPointerFollower follower_;
+    PointerOverUiLatch latch_;
+    DroppedFileQueue droppedFiles_;
+};
+
+}  // namespace qb

@@ -1,0 +1,187 @@
+// The UI on a real GL window driven only by scripted Input: taps press buttons, a press begun
+// on a panel stays "over the UI", two fingers work a joystick and a button at once, the font
+// holds the game's Chinese characters, and sizes follow the window.
+#include <SDL.h>
+
+#include "platform/ui/game_cjk_texts.h"
+#include "platform/ui/glyph_set.h"
+#include "platform/ui/joystick.h"
+#include "ui_harness.h"
+
+namespace qb {
+namespace {
+
+class UiContextTest : public UiHarness {
+  protected:
+    // A panel at a fixed place with one button; records the button's rectangle and clicks.
+    void Panel() {
+        ImGui::SetNextWindowPos({100, 100});
+        ImGui::Begin("panel", nullptr,
+                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize);
+        if (ImGui::Button("Spawn")) ++clicks;
+        buttonMin = ImGui::GetItemRectMin();
+        buttonMax = ImGui::GetItemRectMax();
+        ImGui::End();
+    }
+    std::function<void()> panel = [this] { Panel(); };
+    int clicks = 0;
+    ImVec2 buttonMin, buttonMax;
+};
+
+TEST_F(UiContextTest, TapShorterThanAFrameClicksTheButtonOnce) {
+    Frame({}, panel);
+    Frame({}, panel);  // auto-sized windows settle on their second frame
+    EXPECT_GE(buttonMax.y - buttonMin.y, kMinTouchTarget);
+    const Vec2 button = ScreenCenter(buttonMin, buttonMax);
+
+    Frame({Finger(1, TouchAction::Began, button), Finger(1, TouchAction::Ended, button)}, panel);
+    EXPECT_EQ(clicks, 0);  // pressed this frame, released the next
+    EXPECT_TRUE(ui->IsPointerOverUi());
+    Frame({}, panel);
+    EXPECT_EQ(clicks, 1);
+    Frame({}, panel);
+    EXPECT_EQ(clicks, 1);
+
+    Frame({MouseButtonEvent{MouseButton::Left, true, button}}, panel);
+    Frame({MouseButtonEvent{MouseButton::Left, false, button}}, panel);
+    EXPECT_EQ(clicks, 2);  // the mouse presses it the same way
+}
+
+TEST_F(UiContextTest, PressBegunOnThePanelStaysOverTheUiUntilReleased) {
+    Frame({}, panel);
+    Frame({}, panel);
+    const Vec2 button = ScreenCenter(buttonMin, buttonMax);
+    const Vec2 world{1100, 100};
+
+    Frame({Finger(1, TouchAction::Began, button)}, panel);
+    EXPECT_TRUE(ui->IsPointerOverUi());
+    Frame({Finger(1, TouchAction::Moved, world)}, panel);
+    EXPECT_TRUE(ui->IsPointerOverUi());
+    EXPECT_TRUE(ui->IsHoldingUi());
+    Frame({Finger(1, TouchAction::Ended, world)}, panel);
+    EXPECT_TRUE(ui->IsPointerOverUi());  // the release frame still belongs to the UI
+    Frame({}, panel);
+    EXPECT_FALSE(ui->IsPointerOverUi());
+    EXPECT_EQ(clicks, 0);  // released off the button: no click
+
+    Frame({Finger(2, TouchAction::Began, world)}, panel);
+    EXPECT_FALSE(ui->IsPointerOverUi());
+    Frame({Finger(2, TouchAction::Moved, button)}, panel);
+    EXPECT_FALSE(ui->IsHoldingUi());
+    EXPECT_TRUE(ui->IsScreenPointOverUi(button));
+    EXPECT_FALSE(ui->IsScreenPointOverUi(world));
+}
+
+TEST_F(UiContextTest, ModalCoversTheWholeScreen) {
+    auto modal = [] {
+        ImGui::OpenPopup("ask");
+        if (ImGui::BeginPopupModal("ask", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+            ImGui::TextUnformatted("Sure?");
+            ImGui::EndPopup();
+        }
+    };
+    Frame({}, modal);
+    Frame({Finger(1, TouchAction::Began, {5, 5})}, modal);
+    EXPECT_TRUE(ui->IsPointerOverUi());
+}
+
+TEST_F(UiContextTest, JoystickAndButtonWorkWithTwoFingersAtOnce) {
+    Vec2 stick;
+    ImVec2 stickMin, stickMax;
+    auto scene = [&] {
+        Panel();
+        ImGui::SetNextWindowPos({40, 400});
+        ImGui::Begin("pad", nullptr,
+                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBackground |
+                         ImGuiWindowFlags_AlwaysAutoResize);
+        stick = Joystick(*ui, "walk", 100);
+        stickMin = ImGui::GetItemRectMin();
+        stickMax = ImGui::GetItemRectMax();
+        ImGui::End();
+    };
+    Frame({}, scene);
+    Frame({}, scene);
+    const Vec2 center = ScreenCenter(stickMin, stickMax);
+    const Vec2 button = ScreenCenter(buttonMin, buttonMax);
+
+    Frame({Finger(1, TouchAction::Began, center)}, scene);
+    EXPECT_TRUE(ui->IsPointerOverUi());
+    Frame({Finger(1, TouchAction::Moved, center + Vec2{100, 0})}, scene);
+    EXPECT_NEAR(stick.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(stick.y, 0.0f, 1e-4f);
+
+    Frame({Finger(2, TouchAction::Began, button)}, scene);
+    Frame({Finger(2, TouchAction::Ended, button),
+           Finger(1, TouchAction::Moved, center + Vec2{0, 100})},
+          scene);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(stick.y, 1.0f, 1e-4f);  // pushed up: y up is positive
+
+    Frame({Finger(1, TouchAction::Ended, center)}, scene);
+    EXPECT_EQ(stick, Vec2(0, 0));
+}
+
+TEST_F(UiContextTest, TextFieldTakesTypedTextAndKeysFromInput) {
+    char name[32] = "";
+    ImVec2 fieldMin, fieldMax;
+    auto field = [&] {
+        ImGui::SetNextWindowPos({100, 100});
+        ImGui::Begin("name", nullptr,
+                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize);
+        ImGui::InputText("##name", name, sizeof(name));
+        fieldMin = ImGui::GetItemRectMin();
+        fieldMax = ImGui::GetItemRectMax();
+        ImGui::End();
+    };
+    Frame({}, field);
+    Frame({}, field);
+    const Vec2 at = ScreenCenter(fieldMin, fieldMax);
+    Frame({Finger(1, TouchAction::Began, at)}, field);
+    Frame({Finger(1, TouchAction::Ended, at)}, field);
+    EXPECT_TRUE(ui->WantsKeyboard());
+    Frame({TextEvent{"地图 1x"}}, field);
+    Frame({KeyEvent{Key::Backspace, true}, KeyEvent{Key::Backspace, false}}, field);
+    Frame({}, field);
+    EXPECT_STREQ(name, "地图 1");
+    Frame({KeyEvent{Key::Enter, true}}, field);  // ends editing; the text stays
+    Frame({KeyEvent{Key::Enter, false}}, field);
+    EXPECT_STREQ(name, "地图 1");
+    EXPECT_FALSE(ui->WantsKeyboard());
+}
+
+TEST_F(UiContextTest, FontHoldsTheGameCjkCharactersAndLearnsNewOnes) {
+    Frame();
+    const ImFont* font = ImGui::GetFont();
+    GlyphSet expected;
+    for (std::u8string_view text : kGameCjkTexts) expected.AddText(text);
+    for (ImWchar c : expected.ExtraCodePoints())
+        EXPECT_TRUE(font->FindGlyphNoFallback(c)) << std::hex << c;
+    EXPECT_TRUE(font->FindGlyphNoFallback(u'A'));
+    constexpr ImWchar kDragon = 0x9F8D;  // 龍: in the font file, in no game text
+    EXPECT_FALSE(font->FindGlyphNoFallback(kDragon));
+
+    ui->AddGlyphText(u8"龍");
+    Frame();
+    EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kDragon));
+}
+
+TEST_F(UiContextTest, SizesFollowTheWindowHeightButTouchTargetsStayLarge) {
+    float frameHeight = 0;
+    auto measure = [&] { frameHeight = ImGui::GetFrameHeight(); };
+    Frame({}, measure);
+    const UiMetrics at720 = ui->Metrics();
+    EXPECT_GE(frameHeight, at720.touchTarget - 0.5f);
+
+    SDL_SetWindowSize(window->sdlWindow(), 640, 300);
+    Frame({}, measure);
+    EXPECT_LT(ui->Metrics().fontSize, at720.fontSize);
+    EXPECT_GE(frameHeight, kMinTouchTarget);
+
+    SDL_SetWindowSize(window->sdlWindow(), 1920, 1080);
+    Frame({}, measure);
+    EXPECT_GT(ui->Metrics().fontSize, at720.fontSize);
+    EXPECT_GE(frameHeight, ui->Metrics().touchTarget - 0.5f);
+}
+
+}  // namespace
+}  // namespace qb
