@@ -61,8 +61,12 @@ bool LineRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitConte
     const size_t n = points.size();
 
     std::vector<float> along(n, 0.0f);
-    for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + Distance(points[i - 1], points[i]);
-    const float total = along.back() > 0 ? along.back() : 1.0f;
+    float length = 0;
+    for (size_t i = 1; i < n; ++i) {
+        length += Distance(points[i - 1], points[i]);
+        along[i] = length;
+    }
+    const float total = length > 0 ? length : 1.0f;
 
     // Segment directions, with the closing segment's neighbours wrapping for loops.
     auto direction = [&](size_t segment) { return (points[segment + 1] - points[segment]).Normalized(); };
