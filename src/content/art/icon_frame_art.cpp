@@ -3,8 +3,6 @@
 
 #include "content/art/art_canvas.h"
 #include "content/art/color_tone.h"
-#include "content/art/gradient.h"
-#include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 
 namespace qb {
@@ -21,23 +19,18 @@ Image PaintIconFrame(const IconFrameStyle& style) {
     const Rect inner{area.x + rim, area.y + rim, area.width - 2 * rim, area.height - 2 * rim};
     Mask face = canvas.NewMask();
     FillRoundedRect(face, inner, style.cornerRadius - rim);
-    // Face: a touch lighter at the top, in three flat bands, so it reads as lit from above.
-    const Gradient faceShade{{0.0f, Darken(style.face, 0.03f)}, {1.0f, Lighten(style.face, 0.03f)}};
-    canvas.Paint().Fill(face, [&](int x, int y) {
-        return faceShade.SampleBanded(
-            LinearRamp({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, inner.min(),
-                       {inner.x, inner.y + inner.height}),
-            3, x, y, 0.0f);
-    });
-    // A lit inner edge along the top and a shaded one along the bottom.
-    const Mask top = face.InnerEdge();
-    const Color lit = Lighten(style.face, 0.10f), shaded = Darken(style.face, 0.07f);
+    canvas.Paint().Fill(face, style.face);
+    // Flat face with a lit inner edge along the top and a two-pixel shade along the bottom, so
+    // the tile reads as a raised button; a selected frame glows with its accent on the inside.
+    const Color lit =
+        style.selected ? Lerp(style.face, style.accent, 0.55f) : Lighten(style.face, 0.10f);
+    const Color shaded = Darken(style.face, 0.07f);
     for (int y = 0; y < face.height; ++y) {
         for (int x = 0; x < face.width; ++x) {
-            if (!top.Covers(x, y)) continue;
+            if (!face.Covers(x, y)) continue;
             if (!face.Covers(x, y + 1))
                 canvas.Paint().Blend(x, y, lit);
-            else if (!face.Covers(x, y - 1))
+            else if (!face.Covers(x, y - 1) || !face.Covers(x, y - 2))
                 canvas.Paint().Blend(x, y, shaded);
         }
     }

@@ -1,6 +1,6 @@
 // The frame behind an item icon in the catalogue and toolbars: a flat rounded tile with a dark
-// rim, a softly lit face and, when selected, an accent rim. It is drawn by the same painter as
-// the items but without an outline pass: the rim is the frame's own border.
+// rim, a lit top edge and a shaded bottom edge and, when selected, an accent rim. It is drawn by
+// the same painter as the items but without an outline pass: the rim is the frame's own border.
 #pragma once
 
 #include <cstdint>

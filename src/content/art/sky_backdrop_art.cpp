@@ -105,7 +105,7 @@ Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style) {
         float x = kPadding +
                   (static_cast<float>(i) + random.Range(0.0f, 0.9f)) * w / static_cast<float>(low);
         AddCloud(lowClouds, random, {x, kPadding + h * random.Range(0.38f, 0.5f)},
-                 random.Range(40.0f, 70.0f), style.width, random.Range(0.45f, 0.65f));
+                 random.Range(26.0f, 40.0f), style.width, random.Range(0.45f, 0.65f));
     }
     LightField lowLight = canvas.NewLight();
     AddDomeLight(lowLight, lowClouds, 4.0f, {2.2f, 0.0f});
@@ -147,6 +147,14 @@ Image PaintSkyBackdrop(uint32_t seed, const SkyBackdropStyle& style) {
         for (int x = 0; x < trees.width; ++x)
             if (trees.Covers(x, y)) nearLight.Add(x, y, -1);
     AddDomeLight(nearLight, trees, 2.5f, {1.6f, 0.0f});
+    // The near range deepens below its ridge, through a dithered band, so it reads closer.
+    for (int x = 0; x < columns; ++x) {
+        const float ridge = nearHeights[static_cast<size_t>(x)];
+        for (int y = 0; static_cast<float>(y) < ridge; ++y)
+            if (ridge - static_cast<float>(y) > 14.0f + 10.0f * BayerThreshold(x, y) &&
+                !trees.Covers(x, y))
+                nearLight.Add(x, y, -1);
+    }
     canvas.PaintSurface(nearHills, nearLight,
                         MakePalette(FromHex(0x7fb685), {0.08f, 0.06f, 0.12f, 0.16f}));
     return canvas.TakeArea();

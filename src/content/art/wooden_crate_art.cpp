@@ -1,6 +1,8 @@
 // Wooden crate generator; see wooden_crate_art.h.
 #include "content/art/wooden_crate_art.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/art/art_canvas.h"
@@ -9,6 +11,7 @@
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/stud_art.h"
+#include "content/art/surface_texture.h"
 #include "platform/core/random.h"
 
 namespace qb {
@@ -38,22 +41,20 @@ Image PaintWoodenCrate(uint32_t seed, const WoodenCrateStyle& style) {
     AddCastShadow(panelLight, panelMask, brace, 1, 1);
     const int boards = std::max(2, RoundToInt(panel.height / 6.0f));
     for (int b = 0; b < boards; ++b) {
-        Mask board = canvas.NewMask();
-        float y0 =
+        const float y0 =
             panel.y + std::floor(panel.height * static_cast<float>(b) / static_cast<float>(boards));
-        float y1 = panel.y + std::floor(panel.height * static_cast<float>(b + 1) /
-                                        static_cast<float>(boards));
+        const float y1 = panel.y + std::floor(panel.height * static_cast<float>(b + 1) /
+                                              static_cast<float>(boards));
+        Mask board = canvas.NewMask();
         FillRect(board, {panel.x, y0, panel.width, y1 - y0});
-        LightField grain = BoardLight(board, {1, 0}, random.NextU32(), {3.0f, 0, 0, 0});
-        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
-            for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.x + panel.width);
-                 ++x)
-                panelLight.Add(x, y, grain.Get(x, y));
+        AddWoodGrain(panelLight, board, random.NextU32(), {{1, 0}, 3.0f});
         // A dark seam along the top of every board but the highest.
-        if (b + 1 < boards)
+        if (b + 1 < boards) {
+            const int seamRow = static_cast<int>(y1) - 1;
             for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.x + panel.width);
                  ++x)
-                panelLight.Set(x, static_cast<int>(y1) - 1, kOutlineLevel);
+                panelLight.Set(x, seamRow, kOutlineLevel);
+        }
     }
     canvas.PaintSurface(panelMask, panelLight, darkWood);
 
