@@ -105,6 +105,12 @@ RenderDevice::Program* RenderDevice::SpriteProgram(const ShaderDesc& desc) {
 }
 
 bool RenderDevice::BindTarget(RenderTarget* target, PixelSize windowSize) {
+    // Other GL users (the UI) may leave state behind; sprites need none of these.
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_STENCIL_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (target) return target->Bind();
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, windowSize.width, windowSize.height);

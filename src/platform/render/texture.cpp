@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/codecs/image_decoder.h"
+#include "platform/codecs/png_codec.h"
 #include "platform/core/log.h"
 
 namespace qb {
@@ -64,6 +66,17 @@ bool Texture::SetImage(Image image) {
     image_ = std::move(image);
     dirty_ = {0, 0, size_.width, size_.height, false};
     return true;
+}
+
+bool Texture::LoadImage(std::span<const uint8_t> fileBytes) {
+    std::optional<Image> decoded = DecodeImage(fileBytes);
+    if (!decoded) return false;
+    return SetImage(std::move(*decoded));
+}
+
+std::vector<uint8_t> Texture::EncodeToPng() const {
+    if (renderTexture_) return {};
+    return EncodePng(image_);
 }
 
 void Texture::SetPixel(int x, int y, Rgba8 color) {

@@ -8,8 +8,11 @@
 // pixel access reads transparent black; read them back through RenderTarget::ReadPixels.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/image.h"
 #include "platform/render/gl_handle.h"
@@ -50,6 +53,11 @@ public:
     // Replaces the whole picture; the texture takes the image's size (decoding into a texture).
     // An invalid image is refused with a log line.
     bool SetImage(Image image);
+    // Decodes a PNG or JPEG (told apart by content) into this texture, taking its size;
+    // false (and a log line) for undecodable data. The texture keeps its old picture then.
+    bool LoadImage(std::span<const uint8_t> fileBytes);
+    // The CPU copy as PNG file bytes; empty for render textures.
+    std::vector<uint8_t> EncodeToPng() const;
     // Uploads pending pixel changes now if a GL context is current; otherwise they go up
     // before the next draw. Calling it is optional: drawing never shows stale pixels.
     void Apply();

@@ -2,6 +2,7 @@
 // a camera's target shown on a sprite (the camera item's monitor).
 #include "platform/render/camera.h"
 
+#include "platform/render/gl_api.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"
 #include "render_test_scene.h"
@@ -68,6 +69,20 @@ TEST_F(Cameras, RenderFrameDrawsCamerasByDepthAndEachSeesItsLayers) {
     scene.System<RenderWorld>().RenderFrame({64, 64});
     EXPECT_EQ(At(target->ReadPixels(), {0, 0}), kBlue);
     EXPECT_EQ(scene.System<RenderWorld>().lastStats().cameras, 2);
+}
+
+TEST_F(Cameras, AWindowCameraDrawsIntoTheDefaultFramebuffer) {
+    camera->targetTexture = nullptr;
+    camera->backgroundColor = Color(0, 1, 0);
+    Object("dot").AddComponent<SpriteRenderer>(Solid(kRed, 4, 4, 4));  // 1 x 1 unit
+    ASSERT_TRUE(scene.System<RenderWorld>().RenderFrame({64, 64}));
+    EXPECT_EQ(camera->pixelSize(), (PixelSize{64, 64}));
+    uint8_t centre[4] = {}, corner[4] = {};
+    gl::ReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
+    gl::ReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(corner[1], 255);
+    EXPECT_EQ(corner[0], 0);
 }
 
 TEST_F(Cameras, ATargetShownOnASpriteActsAsAMonitor) {

@@ -1,6 +1,8 @@
 // Sprite drawing as seen in read-back pictures: order, tint, mirroring, tiling, texture writes.
 #include "platform/render/sprite_renderer.h"
 
+#include "platform/render/render_world.h"
+
 #include "render_test_scene.h"
 
 namespace qb::test {
@@ -104,6 +106,25 @@ TEST_F(SpriteRendering, CullingMaskSkipsObjectsOnHiddenLayers) {
     EXPECT_EQ(At(Render(), {0, 0}), kBlack);
     camera->cullingMask = 1u << 9;
     EXPECT_EQ(At(Render(), {0, 0}), kRed);
+}
+
+TEST_F(SpriteRendering, ClonesDrawOnTheirOwnAndDestroyedRenderersLeave) {
+    GameObject& original = Object("crate", {-2, 0});
+    original.AddComponent<SpriteRenderer>(Solid(kWhite)).color = Color(1, 0, 0);
+    GameObject& copy = scene.Clone(original, Vec2{2, 0}, 0);
+    auto& world = scene.System<RenderWorld>();
+    EXPECT_EQ(world.rendererCount(), 2u);
+    copy.GetComponent<SpriteRenderer>()->color = Color(0, 1, 0);
+    Image image = Render();
+    EXPECT_EQ(At(image, {-2, 0}), kRed);
+    EXPECT_EQ(At(image, {2, 0}), kGreen);
+
+    scene.Destroy(original);
+    scene.Frame(0.0f);
+    EXPECT_EQ(world.rendererCount(), 1u);
+    image = Render();
+    EXPECT_EQ(At(image, {-2, 0}), kBlack);
+    EXPECT_EQ(At(image, {2, 0}), kGreen);
 }
 
 }  // namespace
