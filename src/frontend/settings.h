@@ -45,8 +45,8 @@ public:
                         kCameraShakingToggle = 3 };
 
     static constexpr float kDefaultSlowMoPercentage = 20.0f;
-    static constexpr float kMinSlowMoPercentage = 5.0f;     // slider range, percent
-    static constexpr float kMaxSlowMoPercentage = 90.0f;
+    static constexpr float kMinSlowMoPercentage = 1.0f;     // slider range, percent
+    static constexpr float kMaxSlowMoPercentage = 100.0f;
     static constexpr float kMinZoomSensitivity = 0.2f;      // slider range
     static constexpr float kMaxZoomSensitivity = 3.0f;
     static constexpr float kZoomSensitivityDivisor = 71.0f; // touchZoomSpeed = value / 71
@@ -59,6 +59,9 @@ public:
     static inline bool isCameraShakingEnabled = true;
     // The camera's pinch-zoom speed, ZoomSensitivity / 71; the camera reads it each frame.
     static inline float touchZoomSpeed = 1.0f / kZoomSensitivityDivisor;
+    // The world clock's slow-motion speed in percent (a whole number); 20 until a stored value
+    // is applied. The world clock reads it when slow motion starts.
+    static inline float slowMoPercentage = kDefaultSlowMoPercentage;
 
     // --- Screen state (constructor values are the screen's initial states) ------------------
     // [0] gore, [1] post-processing, [2] tracer ammunition by default, [3] camera shaking.

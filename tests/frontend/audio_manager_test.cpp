@@ -1,0 +1,48 @@
+// The audio service: the click on its own UI emitter, and one-shot sounds at world points that
+// need no object.
+#include "frontend/audio_manager.h"
+
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "settings_fixture.h"
+
+namespace qb::test {
+namespace {
+
+AudioClip ShortClip() {
+    return AudioClip::FromSamples(std::vector<float>(441, 0.25f), 1, 44100, "tick");  // 10 ms
+}
+
+using AudioManagerTest = SettingsFixture;
+
+TEST_F(AudioManagerTest, ClickPlaysOnTheOwnUiEmitter) {
+    AudioManager& audio = scene->CreateObject("audio").AddComponent<AudioManager>();
+    audio.clickSound = ShortClip();
+    AudioSource* emitter = audio.audioSource.Get();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->outputGroup, AudioGroup::UI);
+    EXPECT_FALSE(emitter->isPlaying());
+
+    Settings& settings = MakeSettings();
+    settings.PlayClickSound();
+    EXPECT_TRUE(emitter->isPlaying());
+}
+
+TEST_F(AudioManagerTest, SpawnedSoundPlaysAtAPointAndEndsOnItsOwn) {
+    AudioManager::SpawnSource({3, 4, 0}, ShortClip());  // no manager yet: nothing, no crash
+    AudioSystem& sounds = scene->System<AudioSystem>();
+    EXPECT_EQ(sounds.activeSoundCount(), 0);
+
+    scene->CreateObject("audio").AddComponent<AudioManager>();
+    const size_t objectsBefore = scene->objects().size();
+    AudioManager::SpawnSource({3, 4, 0}, ShortClip());
+    EXPECT_EQ(sounds.activeSoundCount(), 1);
+    EXPECT_EQ(scene->objects().size(), objectsBefore);
+    for (int i = 0; i < 5; ++i) scene->Frame(0.02f);
+    EXPECT_EQ(sounds.activeSoundCount(), 0);
+}
+
+}  // namespace
+}  // namespace qb::test
