@@ -22,11 +22,22 @@ struct EditFilter {
     const std::string* lastAccepted;
 };
 
-// Refuses an edit that the input would not accept by putting the last accepted text back,
-// with the cursor where it was before the keystroke.
-int RefuseInvalidEdit(ImGuiInputTextCallbackData* data) {
-    if (data->EventFlag != ImGuiInputTextFlags_CallbackEdit) return 0;
+// Drops keystrokes that can never stand in a decimal number, so "1*2" typed at once gives "12".
+bool IsDecimalCharacter(ImWchar c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+// Filters keystrokes, then refuses an edit that the input would still not accept (a second
+// '.', a '-' after the first character, one character over the limit) by putting the last
+// accepted text back, with the cursor where it was before the keystroke.
+int FilterInput(ImGuiInputTextCallbackData* data) {
     const auto* filter = static_cast<const EditFilter*>(data->UserData);
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackCharFilter)
+        return filter->input->contentType == InputContentType::DecimalNumber &&
+                       !IsDecimalCharacter(data->EventChar)
+                   ? 1
+                   : 0;
+    if (data->EventFlag != ImGuiInputTextFlags_CallbackEdit) return 0;
     if (filter->input->Accepts(std::string_view(data->Buf, static_cast<size_t>(data->BufTextLen))))
         return 0;
     const std::string& previous = *filter->lastAccepted;
@@ -86,11 +97,12 @@ void DialogueManager::Draw(UiContext& ui) {
         EditFilter filter{&inputFieldBehaviour, &inputFieldBehaviour.text};
         ImGui::SetNextItemWidth(-1);
         ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackEdit |
+                                    ImGuiInputTextFlags_CallbackCharFilter |
                                     ImGuiInputTextFlags_EnterReturnsTrue |
                                     ImGuiInputTextFlags_AutoSelectAll;
         // EnterReturnsTrue reports edits only on Enter, so the text is read back every frame.
         const bool entered =
-            ImGui::InputText("##dialogue-input", &editBuffer_, flags, RefuseInvalidEdit, &filter);
+            ImGui::InputText("##dialogue-input", &editBuffer_, flags, FilterInput, &filter);
         if (editBuffer_ != inputFieldBehaviour.text) TypeText(editBuffer_);
         if (entered && buttons[kPositiveButton].isShown) pressed = kPositiveButton;
         ImGui::Dummy({0, metrics.touchTarget * 0.15f});
@@ -101,16 +113,18 @@ void DialogueManager::Draw(UiContext& ui) {
     const float available = ImGui::GetContentRegionAvail().x;
     const float buttonWidth = both ? (available - spacing) * 0.5f : available * 0.6f;
     if (!both) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (available - buttonWidth) * 0.5f);
-    // The negative button sits on the left, the positive one on the right, in the accent colour.
+    // The negative button sits on the left, the positive one on the right in the accent colour;
+    // a lone button is the accent one, whichever it is.
     for (int index : {kNegativeButton, kPositiveButton}) {
         const auto slot = static_cast<size_t>(index);
         if (!buttons[slot].isShown) continue;
         if (index == kPositiveButton && both) ImGui::SameLine();
         ImGui::PushID(index);
-        if (index == kNegativeButton) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
+        const bool muted = both && index == kNegativeButton;
+        if (muted) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
         if (ImGui::Button(buttonsText[slot].c_str(), {buttonWidth, metrics.touchTarget}))
             pressed = index;
-        if (index == kNegativeButton) ImGui::PopStyleColor();
+        if (muted) ImGui::PopStyleColor();
         ImGui::PopID();
     }
 
