@@ -54,10 +54,11 @@ void Renderer::OnDisable() { scene().System<RenderWorld>().Remove(*this); }
 bool Renderer::ResolveMask(MaskState& state, Affine2& worldToMaskUv) const {
     const SpriteMask* m = mask.IsNull() ? gameObject().GetComponentInParent<SpriteMask>()
                                         : mask.Get();
-    bool usable = m && m->isActiveAndEnabled() && m->sprite && m->WorldToMaskUv(worldToMaskUv);
+    const Sprite* shape = m && m->isActiveAndEnabled() ? m->EffectiveSprite() : nullptr;
+    bool usable = shape && m->WorldToMaskUv(worldToMaskUv);
     if (!usable) return maskInteraction != MaskInteraction::VisibleInsideMask;
-    const auto& uv = m->sprite->uv();
-    state.texture = m->sprite->texture().get();
+    const auto& uv = shape->uv();
+    state.texture = shape->texture().get();
     state.u0 = uv[2].x;
     state.v0 = uv[2].y;
     state.u1 = uv[1].x;

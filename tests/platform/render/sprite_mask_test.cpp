@@ -78,5 +78,23 @@ TEST_F(SpriteMasking, SoftEdgeBlendsAcrossTheBorder) {
     EXPECT_LT(At(image, {0.9f, 0}).r, 20);     // well outside
 }
 
+TEST_F(SpriteMasking, AMaskWithoutASpriteFollowsTheItemsRenderer) {
+    // The item shows the mask's picture itself; the mask has no sprite of its own.
+    auto& item = maskObject->AddComponent<SpriteRenderer>(maskComponent->sprite);
+    maskComponent->sprite = nullptr;
+    item.color = Color(0, 0, 1);
+    Decal(kRed, MaskInteraction::VisibleInsideMask).sortingOrder = 1;
+    Image image = Render();
+    EXPECT_EQ(At(image, {-1, 0}), kRed);
+    EXPECT_EQ(At(image, {1, 0}), kBlack);
+    EXPECT_TRUE(maskComponent->Contains({-1, 0}));
+
+    item.flipX = true;  // the picture and its mask turn together
+    image = Render();
+    EXPECT_EQ(At(image, {1, 0}), kRed);
+    EXPECT_EQ(At(image, {-1, 0}), kBlack);
+    EXPECT_FALSE(maskComponent->Contains({-1, 0}));
+}
+
 }  // namespace
 }  // namespace qb::test

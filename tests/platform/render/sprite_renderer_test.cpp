@@ -114,7 +114,9 @@ TEST_F(SpriteRendering, ClonesDrawOnTheirOwnAndDestroyedRenderersLeave) {
     GameObject& copy = scene.Clone(original, Vec2{2, 0}, 0);
     auto& world = scene.System<RenderWorld>();
     EXPECT_EQ(world.rendererCount(), 2u);
-    copy.GetComponent<SpriteRenderer>()->color = Color(0, 1, 0);
+    auto* copied = copy.GetComponent<SpriteRenderer>();
+    ASSERT_NE(copied, nullptr);
+    copied->color = Color(0, 1, 0);
     Image image = Render();
     EXPECT_EQ(At(image, {-2, 0}), kRed);
     EXPECT_EQ(At(image, {2, 0}), kGreen);
