@@ -20,6 +20,18 @@
 
 namespace qb::test {
 
+// The process-wide flags and the mixer back to their defaults.
+inline void ResetProcessState() {
+    Settings::isGoreEnabled = true;
+    Settings::isPostProcessingEnabled = true;
+    Settings::isTracerAmmoByDefault = false;
+    Settings::isOldRotation = false;
+    Settings::isCameraShakingEnabled = true;
+    Settings::touchZoomSpeed = 1.0f / Settings::kZoomSensitivityDivisor;
+    Settings::slowMoPercentage = Settings::kDefaultSlowMoPercentage;
+    AudioMixer::Main().Reset();
+}
+
 class SettingsFixture : public ::testing::Test {
 protected:
     SettingsFixture() {
@@ -62,17 +74,6 @@ protected:
     }
 
     static float MixerDb(const char* name) { return AudioMixer::Main().GetFloat(name).value_or(999); }
-
-    static void ResetProcessState() {
-        Settings::isGoreEnabled = true;
-        Settings::isPostProcessingEnabled = true;
-        Settings::isTracerAmmoByDefault = false;
-        Settings::isOldRotation = false;
-        Settings::isCameraShakingEnabled = true;
-        Settings::touchZoomSpeed = 1.0f / Settings::kZoomSensitivityDivisor;
-        Settings::slowMoPercentage = Settings::kDefaultSlowMoPercentage;
-        AudioMixer::Main().Reset();
-    }
 
     TempFolder folder;
     std::unique_ptr<Scene> scene;
