@@ -105,14 +105,16 @@ void Settings::SetAmbientVoluve(float value) {
 
 void Settings::SetZoomSensitivity(float value) {
     if (!IsUsable("SetZoomSensitivity", value)) return;
-    zoomSensitivitySlider = value;
-    SettingsStore::Get().SetFloat(SettingKeys::kZoomSensitivity, value);
-    touchZoomSpeed = value / kZoomSensitivityDivisor;
+    zoomSensitivitySlider = std::clamp(value, kMinZoomSensitivity, kMaxZoomSensitivity);
+    SettingsStore::Get().SetFloat(SettingKeys::kZoomSensitivity, zoomSensitivitySlider);
+    touchZoomSpeed = zoomSensitivitySlider / kZoomSensitivityDivisor;
 }
 
 void Settings::SetSlowMoPercentage(float value) {
     if (!IsUsable("SetSlowMoPercentage", value)) return;
-    const int percent = RoundToInt(value);  // halves go to the even number: 32.5 -> 32
+    // Halves go to the even number: 32.5 -> 32, 33.5 -> 34.
+    const int percent =
+        RoundToInt(std::clamp(value, kMinSlowMoPercentage, kMaxSlowMoPercentage));
     SettingsStore::Get().SetInt(SettingKeys::kSlowMoPercentage, percent);
     slowMoPercentageSlider = static_cast<float>(percent);
     slowMoPercentage = static_cast<float>(percent);

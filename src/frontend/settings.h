@@ -80,6 +80,7 @@ public:
     void UpdatePP(bool value);
     void UpdateCameraShaking(bool value);
     void UpdateTracerAmmoByDefault(bool value);
+    // Values outside the screen's ranges are brought into them.
     // Linear volume 0..1: stored, and the mixer's "EffectsVolume" and "UIVolume" (effects) or
     // "AmbientVolume" (ambient) get its dB value.
     void SetEffectsVoluve(float value);
