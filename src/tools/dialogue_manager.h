@@ -13,8 +13,8 @@
 // - There is one box; showing a new dialogue replaces what is on screen.
 // - A press runs the caller's action, then closes the box that was pressed. A dialogue the
 //   action itself shows stays open (it is a different dialogue).
-// - The input text always satisfies the content type and the character limit that applied when
-//   it was typed; text that would break them is refused whole and the old text kept.
+// - Typed text always satisfies the input's content type and character limit; text that would
+//   break them is refused whole and the old text kept. (A prefill is cut to a later limit.)
 // - The model works without a window: tests and scenarios answer through PressButton and
 //   TypeText; Draw() only shows the model with Dear ImGui and feeds the same calls.
 #pragma once
