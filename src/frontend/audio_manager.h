@@ -21,17 +21,17 @@ class AudioSource;
 class AudioManager : public SceneService<AudioManager> {
     QB_COMPONENT(AudioManager)
 
-public:
-    AudioClip clickSound;                // the UI click
-    PointSoundSettings sourcePrefab;     // how a spawned one-shot is heard: effects, positional
-    Ref<AudioSource> audioSource;        // the own emitter, found (or added) when created
+  public:
+    AudioClip clickSound;             // the UI click
+    PointSoundSettings sourcePrefab;  // how a spawned one-shot is heard: effects, positional
+    Ref<AudioSource> audioSource;     // the own emitter, found (or added) when created
 
     // Plays `sound` once at `position` (z ignored) through the scene's AudioManager.
     static void SpawnSource(Vec3 position, const AudioClip& sound);
     // Plays the click once on the own emitter.
     void PlayClickSound();
 
-protected:
+  protected:
     void OnServiceAwake() override;
 };
 

@@ -8,7 +8,7 @@ namespace qb {
 class UiContext;
 
 class ScreenFrame {
-public:
+  public:
     // Begins the panel; `open` is cleared when the player presses "Close".
     ScreenFrame(UiContext& ui, const char* title, bool& open);
     ~ScreenFrame();
@@ -18,7 +18,7 @@ public:
     // True in the frame the player pressed "Close".
     bool closed() const { return closed_; }
 
-private:
+  private:
     bool closed_ = false;
 };
 

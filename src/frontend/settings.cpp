@@ -23,10 +23,14 @@ constexpr const char* kToggleKeys[4] = {SettingKeys::kGore, SettingKeys::kPostPr
 
 bool* ToggleFlag(int index) {
     switch (index) {
-        case Settings::kGoreToggle: return &Settings::isGoreEnabled;
-        case Settings::kPostProcessingToggle: return &Settings::isPostProcessingEnabled;
-        case Settings::kTracerToggle: return &Settings::isTracerAmmoByDefault;
-        default: return &Settings::isCameraShakingEnabled;
+        case Settings::kGoreToggle:
+            return &Settings::isGoreEnabled;
+        case Settings::kPostProcessingToggle:
+            return &Settings::isPostProcessingEnabled;
+        case Settings::kTracerToggle:
+            return &Settings::isTracerAmmoByDefault;
+        default:
+            return &Settings::isCameraShakingEnabled;
     }
 }
 
@@ -113,8 +117,7 @@ void Settings::SetZoomSensitivity(float value) {
 void Settings::SetSlowMoPercentage(float value) {
     if (!IsUsable("SetSlowMoPercentage", value)) return;
     // Halves go to the even number: 32.5 -> 32, 33.5 -> 34.
-    const int percent =
-        RoundToInt(std::clamp(value, kMinSlowMoPercentage, kMaxSlowMoPercentage));
+    const int percent = RoundToInt(std::clamp(value, kMinSlowMoPercentage, kMaxSlowMoPercentage));
     SettingsStore::Get().SetInt(SettingKeys::kSlowMoPercentage, percent);
     slowMoPercentageSlider = static_cast<float>(percent);
     slowMoPercentage = static_cast<float>(percent);
@@ -182,8 +185,8 @@ void Settings::LoadSlidersAndMixer() {
         isOldRotation = rotationTypeDropdown == 1;
     }
     if (auto v = ReadStoredNumber(store, SettingKeys::kSlowMoPercentage)) {
-        slowMoPercentageSlider = RoundHalfEven(
-            InRange(SettingKeys::kSlowMoPercentage, *v, kMinSlowMoPercentage, kMaxSlowMoPercentage));
+        slowMoPercentageSlider = RoundHalfEven(InRange(SettingKeys::kSlowMoPercentage, *v,
+                                                       kMinSlowMoPercentage, kMaxSlowMoPercentage));
         slowMoPercentage = slowMoPercentageSlider;
     } else {
         slowMoPercentage = kDefaultSlowMoPercentage;

@@ -39,17 +39,21 @@ inline constexpr const char* kRotationType = "RotationType";
 class Settings : public SceneService<Settings> {
     QB_COMPONENT(Settings)
 
-public:
+  public:
     // Indices of `toggles`.
-    enum Toggle : int { kGoreToggle = 0, kPostProcessingToggle = 1, kTracerToggle = 2,
-                        kCameraShakingToggle = 3 };
+    enum Toggle : int {
+        kGoreToggle = 0,
+        kPostProcessingToggle = 1,
+        kTracerToggle = 2,
+        kCameraShakingToggle = 3
+    };
 
     static constexpr float kDefaultSlowMoPercentage = 20.0f;
-    static constexpr float kMinSlowMoPercentage = 1.0f;     // slider range, percent
+    static constexpr float kMinSlowMoPercentage = 1.0f;  // slider range, percent
     static constexpr float kMaxSlowMoPercentage = 100.0f;
-    static constexpr float kMinZoomSensitivity = 0.2f;      // slider range
+    static constexpr float kMinZoomSensitivity = 0.2f;  // slider range
     static constexpr float kMaxZoomSensitivity = 3.0f;
-    static constexpr float kZoomSensitivityDivisor = 71.0f; // touchZoomSpeed = value / 71
+    static constexpr float kZoomSensitivityDivisor = 71.0f;  // touchZoomSpeed = value / 71
 
     // --- Process-wide flags (read by the whole game) ------------------------------------------
     static inline bool isGoreEnabled = true;
@@ -66,14 +70,14 @@ public:
     // --- Screen state (constructor values are the screen's initial states) ------------------
     // [0] gore, [1] post-processing, [2] tracer ammunition by default, [3] camera shaking.
     std::array<bool, 4> toggles{true, true, false, true};
-    Ref<GameObject> postProcessing;          // the post-processing effects object, shown or hidden
+    Ref<GameObject> postProcessing;  // the post-processing effects object, shown or hidden
     float zoomSensitivitySlider = 1.0f;
     float slowMoPercentageSlider = kDefaultSlowMoPercentage;
-    int rotationTypeDropdown = 0;            // 0 new rotation, 1 old rotation
-    float effectSlider = 1.0f;               // linear 0..1
-    float ambientSlider = 1.0f;              // linear 0..1
+    int rotationTypeDropdown = 0;  // 0 new rotation, 1 old rotation
+    float effectSlider = 1.0f;     // linear 0..1
+    float ambientSlider = 1.0f;    // linear 0..1
 
-    // --- Operations (bound to the screen's controls) ----------------------------------------------
+    // --- Operations (bound to the screen's controls) -----------------------------------------
     // Each sets its flag and stores 0/1 under its key; UpdatePP also shows or hides
     // `postProcessing`.
     void UpdateGore(bool value);
@@ -103,11 +107,11 @@ public:
 
     void Start() override;
 
-protected:
+  protected:
     void OnServiceAwake() override;    // reads the toggles, as the screen object is created
     void OnServiceDestroy() override;  // saves pending changes
 
-private:
+  private:
     void LoadToggles();
     void LoadSlidersAndMixer();
 };

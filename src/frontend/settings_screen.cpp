@@ -96,8 +96,8 @@ void Draw(UiContext& ui, bool& open) {
               &Settings::UpdateCameraShaking, controlX);
 
     SectionHeader("Sound");
-    SliderRow(ui, *settings, "Effects volume", settings->effectSlider, 0.0f, 1.0f, 100.0f,
-              "%.0f%%", &Settings::SetEffectsVoluve, controlX);
+    SliderRow(ui, *settings, "Effects volume", settings->effectSlider, 0.0f, 1.0f, 100.0f, "%.0f%%",
+              &Settings::SetEffectsVoluve, controlX);
     SliderRow(ui, *settings, "Ambient volume", settings->ambientSlider, 0.0f, 1.0f, 100.0f,
               "%.0f%%", &Settings::SetAmbientVoluve, controlX);
 

@@ -1,8 +1,8 @@
 #include "frontend/statistics_manager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <algorithm>
 
 #include "frontend/settings_store.h"
 #include "platform/core/log.h"
@@ -100,9 +100,9 @@ void StatisticsManager::ResetStatisticsConfrimation(int typeIndex) {
         Log::Warning("[statistics] no dialogue box in the scene; reset not asked");
         return;
     }
-    const std::string text = std::string(typeIndex == kBossesTypeIndex ? kResetBossesText
-                                                                        : kResetKillsText) +
-                             "\n" + kCannotBeUndoneText;
+    const std::string text =
+        std::string(typeIndex == kBossesTypeIndex ? kResetBossesText : kResetKillsText) + "\n" +
+        kCannotBeUndoneText;
     Ref<StatisticsManager> self(this);
     dialogue->ConfigureButtons(
         [self, typeIndex] {

@@ -36,7 +36,7 @@ struct StatisticData {
 class StatisticsManager : public SceneService<StatisticsManager> {
     QB_COMPONENT(StatisticsManager)
 
-public:
+  public:
     // The scene's entries, in display order (set before the manager wakes).
     std::vector<StatisticData> statistics;
     // id -> stored key, filled when the manager wakes.
@@ -64,7 +64,7 @@ public:
     // Sets every stored count of that type to 0 and rebuilds the lists.
     void ResetStatistics(int typeIndex);
 
-protected:
+  protected:
     void OnServiceAwake() override;
     void OnServiceDestroy() override;  // saves pending counts
 };

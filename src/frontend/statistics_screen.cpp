@@ -22,8 +22,7 @@ StatisticsScreen::IconLookup& Icons() {
 bool wasOpen = false;  // the screen was drawn open last time: reopening rebuilds the lists
 
 void ListHeader(UiContext& ui, const char* title, const char* resetId, bool& resetPressed) {
-    const float resetWidth =
-        ImGui::CalcTextSize("Reset").x + 2 * ImGui::GetStyle().FramePadding.x;
+    const float resetWidth = ImGui::CalcTextSize("Reset").x + 2 * ImGui::GetStyle().FramePadding.x;
     RowLabel(ui, title, ImGui::GetContentRegionMax().x - resetWidth);
     ImGui::PushID(resetId);
     ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);

@@ -20,8 +20,9 @@ bool ToggleSwitch(UiContext& ui, const char* id, bool& value) {
     const ImVec2 trackMin{origin.x, origin.y + inset};
     const ImVec2 trackMax{origin.x + width, origin.y + height - inset};
     const float trackHeight = trackMax.y - trackMin.y;
-    const ImU32 track = value ? (ImGui::IsItemHovered() ? UiPalette::kAccentHover : UiPalette::kAccent)
-                              : UiPalette::kPanelRaised;
+    const ImU32 track =
+        value ? (ImGui::IsItemHovered() ? UiPalette::kAccentHover : UiPalette::kAccent)
+              : UiPalette::kPanelRaised;
     draw->AddRectFilled(trackMin, trackMax, track, trackHeight * 0.5f);
     const float radius = trackHeight * 0.5f - inset * 0.5f;
     const float knobX = value ? trackMax.x - trackHeight * 0.5f : trackMin.x + trackHeight * 0.5f;

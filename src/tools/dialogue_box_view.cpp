@@ -96,10 +96,9 @@ void DialogueManager::Draw(UiContext& ui) {
         editBuffer_ = inputFieldBehaviour.text;
         EditFilter filter{&inputFieldBehaviour, &inputFieldBehaviour.text};
         ImGui::SetNextItemWidth(-1);
-        ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackEdit |
-                                    ImGuiInputTextFlags_CallbackCharFilter |
-                                    ImGuiInputTextFlags_EnterReturnsTrue |
-                                    ImGuiInputTextFlags_AutoSelectAll;
+        ImGuiInputTextFlags flags =
+            ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackCharFilter |
+            ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll;
         // EnterReturnsTrue reports edits only on Enter, so the text is read back every frame.
         const bool entered =
             ImGui::InputText("##dialogue-input", &editBuffer_, flags, FilterInput, &filter);

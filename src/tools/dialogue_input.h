@@ -16,8 +16,8 @@ enum class InputContentType : int {
 };
 
 struct DialogueInput {
-    std::string text;                                    // UTF-8
-    int characterLimit = 0;                              // characters, 0 = no limit
+    std::string text;        // UTF-8
+    int characterLimit = 0;  // characters, 0 = no limit
     InputContentType contentType = InputContentType::Standard;
 
     // Whether `candidate` may stand in the input under the current type and limit. Line breaks

@@ -35,9 +35,8 @@ void DialogueManager::ConfigureButtons(std::function<void()> posButtonEvent,
     }
 }
 
-void DialogueManager::ShowDialogue(DialogueType dialogueType, std::string_view text,
-                                   bool posButton, bool negButton,
-                                   std::string_view posButtonText,
+void DialogueManager::ShowDialogue(DialogueType dialogueType, std::string_view text, bool posButton,
+                                   bool negButton, std::string_view posButtonText,
                                    std::string_view negButtonText,
                                    std::string_view inputfieldPreviewText) {
     type_ = dialogueType;
@@ -64,8 +63,8 @@ void DialogueManager::ShowDialogue(DialogueType dialogueType, std::string_view t
 void DialogueManager::SetInputCharacterLimit(int value) {
     inputFieldBehaviour.characterLimit = value > 0 ? value : 0;
     if (inputFieldBehaviour.characterLimit > 0)
-        inputFieldBehaviour.text =
-            std::string(FirstCharacters(inputFieldBehaviour.text, inputFieldBehaviour.characterLimit));
+        inputFieldBehaviour.text = std::string(
+            FirstCharacters(inputFieldBehaviour.text, inputFieldBehaviour.characterLimit));
 }
 
 void DialogueManager::SetInputContentType(InputContentType contentType) {

@@ -40,24 +40,24 @@ enum class DialogueType : int {
 
 // A positive (index 0) or negative (index 1) button of the box.
 struct DialogueButton {
-    Event onClick;         // the caller's action, then the close
+    Event onClick;  // the caller's action, then the close
     bool isShown = false;
 };
 
 class DialogueManager : public SceneService<DialogueManager> {
     QB_COMPONENT(DialogueManager)
 
-public:
+  public:
     static constexpr int kPositiveButton = 0;
     static constexpr int kNegativeButton = 1;
 
     // --- The box, as the screen shows it ---------------------------------------------------
-    bool isWindowShown = false;            // dialogueWindow
-    bool isInformationTextShown = false;   // informationText visible
-    bool isInputFieldShown = false;        // inputField visible
-    std::string informationText;           // message of an Information box
-    std::string inputFieldInfoText;        // message above the input
-    DialogueInput inputFieldBehaviour;     // the input line
+    bool isWindowShown = false;           // dialogueWindow
+    bool isInformationTextShown = false;  // informationText visible
+    bool isInputFieldShown = false;       // inputField visible
+    std::string informationText;          // message of an Information box
+    std::string inputFieldInfoText;       // message above the input
+    DialogueInput inputFieldBehaviour;    // the input line
     std::array<DialogueButton, 2> buttons;
     std::array<std::string, 2> buttonsText;
 
@@ -101,18 +101,18 @@ public:
     // the positive button when it is shown.
     void Draw(UiContext& ui);
 
-private:
+  private:
     // Each press runs: RememberPressedDialogue, the caller's action, CloseIfStillShown.
     void RememberPressedDialogue();
     void CloseIfStillShown();
     void CloseDialogue();
 
     DialogueType type_ = DialogueType::Information;
-    uint64_t shownCount_ = 0;     // counts ShowDialogue calls: identifies the dialogue on screen
+    uint64_t shownCount_ = 0;       // counts ShowDialogue calls: identifies the dialogue on screen
     uint64_t pressedDialogue_ = 0;  // the dialogue whose button is being pressed
-    uint64_t preparedFor_ = 0;    // the dialogue the view last prepared (glyphs, focus)
-    std::string editBuffer_;      // ImGui's working copy of the input text
-    bool popupOpen_ = false;      // ImGui's modal is open
+    uint64_t preparedFor_ = 0;      // the dialogue the view last prepared (glyphs, focus)
+    std::string editBuffer_;        // ImGui's working copy of the input text
+    bool popupOpen_ = false;        // ImGui's modal is open
 };
 
 }  // namespace qb

@@ -13,7 +13,7 @@ namespace qb::test {
 namespace {
 
 class FrontendActionsTest : public SettingsFixture {
-protected:
+  protected:
     FrontendActionsTest() { RegisterFrontendScenarioActions(); }
 
     std::string Run(const char* text) {

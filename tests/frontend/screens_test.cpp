@@ -15,7 +15,7 @@ namespace qb {
 namespace {
 
 class ScreensTest : public UiHarness {
-protected:
+  protected:
     void SetUp() override {
         UiHarness::SetUp();
         test::ResetProcessState();
@@ -34,7 +34,8 @@ protected:
         UiHarness::TearDown();
     }
 
-    void DrawFrames(int count, std::function<void()> draw, std::initializer_list<InputEvent> events = {}) {
+    void DrawFrames(int count, std::function<void()> draw,
+                    std::initializer_list<InputEvent> events = {}) {
         for (int i = 0; i < count; ++i)
             Frame(i == 0 ? events : std::initializer_list<InputEvent>{}, draw);
     }

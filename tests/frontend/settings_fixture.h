@@ -33,7 +33,7 @@ inline void ResetProcessState() {
 }
 
 class SettingsFixture : public ::testing::Test {
-protected:
+  protected:
     SettingsFixture() {
         ResetProcessState();
         SettingsStore::Open(SettingsFile());
@@ -73,7 +73,9 @@ protected:
         scene = std::make_unique<Scene>();
     }
 
-    static float MixerDb(const char* name) { return AudioMixer::Main().GetFloat(name).value_or(999); }
+    static float MixerDb(const char* name) {
+        return AudioMixer::Main().GetFloat(name).value_or(999);
+    }
 
     TempFolder folder;
     std::unique_ptr<Scene> scene;
@@ -81,10 +83,10 @@ protected:
 
 // Collects log lines while it lives.
 class LogCapture {
-public:
-    LogCapture() : id_(Log::Subscribe([this](LogLevel, const std::string& line) {
-                       lines.push_back(line);
-                   })) {}
+  public:
+    LogCapture()
+        : id_(Log::Subscribe(
+              [this](LogLevel, const std::string& line) { lines.push_back(line); })) {}
     ~LogCapture() { Log::Unsubscribe(id_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -96,7 +98,7 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     int id_;
 };
 

@@ -89,8 +89,8 @@ TEST_F(SettingsTest, VolumesReachTheMixerInDecibels) {
         float linear;
         float decibels;
     };
-    for (const Case& c : {Case{1.0f, 0.0f}, Case{0.1f, -20.0f}, Case{0.5f, -6.0206f},
-                          Case{0.0f, kMinDecibels}}) {
+    for (const Case& c :
+         {Case{1.0f, 0.0f}, Case{0.1f, -20.0f}, Case{0.5f, -6.0206f}, Case{0.0f, kMinDecibels}}) {
         SCOPED_TRACE(c.linear);
         settings.SetEffectsVoluve(c.linear);
         EXPECT_NEAR(MixerDb("EffectsVolume"), c.decibels, 1e-3);

@@ -12,7 +12,7 @@ namespace {
 constexpr int kApple = 1, kBanana = 2, kBoss = 4;
 
 class StatisticsTest : public SettingsFixture {
-protected:
+  protected:
     StatisticsManager& MakeStatistics() {
         Scene::BuildScope build(*scene);
         GameObject& object = scene->CreateObject("statistics");

@@ -11,15 +11,16 @@ namespace qb {
 namespace {
 
 class DialogueBoxViewTest : public UiHarness {
-protected:
+  protected:
     void SetUp() override {
         UiHarness::SetUp();
         dialogue = &scene.CreateObject("dialogue").AddComponent<DialogueManager>();
     }
 
     void DrawFrames(int count, std::initializer_list<InputEvent> events = {}) {
-        for (int i = 0; i < count; ++i) Frame(i == 0 ? events : std::initializer_list<InputEvent>{},
-                                              [this] { dialogue->Draw(*ui); });
+        for (int i = 0; i < count; ++i)
+            Frame(i == 0 ? events : std::initializer_list<InputEvent>{},
+                  [this] { dialogue->Draw(*ui); });
     }
     // Centre of a button in the box's bottom row: the negative one on the left when both show.
     Vec2 ButtonCenter(int index) const {
@@ -28,7 +29,8 @@ protected:
         if (!box) return {};
         const float y = box->Pos.y + box->Size.y - ImGui::GetStyle().WindowPadding.y -
                         ui->Metrics().touchTarget * 0.5f;
-        const float x = box->Pos.x + box->Size.x * (index == DialogueManager::kPositiveButton ? 0.75f : 0.25f);
+        const float x =
+            box->Pos.x + box->Size.x * (index == DialogueManager::kPositiveButton ? 0.75f : 0.25f);
         return ui->ToScreen({x, y});
     }
     // One keystroke per frame, as a player types.
@@ -50,8 +52,8 @@ TEST_F(DialogueBoxViewTest, TappingAButtonRunsItsActionOnceAndClosesTheModal) {
         SCOPED_TRACE(index);
         int yes = 0, no = 0;
         dialogue->ConfigureButtons([&] { ++yes; }, [&] { ++no; });
-        dialogue->ShowDialogue(DialogueType::Information, "您确定要清除世界吗？", true, true,
-                               "Yes", "No", "Untitled");
+        dialogue->ShowDialogue(DialogueType::Information, "您确定要清除世界吗？", true, true, "Yes",
+                               "No", "Untitled");
         DrawFrames(3);
         EXPECT_NE(ImGui::GetTopMostPopupModal(), nullptr);
         EXPECT_TRUE(ui->IsScreenPointOverUi({5, 5}));  // the world under the modal gets no presses

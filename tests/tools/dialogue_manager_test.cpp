@@ -10,7 +10,7 @@ namespace qb {
 namespace {
 
 class DialogueTest : public ::testing::Test {
-protected:
+  protected:
     DialogueTest() : dialogue(scene.CreateObject("dialogue").AddComponent<DialogueManager>()) {}
 
     void AskConfirmation() {
@@ -145,10 +145,10 @@ TEST_F(DialogueTest, DecimalInputAcceptsOnlyNumbersOnTheWay) {
         bool accepted;
     };
     const Case cases[] = {
-        {"-3.5", true}, {"42", true}, {"0.25", true}, {"-", true}, {".", true}, {"3.", true},
-        {"", true},     {"1*2", false}, {"4/2", false}, {"abc", false}, {"nan", false},
-        {"inf", false}, {"1e5", false}, {"1.2.3", false}, {"3-", false}, {"+3", false},
-        {" 3", false},  {"1,5", false},
+        {"-3.5", true}, {"42", true},   {"0.25", true}, {"-", true},      {".", true},
+        {"3.", true},   {"", true},     {"1*2", false}, {"4/2", false},   {"abc", false},
+        {"nan", false}, {"inf", false}, {"1e5", false}, {"1.2.3", false}, {"3-", false},
+        {"+3", false},  {" 3", false},  {"1,5", false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(dialogue.TypeText("7"));
