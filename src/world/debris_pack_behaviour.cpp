@@ -1,0 +1,21 @@
+#include "world/debris_pack_behaviour.h"
+
+#include "platform/core/scene.h"
+
+namespace qb {
+
+void DebrisPackBehaviour::Start() {
+    for (auto& pieceRef : debris) {
+        Rigidbody* piece = pieceRef.Get();
+        if (!piece) continue;
+        piece->transform().SetParent(nullptr, true);
+        // The x and y of a random direction in space: pieces fly apart unevenly, as in 3D.
+        Vec3 direction = scene().random().OnUnitSphere();
+        piece->AddForce(direction.xy() * throwForce, ForceMode::Force);
+    }
+    for (auto& otherRef : otherObjects)
+        if (GameObject* other = otherRef.Get()) other->transform().SetParent(nullptr, true);
+    scene().Destroy(*this);
+}
+
+}  // namespace qb

@@ -1,0 +1,132 @@
+// Drawing the inventory with Dear ImGui: a panel along the bottom of the screen with the
+// category tabs, the search field and the flip-side switch above a paged grid of cells. A
+// press on a cell that moves up out of the row (or off the panel) becomes a cell drag; a
+// sideways swipe still turns the page.
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/input/current_input.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_context.h"
+#include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_style.h"
+#include "world/inventory.h"
+#include "world/spawn_manager.h"
+
+namespace qb {
+
+namespace {
+// The icon of a sprite, its picture's corners in ImGui's top-left UV order; mirrored when asked.
+UiIcon SpriteIcon(const SpritePtr& sprite, bool mirrored) {
+    UiIcon icon;
+    if (!sprite || !sprite->texture()) return icon;
+    const TexturePtr& texture = sprite->texture();
+    icon.glTexture = texture->GpuId();
+    Rect r = sprite->rect();
+    float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    icon.uv0 = {r.x / w, (r.y + r.height) / h};
+    icon.uv1 = {(r.x + r.width) / w, r.y / h};
+    if (mirrored) std::swap(icon.uv0.x, icon.uv1.x);
+    return icon;
+}
+
+constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
+                                         ImGuiWindowFlags_NoSavedSettings |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+}  // namespace
+
+void Inventory::Draw(UiContext& ui) {
+    const float target = ui.Metrics().touchTarget;
+    const ImGuiIO& io = ImGui::GetIO();
+    const float height = target * 3.6f;
+    ImGui::SetNextWindowPos({0, io.DisplaySize.y - height});
+    ImGui::SetNextWindowSize({io.DisplaySize.x, height});
+    if (ImGui::Begin("##inventory", nullptr, kPanelFlags)) {
+        const int shownPage = inventorySearch.searchPage ? -1 : currentPage();
+        for (int i = 0; i < static_cast<int>(inventoryCategories.size()); ++i) {
+            if (i > 0) ImGui::SameLine();
+            bool open = i == shownPage;
+            if (open) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kAccent);
+            ImGui::PushID(i);
+            if (ImGui::Button(ItemCategoryName(inventoryCategories[static_cast<size_t>(i)].itemCategory).data(),
+                              {0, target * 0.8f}))
+                OpenPage(i);
+            ImGui::PopID();
+            if (open) ImGui::PopStyleColor();
+        }
+        ImGui::SameLine();
+        std::array<char, 128> buffer{};
+        std::strncpy(buffer.data(), inventorySearch.text.c_str(), buffer.size() - 1);
+        ImGui::SetNextItemWidth(target * 4);
+        if (ImGui::InputTextWithHint("##search", "Search", buffer.data(), buffer.size()))
+            OnSearchInput(buffer.data());
+        ImGui::SameLine();
+        if (SpawnManager* spawner = SpawnManager::Instance) {
+            bool flipped = spawner->isFlipped;
+            if (ImGui::Checkbox("Flip side", &flipped)) spawner->FlipSide();
+        }
+
+        // Copied: a press may open another page while the cells are drawn.
+        const std::vector<int> cells = shownCells();
+        const ImVec2 cellSize{target * 1.6f, target * 1.9f};
+        pageView_.Draw(ui, "##cells", static_cast<int>(cells.size()), cellSize,
+                       [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); });
+    }
+    ImGui::End();
+    if (const Input* input = CurrentInput()) CarryDraggedCell(ui, *input);
+}
+
+void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
+    DragCell& cell = spawnedCells[static_cast<size_t>(cellIndex)];
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    ImGui::InvisibleButton("##cell", size);
+    const bool active = ImGui::IsItemActive();
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(min, {min.x + size.x, min.y + size.y},
+                        active ? UiPalette::kAccentActive : UiPalette::kPanelRaised,
+                        ImGui::GetStyle().FrameRounding);
+    const float side = std::min(size.x, size.y - ImGui::GetFontSize()) * 0.8f;
+    const ImVec2 iconMin{min.x + (size.x - side) * 0.5f, min.y + side * 0.1f};
+    UiIcon icon = SpriteIcon(cell.image, cell.imageMirrored);
+    if (icon.IsValid())
+        draw->AddImage(ToImTexture(icon.glTexture), iconMin, {iconMin.x + side, iconMin.y + side},
+                       icon.uv0, icon.uv1);
+    const char* label = cell.label.c_str();
+    ImVec2 labelSize = ImGui::CalcTextSize(label);
+    float labelX = min.x + std::max(0.0f, (size.x - labelSize.x) * 0.5f);
+    draw->PushClipRect(min, {min.x + size.x, min.y + size.y}, true);
+    draw->AddText({labelX, min.y + size.y - ImGui::GetFontSize() * 1.1f}, UiPalette::kText, label);
+    draw->PopClipRect();
+
+    if (ImGui::IsItemActivated()) {
+        pressedCell_ = cellIndex;
+        pressStart_ = ImGui::GetIO().MousePos;
+    }
+    if (active && pressedCell_ == cellIndex && draggedCell < 0) {
+        const ImVec2 now = ImGui::GetIO().MousePos;
+        const float rise = pressStart_.y - now.y;
+        const bool offPanel = !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+        if (rise > ui.Metrics().touchTarget * 0.4f || offPanel) {
+            if (cell.BeginDrag(scene(), cellIndex)) pressedCell_ = -1;
+        }
+    }
+}
+
+void Inventory::CarryDraggedCell(UiContext& ui, const Input& input) {
+    if (draggedCell < 0 || draggedCell >= static_cast<int>(spawnedCells.size())) return;
+    DragCell& cell = spawnedCells[static_cast<size_t>(draggedCell)];
+    if (input.IsPointerHeld()) {
+        cell.Drag(scene());
+        return;
+    }
+    // Released: over the world it spawns there; back over the interface it is put away.
+    bool overInterface = ui.IsScreenPointOverUi(input.PointerPosition());
+    cell.EndDrag(scene(), draggedCell, !overInterface);
+    pressedCell_ = -1;
+}
+
+}  // namespace qb

@@ -1,0 +1,44 @@
+// ModItemRecord: what the inventory and spawning read from a mod file: the name, description,
+// page, template id, icon and part pictures, plus the whole record as JSON, which the mod
+// loader applies to the spawned copy of the template.
+//
+// Reading follows the mod file rules: a missing key or a value of the wrong type takes its
+// default; text that is not a JSON object is no mod at all.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/math.h"
+
+namespace qb {
+
+struct ModTextureRecord {
+    std::vector<uint8_t> bytes;  // encoded picture; empty keeps the template's sprite
+    int pixelsPerUnit = 100;
+};
+
+struct ModItemRecord {
+    static constexpr const char* kFileEnding = ".qmod";
+    static constexpr int kTextureSize = 1024;  // texture edge made before decoding into it
+    static constexpr int kIconSize = 512;
+    static constexpr float kIconPixelsPerUnit = 100;
+
+    std::string name;
+    std::string description;
+    int category = 0;      // ItemCategory value of the page that lists it
+    int templatedID = -1;  // catalogue id of the template item
+    std::vector<uint8_t> icon;
+    std::vector<ModTextureRecord> textures;
+    std::vector<Vec2> childOffsets;
+    nlohmann::ordered_json json;  // the whole record as read
+
+    // The record in `text`, or nothing when the text is not a JSON object.
+    static std::optional<ModItemRecord> Parse(std::string_view text);
+};
+
+}  // namespace qb

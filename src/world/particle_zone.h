@@ -1,0 +1,26 @@
+// ParticleZone: an effect (blood, dust) that only belongs where it touches its main collider.
+// On its first frame it collects every collider within `radius` of its position; when the main
+// collider is not among them, the zone component removes itself.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"  // collider.h resolves Ref<Rigidbody> inline
+
+namespace qb {
+
+class ParticleZone : public Component {
+    QB_COMPONENT(ParticleZone)
+public:
+    ParticleZone() = default;
+    float radius = 0.3f;
+    Ref<Collider> mainCollider;
+    std::vector<Ref<Collider>> colliders;
+
+    void Start() override;
+};
+
+}  // namespace qb

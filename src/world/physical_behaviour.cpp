@@ -1,0 +1,162 @@
+#include "world/physical_behaviour.h"
+
+#include "platform/core/scene.h"
+#include "world/action_manager.h"
+#include "world/global_vars.h"
+#include "world/lumbagable_object.h"
+#include "world/massive_sound_fix.h"
+#include "world/time_manager.h"
+#include "world/utility.h"
+#include "world/world_links.h"
+
+namespace qb {
+
+void PhysicalBehaviour::Awake() {
+    if (isSelectable && WorldLinks::addSelectable) WorldLinks::addSelectable(*this);
+
+    // A clone brings the original's source along (remapped to the copy): keep that one.
+    AudioSource* source = audioSource.Get();
+    if (!source || &source->gameObject() != &gameObject())
+        source = &gameObject().AddComponent<AudioSource>();
+    source->spatialBlend = 1.0f;
+    source->dopplerLevel = 0.0f;
+    source->minDistance = kAudioMinDistance;
+    audioSource = source;
+
+    rb = gameObject().GetComponent<Rigidbody>();
+    if (Rigidbody* body = rb.Get()) body->SetCollisionDetection(CollisionDetectionMode::Discrete);
+    lumbagableBehaviour = gameObject().GetComponent<LumbagableObject>();
+    for (auto& link : WorldLinks::onPhysicalCreated) link(*this);
+
+    savedScale = transform().localScale();
+    if (Rigidbody* body = rb.Get()) {
+        startDrag = body->drag();
+        startAngularDrag = body->angularDrag();
+        startGravityScale = body->gravityScale();
+    }
+    startPhysicLayer = gameObject().layer;
+    spriteRenderer = gameObject().GetComponent<SpriteRenderer>();
+
+    if (clearParentOnSpawn) transform().SetParent(nullptr, true);
+    Transform* parentTransform = transform().parent();
+    parent = parentTransform ? &parentTransform->gameObject() : nullptr;
+
+    if (isDebris) ActionManager::AddDebris(gameObject());
+}
+
+void PhysicalBehaviour::Start() {
+    if (AudioSource* source = audioSource.Get())
+        source->outputGroup = GlobalVars::Instance ? GlobalVars::Instance->effectsMixerGroup
+                                                   : AudioGroup::Effects;
+    for (auto& link : WorldLinks::onPhysicalStarted) link(*this);
+}
+
+float PhysicalBehaviour::Speed() const {
+    Rigidbody* body = rb.Get();
+    return body ? body->velocity().Length() : 0.0f;
+}
+
+void PhysicalBehaviour::Update() {
+    if (!isDynamicDetection || isContinuous) return;
+    Rigidbody* body = rb.Get();
+    if (!body || Speed() < velocityThreshold) return;
+    isContinuous = true;
+    body->SetCollisionDetection(CollisionDetectionMode::Continuous);
+    StartSequence(ReturnCheck());
+}
+
+Sequence PhysicalBehaviour::ReturnCheck() {
+    // Loops instead of starting a fresh check, which is the same "again in 0.5 s" test.
+    for (;;) {
+        co_await WaitSeconds{kReturnCheckSeconds};
+        if (Speed() < velocityThreshold) break;
+    }
+    if (Rigidbody* body = rb.Get()) body->SetCollisionDetection(CollisionDetectionMode::Discrete);
+    isContinuous = false;
+}
+
+void PhysicalBehaviour::OnCollisionEnter(const Collision& collision) {
+    if (!(collision.relativeVelocity.Length() > velocityMagnitudeToPlay)) return;
+    if (collisionAudioClips.empty()) return;
+    int count = static_cast<int>(collisionAudioClips.size());
+    const AudioClip& clip = collisionAudioClips[static_cast<size_t>(scene().random().Range(0, count))];
+    if (MassiveSoundFix* fix = massiveSoundFix.Get()) {
+        if (fix->isPlaying) return;
+        fix->SetAudioClip(clip);
+    }
+    MakeSound(clip);
+}
+
+void PhysicalBehaviour::MakeSound(const AudioClip& audioClip) {
+    if (AudioSource* source = audioSource.Get()) source->PlayOneShot(audioClip);
+}
+
+void PhysicalBehaviour::Push(float force, Vec2 vector) {
+    Rigidbody* body = rb.Get();
+    if (!body) return;
+    float divide = pushDivide != 0 ? static_cast<float>(pushDivide) : 1.0f;
+    body->AddForce(vector * (force / divide) * static_cast<float>(pushMultiply), ForceMode::Force);
+}
+
+void PhysicalBehaviour::Flip() {
+    if (!onlyEventCallOnFlip) Utility::FlipObject(transform());
+    onFlip.Invoke();
+}
+
+void PhysicalBehaviour::ContextClick() {
+    bool menuOpen = WorldLinks::isContextMenuOpen && WorldLinks::isContextMenuOpen();
+    if (menuOpen && !Utility::IsPointerOverUIObject() && WorldLinks::hideContextMenu)
+        WorldLinks::hideContextMenu();
+    ++WorldLinks::contextClicks;
+    if (WorldLinks::contextClicks > 1 && WorldLinks::showContextMenu) WorldLinks::showContextMenu(*this);
+    clickResetPending_ = true;
+    StartSequence(ResetContextClicks());
+}
+
+Sequence PhysicalBehaviour::ResetContextClicks() {
+    co_await WaitRealSeconds{kDoublePressSeconds};
+    WorldLinks::contextClicks = 0;
+    clickResetPending_ = false;
+}
+
+void PhysicalBehaviour::SetContextButtons() {
+    if (!WorldLinks::createContextButton) return;
+    constexpr int kDefaultPosition = 30;
+    for (const StartButtons& button : contextButtons) {
+        // The action holds a copy of the event, so removing the entry later is harmless.
+        Event onClick = button.onClick;
+        WorldLinks::createContextButton(button.buttonText, [onClick] { onClick.Invoke(); },
+                                        kDefaultPosition, button.customSiblingIndex,
+                                        button.siblingIndex, button.createBorder);
+    }
+}
+
+void PhysicalBehaviour::SetWiresActive(bool value) {
+    isWiresDisabled = !value;
+    for (auto& wireRef : connectedWires) {
+        Component* wire = wireRef.Get();
+        if (!wire) continue;
+        wire->gameObject().SetActive(value);
+        if (WorldLinks::setWireVisible) WorldLinks::setWireVisible(*wire, value);
+    }
+}
+
+void PhysicalBehaviour::OnDestroy() {
+    PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
+    if (dragged == this) {
+        if (TimeManager::isPaused) {
+            if (WorldLinks::endPauseDrag) WorldLinks::endPauseDrag(true);
+        } else if (WorldLinks::endDrag) {
+            WorldLinks::endDrag();
+        }
+    }
+    if (WorldLinks::removeSelectable) WorldLinks::removeSelectable(*this);
+    if (WorldLinks::cameraFollowTarget && WorldLinks::cameraFollowTarget() == &transform() &&
+        WorldLinks::stopFollowing)
+        WorldLinks::stopFollowing();
+    if (ActionManager::Instance) ActionManager::Instance->RemoveFromHash(gameObject());
+    // The press counter is shared: a reset that dies with this object must still happen.
+    if (clickResetPending_) WorldLinks::contextClicks = 0;
+}
+
+}  // namespace qb

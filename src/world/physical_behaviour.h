@@ -1,0 +1,138 @@
+// PhysicalBehaviour: the component on every object the player can spawn, drag, select, save or
+// destroy. It caches the references other components look up again and again (body, sprite
+// renderer, audio source and the optional creature, fire, destruction, sharp-joint and pierce
+// components), holds the per-object tuning that weapons, explosions, water and the drag tool
+// read, and does what every object shares: collision sounds, the speed-driven switch to
+// continuous collision detection, mirroring, the double press that opens the context menu,
+// hiding attached wires, and its clean-up when destroyed.
+//
+// Invariants:
+// - Collision detection is discrete except from the moment the speed reaches
+//   velocityThreshold until the first 0.5 s check (game time) that finds it slower again.
+// - On destruction the object leaves the selection, the drag tool and the world registry.
+// - Fields are public tuning set by templates; the values below are the defaults.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
+#include "world/start_buttons.h"
+
+namespace qb {
+
+class ClothBehaviour;
+class DestructionBehaviour;
+class FireDamage;
+class LivingBehaviour;
+class LumbagableObject;
+class MassiveSoundFix;
+class ModularObject;
+class SharpConnector;
+class WeaponBehaviour;
+
+class PhysicalBehaviour : public Component {
+    QB_COMPONENT(PhysicalBehaviour)
+public:
+    static constexpr float kReturnCheckSeconds = 0.5f;    // game time between speed checks
+    static constexpr float kDoublePressSeconds = 0.22f;   // real time
+    static constexpr float kAudioMinDistance = 5.0f;
+
+    PhysicalBehaviour() = default;
+
+    int itemID = -1;            // catalogue id this object was spawned as; -1 for debris, parts
+    bool isMod = false;
+    std::string modFileName;    // mod file name without folder and extension
+    Ref<WeaponBehaviour> weaponBehaviour;
+    Ref<ModularObject> modularObject;  // on the main part of a multi-part item
+    Ref<Rigidbody> rb;                 // set at creation
+    Ref<AudioSource> audioSource;      // added at creation
+    Ref<LivingBehaviour> living;       // filled in by the creatures at creation
+    Ref<DestructionBehaviour> destruction;
+    Ref<FireDamage> fireDamage;
+    Ref<SharpConnector> sharpConnector;
+    Ref<LumbagableObject> lumbagableBehaviour;
+    std::vector<Ref<ClothBehaviour>> wearedClothes;
+    Ref<SpriteRenderer> spriteRenderer;  // set at creation
+    Color savedColor;                    // sprite colour before the selection tint
+    Vec3 savedScale{1, 1, 1};            // local scale at creation
+    float startAngularDrag = 0;
+    int startPhysicLayer = 0;
+    int savedPhysicLayer = 0;
+    float startGravityScale = 1;
+    float startDrag = 0;
+    Ref<GameObject> parent;              // the parent right after creation, if any
+    bool isDragged = false;
+    bool isWiresDisabled = false;
+    Event onDrag;
+    Event onDragEnded;
+    Event onFlip;
+    bool onlyEventCallOnFlip = false;    // Flip fires onFlip only
+    bool isDebris = false;               // registered as debris at creation
+    bool clearParentOnSpawn = false;
+    bool isDynamicDetection = true;
+    bool isContinuous = false;
+    float velocityThreshold = 150;       // world units per second
+    int pushDivide = 1;
+    int pushMultiply = 1;
+    int nearExplosiveMultiplier = 1;
+    std::string hitParticle;             // effect template spawned where a bullet hits
+    bool setHitParticleAsChild = false;
+    std::vector<AudioClip> hitSounds;
+    float velocityMagnitudeToPlay = 50;  // relative contact speed above which a sound plays
+    std::vector<AudioClip> collisionAudioClips;
+    Ref<MassiveSoundFix> massiveSoundFix;
+    float floatage = 1;
+    bool isSumberged = false;
+    bool disableInsteadDestroy = false;
+    bool isCanBeFlipped = true;
+    int rotationAddition = 0;            // degrees, times the facing sign
+    Ref<PhysicalBehaviour> mainObject;   // on a secondary part: the item's main part
+    bool isSelectable = true;
+    std::vector<Ref<Component>> connectedWires;  // WireBehaviour components
+    std::vector<Ref<Joint>> connectedDistanceJoints;
+    std::vector<Ref<Joint>> connectedSpringJoints;
+    std::vector<Ref<Component>> connectedPins;   // Pin components whose first body is this
+    std::vector<StartButtons> contextButtons;
+    Ref<GameObject> waterBubbles;
+
+    Transform& tr() const { return transform(); }
+
+    // --- Operations --------------------------------------------------------------------------
+    // The press that, twice within 0.22 s of real time, opens the context menu.
+    void ContextClick();
+    // Adds a continuous force of vector x (force / pushDivide) x pushMultiply.
+    void Push(float force, Vec2 vector);
+    // Plays the clip once on the object's audio source.
+    void MakeSound(const AudioClip& audioClip);
+    // Mirrors the object (the whole humanoid for a body part) unless onlyEventCallOnFlip, then
+    // fires onFlip.
+    void Flip();
+    // Adds the contextButtons entries to the context menu being built.
+    void SetContextButtons();
+    // Shows or hides every attached wire.
+    void SetWiresActive(bool value);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnDestroy() override;
+
+private:
+    Sequence ReturnCheck();
+    Sequence ResetContextClicks();
+    float Speed() const;
+
+    bool clickResetPending_ = false;
+};
+
+}  // namespace qb

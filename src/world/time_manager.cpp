@@ -1,0 +1,80 @@
+#include "world/time_manager.h"
+
+#include <cmath>
+
+#include "frontend/settings.h"
+#include "platform/core/scene.h"
+#include "world/global_vars.h"
+#include "world/world_links.h"
+
+namespace qb {
+
+void TimeManager::OnServiceAwake() {
+    // A fresh scene starts unpaused even if the last one was left paused.
+    isPaused = false;
+}
+
+void TimeManager::OnServiceDestroy() {
+    if (isPaused) isPaused = false;
+}
+
+void TimeManager::Start() {
+    if (GlobalVars::Instance) effectsMixerGroup = GlobalVars::Instance->effectsMixerGroup;
+    if (pausedImage) resumedSprite = pausedImage;
+    Resume();
+}
+
+void TimeManager::SetTimeScale(float scale) { scene().time().timeScale = scale; }
+
+void TimeManager::Resume() {
+    SetTimeScale(1.0f);
+    isPaused = false;
+    pausedImage = resumedSprite;
+    CalculatePercent();
+}
+
+void TimeManager::ChangeTime() {
+    if (isPaused) {
+        Resume();
+        PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
+        if (dragged && WorldLinks::endPauseDrag) WorldLinks::endPauseDrag(false);
+    } else {
+        SetTimeScale(0.0f);
+        pausedImage = pausedSprite;
+        if (WorldLinks::endDrag) WorldLinks::endDrag();
+        isPaused = true;
+        CalculatePercent();
+    }
+    slowMo = false;
+}
+
+void TimeManager::SlowTime() {
+    if (slowMo) {
+        Resume();
+        slowMo = false;
+    } else {
+        slowMotionValue = Settings::slowMoPercentage;
+        SetTimeScale(slowMotionValue / 100.0f);
+        isPaused = false;
+        pausedImage = resumedSprite;
+        slowMo = true;
+    }
+    CalculatePercent();
+}
+
+void TimeManager::CalculatePercent() {
+    float scale = scene().time().timeScale;
+    timePercent = std::to_string(RoundToInt(scale * 100.0f)) + "\n%";
+    AudioMixer::Main().SetFloat(effectPitchParametre, scale);
+}
+
+void TimeManager::ForcePause(bool value) {
+    if (value) {
+        savedTimeScale = scene().time().timeScale;
+        SetTimeScale(0.0f);
+    } else {
+        SetTimeScale(savedTimeScale);
+    }
+}
+
+}  // namespace qb

@@ -1,0 +1,154 @@
+// Building the inventory from the catalogue and the mod folder (broken files must not stop it)
+// and the search page: matching, case, duplicates, removal while typing, and going back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/codecs/png_codec.h"
+#include "platform/storage/json_records.h"
+#include "world_fixture.h"
+
+namespace qb::test {
+namespace {
+
+class ModFolder : public ::testing::Test {
+  protected:
+    ModFolder() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quobble-mods-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~ModFolder() override { std::filesystem::remove_all(folder); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    static std::string Mod(const std::string& name, int category, const Json& extra = Json::object()) {
+        Json mod;
+        mod["name"] = name;
+        mod["description"] = "made by a player";
+        mod["category"] = category;
+        mod["templatedID"] = kCrateId;
+        for (auto& [key, value] : extra.items()) mod[key] = value;
+        return DumpJson(mod);
+    }
+    std::vector<std::string> ModNames(const Inventory& inventory) const {
+        std::vector<std::string> names;
+        for (const DragCell& cell : inventory.spawnedCells)
+            if (cell.isMod) names.push_back(cell.label);
+        return names;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ModFolder, BrokenFilesAreSkippedAndTheRestStillBuilds) {
+    Write("empty.qmod", "");
+    Write("malformed.qmod", "{\"name\": \"Half");
+    Write("array.qmod", "[1, 2, 3]");
+    Write("binary.qmod", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    Write("wrong page.qmod", Mod("Lost", 99));
+    Write("not a mod.txt", Mod("Ignored", 0));
+    std::filesystem::create_directory(folder / "folder.qmod");
+    std::filesystem::create_symlink(folder / "missing-target", folder / "dangling.qmod");
+    Write("b good.qmod", Mod("Blue Crate", 0));
+    Image picture(4, 4, Rgba8{200, 40, 40, 255});
+    std::vector<uint8_t> png = EncodePng(picture);
+    Write("a pictured.qmod", Mod("Red Crate", 1, {{"icon", png}, {"textures", Json::array({{{"bytes", png}, {"pixelsPerUnit", 32}}})}}));
+
+    WorldFixture world(folder);
+    const Inventory& inventory = *world.inventory;
+    EXPECT_EQ(ModNames(inventory), (std::vector<std::string>{"Red Crate", "Blue Crate"}));
+    EXPECT_EQ(inventory.spawnedCells.size(), 5u) << "3 catalogue items and 2 mods";
+
+    const DragCell& red = inventory.spawnedCells[3];
+    EXPECT_EQ(red.modFileName, "a pictured");
+    EXPECT_EQ(red.modTemplate, "test/crate");
+    ASSERT_NE(red.image, nullptr);
+    EXPECT_EQ(red.image->texture()->width(), 4) << "decoding gives the texture the picture's size";
+    ASSERT_NE(red.createdModSprite, nullptr);
+    EXPECT_FLOAT_EQ(red.createdModSprite->pixelsPerUnit(), 32);
+    // Placed on the page of its category value.
+    const auto& entityPage = inventory.inventoryCategories[1].itemContent;
+    EXPECT_NE(std::find(entityPage.begin(), entityPage.end(), 3), entityPage.end());
+    // A mod without pictures of its own shows the item it is made from.
+    EXPECT_EQ(inventory.spawnedCells[4].image, inventory.spawnedCells[0].image);
+}
+
+TEST_F(ModFolder, MissingFolderLeavesTheBuiltInItems) {
+    WorldFixture world(folder / "nowhere");
+    EXPECT_EQ(world.inventory->spawnedCells.size(), 3u);
+    EXPECT_EQ(world.inventory->currentPage(), 0);
+}
+
+TEST_F(ModFolder, ModCellSpawnsItsTemplateMarkedAsMod) {
+    Write("blue.qmod", Mod("Blue Crate", 0));
+    WorldFixture world(folder);
+    Utility::SetPointerWorldOverride(Vec2{1, 1});
+    int index = 3;
+    DragCell& cell = world.inventory->spawnedCells[static_cast<size_t>(index)];
+    ASSERT_TRUE(cell.isMod);
+    ASSERT_TRUE(cell.BeginDrag(world.scene, index));
+    GameObject* spawned = cell.EndDrag(world.scene, index, true);
+    ASSERT_NE(spawned, nullptr);
+    auto* physical = spawned->GetComponent<PhysicalBehaviour>();
+    EXPECT_TRUE(physical->isMod);
+    EXPECT_EQ(physical->modFileName, "blue");
+    EXPECT_EQ(physical->itemID, kCrateId);
+    EXPECT_EQ(world.registry->createdObjects.size(), 1u);
+}
+
+class SearchTest : public ::testing::Test {
+  protected:
+    SearchTest() {
+        ItemData extra;
+        extra.name = "wooden plank";  // same lower-cased stem as the crate, different name
+        extra.prefab = "test/crate";
+        extra.itemId = 1002;
+        world.inventory->InitializeItem(extra);
+        ItemData twin;
+        twin.name = "MELON";  // lower-cases to the creature's name
+        twin.prefab = "test/creature";
+        twin.itemId = 2002;
+        twin.itemCategory = ItemCategory::Entity;
+        world.inventory->InitializeItem(twin);
+        world.inventory->OpenPage(5);
+    }
+    std::vector<int> Results() const {
+        std::vector<int> ids;
+        for (int index : world.inventory->inventorySearch.findedCells)
+            ids.push_back(world.inventory->spawnedCells[static_cast<size_t>(index)].itemData->itemId);
+        return ids;
+    }
+    WorldFixture world;
+};
+
+TEST_F(SearchTest, TypingNarrowsTheResultsAndUpperCaseFindsLowerCaseNames) {
+    world.inventory->OnSearchInput("o");
+    EXPECT_TRUE(world.inventory->inventorySearch.searchPage);
+    EXPECT_EQ(world.inventory->currentPage(), -1);
+    // Newest match first; "MELON" shows once although two cells lower-case to "melon".
+    EXPECT_EQ(Results(), (std::vector<int>{1002, 2001, 1001}));
+
+    world.inventory->OnSearchInput("Wo");
+    EXPECT_EQ(Results(), (std::vector<int>{1002, 1001}));
+    world.inventory->OnSearchInput("WOODEN P");
+    EXPECT_EQ(Results(), (std::vector<int>{1002}));
+}
+
+TEST_F(SearchTest, ClearingTheFieldShowsThePageThatWasOpen) {
+    world.inventory->OnSearchInput("lamp");
+    EXPECT_EQ(Results(), (std::vector<int>{kLampId}));
+    world.inventory->OnSearchInput("");
+    EXPECT_FALSE(world.inventory->inventorySearch.searchPage);
+    EXPECT_EQ(world.inventory->currentPage(), 5);
+    // The old results wait on the hidden page; the next search keeps only what matches it.
+    world.inventory->OpenPage(0);
+    world.inventory->OnSearchInput("crate");
+    EXPECT_EQ(Results(), (std::vector<int>{kCrateId}));
+}
+
+}  // namespace
+}  // namespace qb::test

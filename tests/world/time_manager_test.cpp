@@ -1,0 +1,79 @@
+// The world clock: the three states, what the buttons switch between, the percentage text and
+// the effects pitch that follows the time scale.
+#include <gtest/gtest.h>
+
+#include "frontend/settings.h"
+#include "platform/audio/audio_mixer.h"
+#include "world_fixture.h"
+
+namespace qb::test {
+namespace {
+
+class ClockTest : public ::testing::Test {
+  protected:
+    ClockTest() {
+        Settings::slowMoPercentage = 20;
+        world.Frame();  // the clock resumes on its first frame
+    }
+    ~ClockTest() override { AudioMixer::Main().Reset(); }
+    float Scale() { return world.scene.time().timeScale; }
+    float Pitch() { return AudioMixer::Main().GetFloat("EffectsPitch").value_or(-1); }
+    WorldFixture world;
+    TimeManager& clock() { return *world.clock; }
+};
+
+TEST_F(ClockTest, ButtonsMoveBetweenRunningSlowMotionAndPaused) {
+    struct Press {
+        const char* button;
+        float scale;
+        const char* text;
+        bool paused, slowMo;
+    };
+    const Press presses[] = {
+        {"slow", 0.2f, "20\n%", false, true},
+        {"pause", 0.0f, "0\n%", true, false},   // pause during slow motion pauses
+        {"pause", 1.0f, "100\n%", false, false},  // and resumes at full speed
+        {"slow", 0.2f, "20\n%", false, true},
+        {"slow", 1.0f, "100\n%", false, false},
+    };
+    EXPECT_EQ(clock().timePercent, "100\n%");
+    for (const Press& p : presses) {
+        SCOPED_TRACE(std::string(p.button) + " -> " + p.text);
+        if (std::string(p.button) == "slow") clock().SlowTime();
+        else clock().ChangeTime();
+        EXPECT_FLOAT_EQ(Scale(), p.scale);
+        EXPECT_EQ(clock().timePercent, p.text);
+        EXPECT_EQ(TimeManager::isPaused, p.paused);
+        EXPECT_EQ(clock().slowMo, p.slowMo);
+        EXPECT_FLOAT_EQ(Pitch(), p.scale) << "object sounds follow the clock";
+    }
+}
+
+TEST_F(ClockTest, SlowMotionTakesThePercentageFromTheSettingsAndRoundsHalvesToEven) {
+    Settings::slowMoPercentage = 35;
+    clock().SlowTime();
+    EXPECT_EQ(clock().timePercent, "35\n%");
+    world.scene.time().timeScale = 0.125f;  // 12.5 % shows as 12
+    clock().CalculatePercent();
+    EXPECT_EQ(clock().timePercent, "12\n%");
+}
+
+TEST_F(ClockTest, PausingStopsPhysicsAndGameTimeSequences) {
+    GameObject* crate = world.DragOut(kCrateId, {0, 10});
+    clock().ChangeTime();
+    Vec2 before = crate->transform().position();
+    for (int i = 0; i < 30; ++i) world.Frame();
+    EXPECT_EQ(crate->transform().position(), before);
+}
+
+TEST_F(ClockTest, ForcePauseRemembersTheScaleWithoutShowingPaused) {
+    clock().SlowTime();
+    clock().ForcePause(true);
+    EXPECT_FLOAT_EQ(Scale(), 0);
+    EXPECT_FALSE(TimeManager::isPaused);
+    clock().ForcePause(false);
+    EXPECT_FLOAT_EQ(Scale(), 0.2f);
+}
+
+}  // namespace
+}  // namespace qb::test

@@ -1,0 +1,79 @@
+// Shared helpers whose small rules are easy to get wrong: version comparison, contact impulse,
+// colour lookup, pictures from bytes and component copying.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/codecs/png_codec.h"
+#include "platform/core/scene.h"
+#include "world/interactable.h"
+#include "world/utility.h"
+
+namespace qb {
+namespace {
+
+TEST(VersionTest, ComparesPartByPartWithMissingPartsAsZero) {
+    struct Case {
+        const char* saved;
+        const char* target;
+        bool greaterOrEqual;
+    };
+    const Case cases[] = {
+        {"1.10", "1.9", true}, {"1.9", "1.10", false}, {"1.0", "1", true},   {"1", "1.0", true},
+        {"0.2.2", "0.2.2", true}, {"0.2.1", "0.2.2", false}, {"0.3", "0.2.9", true},
+        {"abc", "0", true},   {"1.x", "1.0", true},  {"", "0.0.1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utility::IsVersionGreaterOrEqual(c.saved, c.target), c.greaterOrEqual)
+            << c.saved << " >= " << c.target;
+    EXPECT_EQ(Utility::ParseVersion("2.x.7"), (std::vector<int>{2, 0, 7}));
+}
+
+TEST(ImpulseTest, LargestNormalImpulseSkippingNaN) {
+    std::vector<ContactPoint> points(3);
+    points[0].normalImpulse = 3;
+    points[1].normalImpulse = std::numeric_limits<float>::quiet_NaN();
+    points[2].normalImpulse = 7;
+    EXPECT_FLOAT_EQ(Utility::Impulse(points), 7);
+    points[2].normalImpulse = -2;
+    EXPECT_FLOAT_EQ(Utility::Impulse(points), 3);
+    EXPECT_FLOAT_EQ(Utility::Impulse(std::span<const ContactPoint>{}), 0);
+}
+
+TEST(ColorIndexTest, FindsTheFirstNearlyEqualColour) {
+    std::vector<Color> palette{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}};
+    EXPECT_EQ(Utility::GetColorIndex(palette, {0, 1, 0, 1}), 1);
+    EXPECT_EQ(Utility::GetColorIndex(palette, {0, 1, 0, 0.99f}), -1);
+}
+
+TEST(PictureTest, TextureTakesThePictureSizeAndBadBytesGiveNothing) {
+    std::vector<uint8_t> png = EncodePng(Image(3, 5, Rgba8{1, 2, 3, 255}));
+    TexturePtr texture = Utility::CreateTextureFromBytes(png, 1024);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 5);
+    EXPECT_EQ(texture->filterMode(), FilterMode::Point);
+    SpritePtr sprite = Utility::CreateSpriteFromTexture(texture, 32, false);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 32);
+    EXPECT_EQ(sprite->pivot(), (Vec2{0.5f, 0.5f}));
+
+    std::vector<uint8_t> junk{1, 2, 3, 4};
+    EXPECT_EQ(Utility::CreateTextureFromBytes(junk, 1024), nullptr);
+    EXPECT_EQ(Utility::CreateTextureFromBytes({}, 1024), nullptr);
+}
+
+TEST(ComponentCopyTest, CopyCarriesTheSettingsToAnotherObject) {
+    Scene scene;
+    auto& original = scene.CreateObject("Gun").AddComponent<Interactable>();
+    original.canBeToggle = true;
+    original.toggleCooldown = 0.3f;
+    GameObject& other = scene.CreateObject("Copy");
+    Interactable& copy = Utility::CopyComponent(original, other);
+    EXPECT_EQ(&copy.gameObject(), &other);
+    EXPECT_TRUE(copy.canBeToggle);
+    EXPECT_FLOAT_EQ(copy.toggleCooldown, 0.3f);
+    EXPECT_NE(copy.handle(), original.handle());
+}
+
+}  // namespace
+}  // namespace qb
