@@ -2,7 +2,13 @@
 // same under CTest and when started by hand: SDL's offscreen video driver (EGL on Mesa's
 // software rasteriser, no display needed), no sound hardware (OpenAL Soft's null backend), and
 // no leak report, because Mesa's driver keeps allocations until exit that LeakSanitizer flags.
+// The data and cache folders point into a fresh temporary folder, so no test reads or writes
+// the player's own saves and settings.
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -12,6 +18,9 @@ const bool kHeadless = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    auto home = std::filesystem::temp_directory_path() / ("quobble-test-" + std::to_string(getpid()));
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     return true;
 }();
 }  // namespace
