@@ -1,0 +1,48 @@
+#include "platform/physics/anchored_joint.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/joint_builder.h"
+
+namespace qb {
+
+void AnchoredJoint::SetAnchor(Vec2 anchor) {
+    if (!IsFinite(anchor)) {
+        Log::Warning("Joint on '" + gameObject().name + "': a non-finite anchor was ignored");
+        return;
+    }
+    anchor_ = anchor;
+    Rebuild();
+}
+
+void AnchoredJoint::SetConnectedAnchor(Vec2 anchor) {
+    if (!IsFinite(anchor)) {
+        Log::Warning("Joint on '" + gameObject().name + "': a non-finite connected anchor was ignored");
+        return;
+    }
+    connectedAnchor_ = anchor;
+    autoConfigureConnectedAnchor_ = false;
+    Rebuild();
+}
+
+void AnchoredJoint::SetAutoConfigureConnectedAnchor(bool automatic) {
+    autoConfigureConnectedAnchor_ = automatic;
+    Rebuild();
+}
+
+AnchoredJoint::Anchors AnchoredJoint::ResolveAnchors(JointBuilder& builder) {
+    Anchors a;
+    a.worldA = builder.ownTransform().TransformPoint(anchor_);
+    Transform* connected = builder.connectedTransform();
+    if (autoConfigureConnectedAnchor_) {
+        a.worldB = a.worldA;
+        connectedAnchor_ = connected ? connected->InverseTransformPoint(a.worldA) : a.worldA;
+    } else {
+        a.worldB = connected ? connected->TransformPoint(connectedAnchor_) : connectedAnchor_;
+    }
+    a.localA = FromB2(builder.own().GetLocalPoint(ToB2(a.worldA)));
+    a.localB = FromB2(builder.connected().GetLocalPoint(ToB2(a.worldB)));
+    return a;
+}
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+// AnchoredJoint: a joint with a point on each body. `anchor` is in this object's local space
+// and `connectedAnchor` in the connected object's (or in world space when there is no
+// connected body); both follow the objects' scale and mirroring. With
+// autoConfigureConnectedAnchor the connected anchor is placed where the anchor is when the
+// joint is made, so the joint starts satisfied, and reads back as that point.
+#pragma once
+
+#include "platform/physics/joint.h"
+
+namespace qb {
+
+class AnchoredJoint : public Joint {
+public:
+    Vec2 anchor() const { return anchor_; }
+    void SetAnchor(Vec2 anchor);
+    Vec2 connectedAnchor() const { return connectedAnchor_; }
+    void SetConnectedAnchor(Vec2 anchor);  // turns autoConfigureConnectedAnchor off
+    bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
+    void SetAutoConfigureConnectedAnchor(bool automatic);
+
+protected:
+    AnchoredJoint() = default;
+    AnchoredJoint(const AnchoredJoint&) = default;
+
+    // Fills the Box2D local anchors (and the configured connected anchor) for a build.
+    struct Anchors {
+        Vec2 localA, localB;  // in each Box2D body's frame
+        Vec2 worldA, worldB;
+    };
+    Anchors ResolveAnchors(JointBuilder& builder);
+
+    bool autoConfigureConnectedAnchor_ = true;
+
+private:
+    Vec2 anchor_;
+    Vec2 connectedAnchor_;
+};
+
+}  // namespace qb

@@ -1,0 +1,53 @@
+#include "platform/physics/collision_filter.h"
+
+#include "platform/physics/box2d_bridge.h"
+
+namespace qb {
+
+CollisionFilter::CollisionFilter() { masks_.fill(0xffffffffu); }
+
+bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const b2Filter& fa = a->GetFilterData();
+    const b2Filter& fb = b->GetFilterData();
+    if (!LayersCollide(fa.categoryBits, fb.categoryBits)) return false;
+    if ((fa.maskBits & kHasIgnoredPairs) && (fb.maskBits & kHasIgnoredPairs))
+        return !IsIgnored(ColliderPair::Of(HandleOf(a), HandleOf(b)));
+    return true;
+}
+
+void CollisionFilter::SetLayerCollision(int a, int b, bool collide) {
+    auto set = [&](int row, int column) {
+        uint32_t bit = 1u << column;
+        uint32_t& mask = masks_[static_cast<size_t>(row)];
+        mask = collide ? (mask | bit) : (mask & ~bit);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool CollisionFilter::SetIgnored(ColliderPair pair, bool ignore) {
+    return ignore ? ignored_.insert(pair).second : ignored_.erase(pair) > 0;
+}
+
+std::vector<Handle> CollisionFilter::Forget(Handle collider) {
+    std::vector<Handle> partners;
+    for (auto it = ignored_.begin(); it != ignored_.end();) {
+        if (it->first == collider || it->second == collider) {
+            partners.push_back(it->first == collider ? it->second : it->first);
+            it = ignored_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return partners;
+}
+
+b2Filter CollisionFilter::FilterData(int layer, bool hasIgnoredPairs) {
+    b2Filter filter;
+    filter.categoryBits = static_cast<uint16_t>(layer);
+    filter.maskBits = hasIgnoredPairs ? kHasIgnoredPairs : 0;
+    filter.groupIndex = 0;
+    return filter;
+}
+
+}  // namespace qb

@@ -1,0 +1,48 @@
+#include "platform/physics/contact_interest.h"
+
+#include <typeindex>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/distance_joint.h"
+#include "platform/physics/edge_collider.h"
+#include "platform/physics/fixed_joint.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/polygon_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/slider_joint.h"
+#include "platform/physics/spring_joint.h"
+#include "platform/physics/target_joint.h"
+#include "platform/physics/wheel_joint.h"
+
+namespace qb {
+namespace {
+// Exactly these types leave the contact and trigger hooks alone; a subclass may not.
+bool IsSilentPhysicsType(const Component& c) {
+    static const std::type_index silent[] = {
+        typeid(Rigidbody),     typeid(BoxCollider),  typeid(CircleCollider), typeid(CapsuleCollider),
+        typeid(PolygonCollider), typeid(EdgeCollider), typeid(FixedJoint),   typeid(HingeJoint),
+        typeid(DistanceJoint), typeid(SpringJoint),  typeid(SliderJoint),    typeid(WheelJoint),
+        typeid(TargetJoint)};
+    std::type_index type(typeid(c));
+    for (const auto& s : silent)
+        if (s == type) return true;
+    return false;
+}
+}  // namespace
+
+bool ContactInterest::Listens(const GameObject& object) {
+    const auto& components = object.components();
+    Handle last = components.empty() ? Handle{} : components.back()->handle();
+    if (components.size() == componentCount_ && last == lastComponent_) return listens_;
+    componentCount_ = components.size();
+    lastComponent_ = last;
+    listens_ = false;
+    for (const auto& c : components)
+        if (!IsSilentPhysicsType(*c)) listens_ = true;
+    return listens_;
+}
+
+}  // namespace qb

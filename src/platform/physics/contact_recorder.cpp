@@ -1,0 +1,310 @@
+#include "platform/physics/contact_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/box2d_bridge.h"
+#include "platform/physics/physics_glue.h"
+
+namespace qb {
+namespace {
+
+struct Oriented {
+    ColliderPair colliders;
+    bool flipped;  // Box2D's fixture A is the pair's second collider
+};
+
+Oriented Orient(const b2Contact* contact) {
+    Handle a = HandleOf(contact->GetFixtureA()), b = HandleOf(contact->GetFixtureB());
+    bool flipped = HandleLess(b, a);
+    return {flipped ? ColliderPair{b, a} : ColliderPair{a, b}, flipped};
+}
+
+bool IsSensorContact(const b2Contact* contact) {
+    return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+}
+
+// Velocity of the pair's second body minus its first's at a world point.
+Vec2 RelativeVelocity(const b2Body* first, const b2Body* second, b2Vec2 point) {
+    return FromB2(second->GetLinearVelocityFromWorldPoint(point) -
+                  first->GetLinearVelocityFromWorldPoint(point));
+}
+
+bool Listens(Handle collider) {
+    Collider* c = ColliderOf(collider);
+    return c && PhysicsGlue::Listens(*c);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// During the step: record only
+
+void ContactRecorder::BeginContact(b2Contact* contact) {
+    Oriented o = Orient(contact);
+    PairKey key{o.colliders, IsSensorContact(contact)};
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    b2Body* first = o.flipped ? bodyB : bodyA;
+    b2Body* second = o.flipped ? bodyA : bodyB;
+
+    auto [it, inserted] = index_.try_emplace(key, static_cast<uint32_t>(pairs_.size()));
+    uint32_t index = it->second;
+    if (inserted) {
+        Pair pair;
+        pair.key = key;
+        pair.listens = Listens(key.colliders.first) || Listens(key.colliders.second);
+        if (!key.sensor) {
+            b2WorldManifold world;
+            contact->GetWorldManifold(&world);
+            b2Vec2 at = contact->GetManifold()->pointCount > 0 ? world.points[0] : first->GetWorldCenter();
+            pair.relativeVelocity = RelativeVelocity(first, second, at);
+        }
+        pairs_.push_back(pair);
+    }
+    Pair& pair = pairs_[index];
+    ++pair.touching;
+    pair.firstBody = first;
+    pair.secondBody = second;
+    if (!pair.entered && pair.listens && !key.sensor) {
+        FreshContact fresh;
+        fresh.contact = contact;
+        fresh.pair = index;
+        fresh.flipped = o.flipped;
+        CaptureManifold(contact, fresh);
+        fresh_.push_back(fresh);
+        freshSorted_ = false;
+    }
+}
+
+void ContactRecorder::EndContact(b2Contact* contact) {
+    PairKey key{Orient(contact).colliders, IsSensorContact(contact)};
+    if (Pair* pair = Find(key); pair && pair->touching > 0) --pair->touching;
+    if (FreshContact* fresh = FindFresh(contact)) {
+        fresh->contact = nullptr;  // its points and impulses still go out with the enter
+        freshSorted_ = false;
+    }
+}
+
+void ContactRecorder::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    if (fresh_.empty()) return;  // the common case: nothing began this step
+    FreshContact* fresh = FindFresh(contact);
+    if (!fresh) return;
+    CaptureManifold(contact, *fresh);
+    for (int i = 0; i < impulse->count && i < b2_maxManifoldPoints; ++i) {
+        float normal = impulse->normalImpulses[i];
+        if (std::isnan(normal) || normal <= fresh->normalImpulse[i]) continue;
+        fresh->normalImpulse[i] = normal;
+        float tangent = impulse->tangentImpulses[i];
+        fresh->tangentImpulse[i] = std::isnan(tangent) ? 0.0f : tangent;
+    }
+}
+
+ContactRecorder::Pair* ContactRecorder::Find(const PairKey& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &pairs_[it->second];
+}
+
+ContactRecorder::FreshContact* ContactRecorder::FindFresh(const b2Contact* contact) {
+    if (fresh_.size() <= 8) {
+        for (auto& f : fresh_)
+            if (f.contact == contact) return &f;
+        return nullptr;
+    }
+    std::less<const b2Contact*> less;
+    if (!freshSorted_) {
+        freshByContact_.clear();
+        for (uint32_t i = 0; i < fresh_.size(); ++i)
+            if (fresh_[i].contact) freshByContact_.push_back(i);
+        std::sort(freshByContact_.begin(), freshByContact_.end(),
+                  [&](uint32_t a, uint32_t b) { return less(fresh_[a].contact, fresh_[b].contact); });
+        freshSorted_ = true;
+    }
+    auto it = std::lower_bound(freshByContact_.begin(), freshByContact_.end(), contact,
+                               [&](uint32_t i, const b2Contact* c) { return less(fresh_[i].contact, c); });
+    return it != freshByContact_.end() && fresh_[*it].contact == contact ? &fresh_[*it] : nullptr;
+}
+
+void ContactRecorder::CaptureManifold(const b2Contact* contact, FreshContact& fresh) const {
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    fresh.pointCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < fresh.pointCount; ++i) fresh.points[i] = FromB2(world.points[i]);
+    Vec2 normal = FromB2(world.normal);  // Box2D's points from fixture A to fixture B
+    fresh.normal = fresh.flipped ? -normal : normal;
+}
+
+// ---------------------------------------------------------------------------------------
+// After the step: events
+
+bool ContactRecorder::Awake(const Pair& pair) const {
+    return (pair.firstBody && pair.firstBody->IsAwake()) ||
+           (pair.secondBody && pair.secondBody->IsAwake());
+}
+
+void ContactRecorder::Dispatch() {
+    events_.clear();
+    points_.clear();
+    // Fresh contacts grouped by pair, in the order they began.
+    freshByPair_.resize(fresh_.size());
+    for (uint32_t i = 0; i < freshByPair_.size(); ++i) freshByPair_[i] = i;
+    std::stable_sort(freshByPair_.begin(), freshByPair_.end(),
+                     [&](uint32_t a, uint32_t b) { return fresh_[a].pair < fresh_[b].pair; });
+
+    auto stillListens = [](const Pair& pair) {
+        Collider* a = ColliderOf(pair.key.colliders.first);
+        Collider* b = ColliderOf(pair.key.colliders.second);
+        return (a && PhysicsGlue::Listens(*a)) || (b && PhysicsGlue::Listens(*b));
+    };
+    for (uint32_t i = 0; i < pairs_.size(); ++i) {
+        Pair& pair = pairs_[i];
+        if (pair.touching > 0) {
+            if (!pair.entered) {
+                pair.entered = true;
+                if (stillListens(pair)) AddEvent(Kind::Enter, i, true);
+            } else if (Awake(pair) && stillListens(pair)) {
+                AddEvent(Kind::Stay, i, true);
+            }
+        } else if (stillListens(pair)) {
+            // Began and ended within one step (a fast bounce): enter, then exit.
+            if (!pair.entered) AddEvent(Kind::Enter, i, true);
+            AddEvent(Kind::Exit, i, false);
+        }
+    }
+    fresh_.clear();
+    freshByContact_.clear();
+    freshByPair_.clear();
+    freshSorted_ = true;
+    RemoveEndedPairs();
+
+    // Collisions first, then triggers; both sides of each pair.
+    for (int sensors = 0; sensors < 2; ++sensors) {
+        for (size_t e = 0; e < events_.size(); ++e) {
+            if (events_[e].key.sensor != (sensors == 1)) continue;
+            Deliver(events_[e], true);
+            Deliver(events_[e], false);
+        }
+    }
+}
+
+void ContactRecorder::AddEvent(Kind kind, uint32_t pairIndex, bool withContacts) {
+    const Pair& pair = pairs_[pairIndex];
+    Event event{kind, pair.key, pair.relativeVelocity, static_cast<uint32_t>(points_.size()), 0};
+    if (withContacts && !pair.key.sensor) {
+        if (kind == Kind::Enter) {
+            auto before = [&](uint32_t fresh, uint32_t p) { return fresh_[fresh].pair < p; };
+            for (auto it = std::lower_bound(freshByPair_.begin(), freshByPair_.end(), pairIndex, before);
+                 it != freshByPair_.end() && fresh_[*it].pair == pairIndex; ++it) {
+                const FreshContact& f = fresh_[*it];
+                for (int k = 0; k < f.pointCount; ++k)
+                    points_.push_back({f.points[k], f.normal, f.normalImpulse[k], f.tangentImpulse[k]});
+            }
+        }
+        // A stay, or an enter whose objects began to listen after the contact began.
+        if (points_.size() == event.firstPoint) AddCurrentContacts(pair, event, kind == Kind::Stay);
+    }
+    event.pointCount = static_cast<uint32_t>(points_.size()) - event.firstPoint;
+    events_.push_back(event);
+}
+
+void ContactRecorder::AddCurrentContacts(const Pair& pair, Event& event, bool updateVelocity) {
+    if (pair.touching == 0 || !pair.firstBody || !pair.secondBody) return;
+    b2Body* walker = pair.firstBody->GetType() != b2_staticBody ? pair.firstBody : pair.secondBody;
+    bool first = updateVelocity;
+    for (b2ContactEdge* edge = walker->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching() || IsSensorContact(contact) != pair.key.sensor) continue;
+        Oriented o = Orient(contact);
+        if (!(o.colliders == pair.key.colliders)) continue;
+        b2WorldManifold world;
+        contact->GetWorldManifold(&world);
+        const b2Manifold* manifold = contact->GetManifold();
+        Vec2 normal = FromB2(world.normal);
+        if (o.flipped) normal = -normal;
+        for (int k = 0; k < manifold->pointCount; ++k) {
+            if (first) {
+                event.relativeVelocity = RelativeVelocity(pair.firstBody, pair.secondBody, world.points[k]);
+                first = false;
+            }
+            float impulse = manifold->points[k].normalImpulse;
+            points_.push_back({FromB2(world.points[k]), normal, std::isnan(impulse) ? 0.0f : impulse,
+                               manifold->points[k].tangentImpulse});
+        }
+    }
+}
+
+void ContactRecorder::RemoveEndedPairs() {
+    for (size_t i = 0; i < pairs_.size();) {
+        if (pairs_[i].touching > 0) {
+            ++i;
+            continue;
+        }
+        index_.erase(pairs_[i].key);
+        if (i + 1 != pairs_.size()) {
+            pairs_[i] = pairs_.back();
+            index_[pairs_[i].key] = static_cast<uint32_t>(i);
+        }
+        pairs_.pop_back();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Delivery
+
+void ContactRecorder::Deliver(const Event& event, bool firstSide) {
+    Handle own = firstSide ? event.key.colliders.first : event.key.colliders.second;
+    Handle other = firstSide ? event.key.colliders.second : event.key.colliders.first;
+    Collider* ownCollider = ColliderOf(own);
+    if (!ownCollider || !PhysicsGlue::Listens(*ownCollider)) return;
+    Collider* otherCollider = ColliderOf(other);
+    Ref<GameObject> otherObject = otherCollider ? Ref<GameObject>(otherCollider->gameObject()) : Ref<GameObject>();
+
+    if (event.key.sensor) {
+        trigger_.gameObject = otherObject;
+        trigger_.collider = Ref<Component>(otherCollider);
+        trigger_.ownCollider = Ref<Component>(ownCollider);
+    } else {
+        collision_.gameObject = otherObject;
+        collision_.collider = Ref<Component>(otherCollider);
+        collision_.otherCollider = Ref<Component>(ownCollider);
+        collision_.rigidbody = Ref<Component>(otherCollider ? otherCollider->attachedRigidbody() : nullptr);
+        collision_.relativeVelocity = firstSide ? event.relativeVelocity : -event.relativeVelocity;
+        collision_.contacts.clear();
+        for (uint32_t k = event.firstPoint; k < event.firstPoint + event.pointCount; ++k) {
+            ContactPoint point = points_[k];
+            if (!firstSide) point.normal = -point.normal;
+            collision_.contacts.push_back(point);
+        }
+    }
+    GameObject& object = ownCollider->gameObject();
+    Rigidbody* body = ownCollider->attachedRigidbody();
+    Notify(object, event.kind, event.key.sensor, collision_, trigger_);
+    if (body && &body->gameObject() != &object)
+        Notify(body->gameObject(), event.kind, event.key.sensor, collision_, trigger_);
+}
+
+void ContactRecorder::Notify(GameObject& object, Kind kind, bool sensor, const Collision& collision,
+                             const TriggerContact& trigger) {
+    const auto& components = object.components();
+    size_t count = components.size();  // components added by a hook wait for the next event
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (sensor) {
+            switch (kind) {
+                case Kind::Enter: c.OnTriggerEnter(trigger); break;
+                case Kind::Stay: c.OnTriggerStay(trigger); break;
+                case Kind::Exit: c.OnTriggerExit(trigger); break;
+            }
+        } else {
+            switch (kind) {
+                case Kind::Enter: c.OnCollisionEnter(collision); break;
+                case Kind::Stay: c.OnCollisionStay(collision); break;
+                case Kind::Exit: c.OnCollisionExit(collision); break;
+            }
+        }
+    }
+}
+
+}  // namespace qb
