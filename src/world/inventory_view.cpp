@@ -42,39 +42,51 @@ constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWind
 void Inventory::Draw(UiContext& ui) {
     const float target = ui.Metrics().touchTarget;
     const ImGuiIO& io = ImGui::GetIO();
-    const float height = target * 3.6f;
-    ImGui::SetNextWindowPos({0, io.DisplaySize.y - height});
-    ImGui::SetNextWindowSize({io.DisplaySize.x, height});
-    if (ImGui::Begin("##inventory", nullptr, kPanelFlags)) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    // Full width along the bottom edge, as tall as its rows need.
+    ImGui::SetNextWindowPos({0, io.DisplaySize.y}, ImGuiCond_Always, {0, 1});
+    ImGui::SetNextWindowSizeConstraints({io.DisplaySize.x, 0}, {io.DisplaySize.x, io.DisplaySize.y});
+    if (ImGui::Begin("##inventory", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
+        // Puts the next item of `width` on the same line when it still fits there.
+        bool firstOnRow = true;
+        auto place = [&](float width) {
+            if (!firstOnRow) {
+                float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+                if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
+            }
+            firstOnRow = false;
+        };
         const int shownPage = inventorySearch.searchPage ? -1 : currentPage();
         for (int i = 0; i < static_cast<int>(inventoryCategories.size()); ++i) {
-            if (i > 0) ImGui::SameLine();
-            bool open = i == shownPage;
-            if (open) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kAccent);
+            const char* name = ItemCategoryName(inventoryCategories[static_cast<size_t>(i)].itemCategory).data();
+            place(ImGui::CalcTextSize(name).x + style.FramePadding.x * 2);
+            // The open page's tab is lit; the others stay quiet.
+            ImGui::PushStyleColor(ImGuiCol_Button, i == shownPage ? UiPalette::kAccent : UiPalette::kPanelRaised);
             ImGui::PushID(i);
-            if (ImGui::Button(ItemCategoryName(inventoryCategories[static_cast<size_t>(i)].itemCategory).data(),
-                              {0, target * 0.8f}))
-                OpenPage(i);
+            if (ImGui::Button(name)) OpenPage(i);
             ImGui::PopID();
-            if (open) ImGui::PopStyleColor();
+            ImGui::PopStyleColor();
         }
-        ImGui::SameLine();
+        place(target * 4);
         std::array<char, 128> buffer{};
         std::strncpy(buffer.data(), inventorySearch.text.c_str(), buffer.size() - 1);
         ImGui::SetNextItemWidth(target * 4);
         if (ImGui::InputTextWithHint("##search", "Search", buffer.data(), buffer.size()))
             OnSearchInput(buffer.data());
-        ImGui::SameLine();
         if (SpawnManager* spawner = SpawnManager::Instance) {
+            const char* label = "Flip side";
+            place(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(label).x);
             bool flipped = spawner->isFlipped;
-            if (ImGui::Checkbox("Flip side", &flipped)) spawner->FlipSide();
+            if (ImGui::Checkbox(label, &flipped)) spawner->FlipSide();
         }
 
         // Copied: a press may open another page while the cells are drawn.
         const std::vector<int> cells = shownCells();
-        const ImVec2 cellSize{target * 1.6f, target * 1.9f};
+        const ImVec2 cellSize{target * 1.5f, target * 1.5f};
+        const ImVec2 viewSize{ImGui::GetContentRegionAvail().x, cellSize.y + style.ItemSpacing.y + target};
         pageView_.Draw(ui, "##cells", static_cast<int>(cells.size()), cellSize,
-                       [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); });
+                       [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
+                       viewSize);
     }
     ImGui::End();
     if (const Input* input = CurrentInput()) CarryDraggedCell(ui, *input);

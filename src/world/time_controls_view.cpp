@@ -30,9 +30,9 @@ void TimeManager::DrawControls(UiContext& ui) {
     const char* pauseLabel = pauseIcon.IsValid() ? nullptr : (isPaused ? "Play" : "Pause");
     if (IconButton("##pause", pauseIcon, pauseLabel, {target, target})) ChangeTime();
     ImGui::SameLine();
-    if (slowMo) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kAccent);
+    ImGui::PushStyleColor(ImGuiCol_Button, slowMo ? UiPalette::kAccent : UiPalette::kPanelRaised);
     if (ImGui::Button("Slow", {target * 1.4f, target})) SlowTime();
-    if (slowMo) ImGui::PopStyleColor();
+    ImGui::PopStyleColor();
     ImGui::SameLine();
     ImGui::BeginGroup();
     ImGui::TextUnformatted(timePercent.c_str());

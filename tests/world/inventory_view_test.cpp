@@ -1,0 +1,114 @@
+// The drawn inventory on a real offscreen window, worked by a scripted finger: a cell dragged
+// up out of the panel and released over the world spawns its item under the finger; one
+// released back over the panel spawns nothing.
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/input/current_input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_harness.h"
+#include "world/time_manager.h"
+#include "world_fixture.h"
+
+namespace qb::test {
+namespace {
+
+class InventoryViewTest : public UiHarness {
+  protected:
+    void SetUp() override {
+        UiHarness::SetUp();
+        if (HasFatalFailure()) return;
+        world = std::make_unique<WorldFixture>();
+        GameObject& camera = world->scene.CreateObject("Main Camera");
+        camera.tag = "MainCamera";
+        camera.AddComponent<Camera>().orthographicSize = 5;
+        SetCurrentInput(&input);
+        Frames(3);
+    }
+    void TearDown() override {
+        SetCurrentInput(nullptr);
+        world.reset();
+        UiHarness::TearDown();
+    }
+    void Frames(int count, std::initializer_list<InputEvent> events = {}) {
+        for (int i = 0; i < count; ++i) {
+            Frame(i == 0 ? events : std::initializer_list<InputEvent>{}, [this] {
+                world->inventory->Draw(*ui);
+                ImGui::Begin("##time");
+                world->clock->DrawControls(*ui);
+                ImGui::End();
+            });
+            world->scene.Frame(1.0f / 60);
+        }
+    }
+    // Screen point (pixels, y up) of the first cell on the open page: the panel's first cell
+    // sits on its left edge, just below the row of tabs and the search field.
+    Vec2 FirstCellPoint() {
+        const ImGuiWindow* panel = ImGui::FindWindowByName("##inventory");
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return {};
+        const float target = ui->Metrics().touchTarget;
+        // The cells' row is one cell and one page strip above the panel's bottom edge.
+        const float y = panel->Pos.y + panel->Size.y - ImGui::GetStyle().WindowPadding.y - target -
+                        ImGui::GetStyle().ItemSpacing.y - target * 0.75f;
+        // The grid of as many columns as fit is centred on the page.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float cell = target * 1.5f, spacing = style.ItemSpacing.x;
+        const float pageWidth = panel->Size.x - 2 * style.WindowPadding.x;
+        const float columns = std::max(1.0f, std::floor((pageWidth + spacing) / (cell + spacing)));
+        const float gridWidth = columns * cell + (columns - 1) * spacing;
+        const float x = panel->Pos.x + style.WindowPadding.x + (pageWidth - gridWidth) * 0.5f + cell * 0.5f;
+        return ui->ToScreen({x, y});
+    }
+    std::unique_ptr<WorldFixture> world;
+};
+
+TEST_F(InventoryViewTest, CellDraggedOntoTheWorldSpawnsUnderTheFinger) {
+    Vec2 cell = FirstCellPoint();
+    Vec2 world_point{640, 500};  // above the panel, right of the screen centre line
+    Frames(1, {Finger(1, TouchAction::Began, cell)});
+    Frames(1, {Finger(1, TouchAction::Moved, cell + Vec2{0, 60})});
+    ASSERT_GE(world->inventory->draggedCell, 0) << "moving up out of the row starts a cell drag";
+    EXPECT_TRUE(world->inventory->spawnedCells[static_cast<size_t>(world->inventory->draggedCell)].spawnedPreview);
+    Frames(2, {Finger(1, TouchAction::Moved, world_point)});
+    Frames(1, {Finger(1, TouchAction::Ended, world_point)});
+    Frames(1);
+
+    EXPECT_EQ(world->inventory->draggedCell, -1);
+    ASSERT_EQ(world->registry->createdObjects.size(), 1u);
+    GameObject* spawned = world->registry->createdObjects[0].Get();
+    ASSERT_NE(spawned, nullptr);
+    Vec2 expected = Utility::MainCamera(world->scene)->ScreenToWorldPoint(world_point);
+    EXPECT_NEAR(spawned->transform().position().x, expected.x, 0.05f);
+    EXPECT_NEAR(spawned->transform().position().y, expected.y, 0.2f);
+}
+
+TEST_F(InventoryViewTest, CellReleasedBackOverThePanelSpawnsNothing) {
+    Vec2 cell = FirstCellPoint();
+    Frames(1, {Finger(1, TouchAction::Began, cell)});
+    Frames(1, {Finger(1, TouchAction::Moved, cell + Vec2{0, 60})});
+    ASSERT_GE(world->inventory->draggedCell, 0);
+    Frames(1, {Finger(1, TouchAction::Moved, cell)});
+    Frames(1, {Finger(1, TouchAction::Ended, cell)});
+    Frames(1);
+    EXPECT_EQ(world->inventory->draggedCell, -1);
+    EXPECT_TRUE(world->registry->allObjects.empty());
+}
+
+TEST_F(InventoryViewTest, TimeButtonsWorkFromTheScreen) {
+    const ImGuiWindow* bar = ImGui::FindWindowByName("##time");
+    ASSERT_NE(bar, nullptr);
+    const float target = ui->Metrics().touchTarget;
+    Vec2 pause = ui->ToScreen({bar->DC.CursorStartPos.x + target * 0.5f, bar->DC.CursorStartPos.y + target * 0.5f});
+    Frames(1, {Finger(2, TouchAction::Began, pause)});
+    Frames(1, {Finger(2, TouchAction::Ended, pause)});
+    Frames(1);
+    EXPECT_TRUE(TimeManager::isPaused);
+    EXPECT_EQ(world->clock->timePercent, "0\n%");
+}
+
+}  // namespace
+}  // namespace qb::test
