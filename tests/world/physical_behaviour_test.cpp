@@ -157,6 +157,18 @@ TEST_F(ObjectTest, TwoPressesWithinTheDoublePressTimeOpenTheMenuAlsoWhilePaused)
     EXPECT_EQ(shownFor, &second) << "the counter is shared, the menu opens for the second";
 }
 
+TEST_F(ObjectTest, PressOnAnObjectThatIsThenDestroyedDoesNotCountTowardsTheNextOne) {
+    PhysicalBehaviour& doomed = MakeObject();
+    PhysicalBehaviour& other = MakeObject({3, 0});
+    int shown = 0;
+    WorldLinks::showContextMenu = [&](PhysicalBehaviour&) { ++shown; };
+    doomed.ContextClick();
+    scene.Destroy(doomed.gameObject());  // its reset dies with it
+    Run(0.5f);
+    other.ContextClick();
+    EXPECT_EQ(shown, 0);
+}
+
 TEST_F(ObjectTest, DestroyingTheDraggedObjectEndsTheDragOfItsKind) {
     PhysicalBehaviour& pb = MakeObject();
     int ended = 0, endedPaused = 0;

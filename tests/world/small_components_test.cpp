@@ -6,11 +6,13 @@
 #include "platform/core/templates.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/light_2d.h"
+#include "world/debris_pack_behaviour.h"
 #include "world/dynamic_layer_group.h"
 #include "world/gift_behaviour.h"
 #include "world/light_scaler.h"
 #include "world/local_audio_source.h"
 #include "world/local_scale_fix.h"
+#include "world/particle_zone.h"
 #include "world/start_random_action.h"
 #include "world_fixture.h"
 
@@ -140,6 +142,49 @@ TEST(LocalAudioSourceTest, SoundObjectGoesWhenItsSoundEnds) {
     EXPECT_TRUE(ref);
     for (int i = 0; i < 12; ++i) scene.Frame(kFrame);
     EXPECT_FALSE(ref);
+}
+
+TEST(DebrisPackTest, PiecesFlyApartAtTopLevelAndThePackRemovesItself) {
+    Scene scene;
+    scene.System<PhysicsWorld>().SetGravity({0, 0});
+    GameObject& pack = scene.CreateObject("Broken crate");
+    std::vector<Ref<Rigidbody>> pieces;
+    {
+        Scene::BuildScope build(scene);
+        for (int i = 0; i < 3; ++i) {
+            GameObject& piece = scene.CreateObject("Piece", &pack.transform());
+            piece.transform().SetLocalPosition({static_cast<float>(i) * 2, 0});
+            pieces.emplace_back(&piece.AddComponent<Rigidbody>());
+            piece.AddComponent<BoxCollider>();
+        }
+        pack.AddComponent<DebrisPackBehaviour>().debris = pieces;
+    }
+    scene.Frame(kFrame);
+    scene.Frame(kFrame);
+    EXPECT_EQ(pack.GetComponent<DebrisPackBehaviour>(), nullptr);
+    for (auto& piece : pieces) {
+        EXPECT_EQ(piece->transform().parent(), nullptr);
+        EXPECT_GT(piece->velocity().Length(), 0);
+    }
+}
+
+TEST(ParticleZoneTest, ZoneStaysOnlyWhereItTouchesItsMainCollider) {
+    Scene scene;
+    GameObject& wall = scene.CreateObject("Wall");
+    auto& wallCollider = wall.AddComponent<BoxCollider>();
+    auto makeZone = [&](Vec2 at) {
+        Scene::BuildScope build(scene);
+        GameObject& blood = scene.CreateObject("Blood");
+        blood.transform().SetPosition(at);
+        auto& zone = blood.AddComponent<ParticleZone>();
+        zone.mainCollider = &wallCollider;
+        return Ref<GameObject>(&blood);
+    };
+    Ref<GameObject> onWall = makeZone({0.6f, 0});  // 0.1 beyond the edge, within the radius
+    Ref<GameObject> away = makeZone({3, 0});
+    scene.Frame(kFrame);
+    EXPECT_NE(onWall->GetComponent<ParticleZone>(), nullptr);
+    EXPECT_EQ(away->GetComponent<ParticleZone>(), nullptr);
 }
 
 }  // namespace
