@@ -34,14 +34,14 @@ void TimeManager::Resume() {
 }
 
 void TimeManager::ChangeTime() {
+    PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
     if (isPaused) {
         Resume();
-        PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
         if (dragged && WorldLinks::endPauseDrag) WorldLinks::endPauseDrag(false);
     } else {
         SetTimeScale(0.0f);
         pausedImage = pausedSprite;
-        if (WorldLinks::endDrag) WorldLinks::endDrag();
+        if (dragged && WorldLinks::endDrag) WorldLinks::endDrag();
         isPaused = true;
         CalculatePercent();
     }

@@ -4,6 +4,9 @@
 
 #include "frontend/settings.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/input/input.h"
+#include "world/world_links.h"
+#include "world/world_shortcuts.h"
 #include "world_fixture.h"
 
 namespace qb::test {
@@ -73,6 +76,50 @@ TEST_F(ClockTest, ForcePauseRemembersTheScaleWithoutShowingPaused) {
     EXPECT_FALSE(TimeManager::isPaused);
     clock().ForcePause(false);
     EXPECT_FLOAT_EQ(Scale(), 0.2f);
+}
+
+TEST_F(ClockTest, PausingEndsARunningDragAndResumingEndsThePausedOne) {
+    GameObject* crate = world.DragOut(kCrateId, {0, 0});
+    PhysicalBehaviour* held = crate->GetComponent<PhysicalBehaviour>();
+    int ended = 0, endedPaused = 0;
+    WorldLinks::draggedObject = [&] { return held; };
+    WorldLinks::endDrag = [&] { ++ended; };
+    WorldLinks::endPauseDrag = [&](bool destroyed) { endedPaused += destroyed ? 100 : 1; };
+    clock().ChangeTime();
+    EXPECT_EQ(ended, 1);
+    clock().ChangeTime();
+    EXPECT_EQ(endedPaused, 1) << "the object is still there: nothing was destroyed";
+    held = nullptr;  // nothing dragged: the buttons leave the drag tool alone
+    clock().ChangeTime();
+    clock().ChangeTime();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(endedPaused, 1);
+    WorldLinks::draggedObject = nullptr;
+    WorldLinks::endDrag = nullptr;
+    WorldLinks::endPauseDrag = nullptr;
+}
+
+TEST_F(ClockTest, SpaceTogglesPauseAndCtrlZUndoes) {
+    world.DragOut(kCrateId, {0, 0});
+    Input input;
+    auto press = [&](std::initializer_list<Key> keys) {
+        input.EndFrame();
+        for (Key k : keys) input.Feed(KeyEvent{.key = k, .pressed = true});
+        input.BeginFrame();
+        UpdateWorldShortcuts(input, nullptr);
+        input.EndFrame();
+        for (Key k : keys) input.Feed(KeyEvent{.key = k, .pressed = false});
+        input.BeginFrame();
+        UpdateWorldShortcuts(input, nullptr);
+    };
+    press({Key::Space});
+    EXPECT_TRUE(TimeManager::isPaused);
+    press({Key::Z});
+    EXPECT_EQ(world.registry->allObjects.size(), 1u) << "Z alone is no shortcut";
+    press({Key::LeftCtrl, Key::Z});
+    EXPECT_TRUE(world.registry->allObjects.empty());
+    press({Key::Space});
+    EXPECT_FALSE(TimeManager::isPaused);
 }
 
 }  // namespace
