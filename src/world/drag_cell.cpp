@@ -4,22 +4,16 @@
 #include "platform/render/sprite_renderer.h"
 #include "world/inventory.h"
 #include "world/spawn_manager.h"
+#include "world/text_case.h"
 #include "world/utility.h"
 #include "world/world_links.h"
 
 namespace qb {
 
-std::string ToLowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 std::string DragCell::SearchName() const {
-    if (isContraption) return ToLowerAscii(contraptionName);
-    if (isMod) return modItemData ? ToLowerAscii(modItemData->name) : std::string();
-    return itemData ? ToLowerAscii(itemData->name) : std::string();
+    if (isContraption) return ToLowerText(contraptionName);
+    if (isMod) return modItemData ? ToLowerText(modItemData->name) : std::string();
+    return itemData ? ToLowerText(itemData->name) : std::string();
 }
 
 std::string DragCell::Description() const {

@@ -62,7 +62,4 @@ private:
     void MakePreview(Scene& scene, const SpawnManager& spawner);
 };
 
-// Lower-cases ASCII letters; other bytes (UTF-8 of CJK names) stay as they are.
-std::string ToLowerAscii(std::string_view text);
-
 }  // namespace qb

@@ -4,6 +4,7 @@
 
 #include "world/drag_cell.h"
 #include "world/inventory.h"
+#include "world/text_case.h"
 
 namespace qb {
 
@@ -24,7 +25,7 @@ void InventorySearch::OnInput(Inventory& inventory, std::string_view value) {
     std::erase_if(findedCells, [&](int index) {
         return inventory.spawnedCells[static_cast<size_t>(index)].isDeleted;
     });
-    std::string query = ToLowerAscii(value);
+    std::string query = ToLowerText(value);
     for (size_t i = 0; i < inventory.spawnedCells.size(); ++i) {
         const DragCell& cell = inventory.spawnedCells[i];
         if (cell.isDeleted) continue;

@@ -72,14 +72,14 @@ std::string Spawn(ScenarioContext& c, const Json& a) {
 }
 
 std::string Undo(ScenarioContext&, const Json&) {
-    if (!ActionManager::Instance) return "this scene has no world registry";
+    if (!ActionManager::Instance) return ScenarioActions::kNotHandled;
     ActionManager::Instance->Undo();
     return {};
 }
 
 std::string Clear(ScenarioContext&, const Json& a) {
     ActionManager* registry = ActionManager::Instance;
-    if (!registry) return "this scene has no world registry";
+    if (!registry) return ScenarioActions::kNotHandled;
     bool confirm = a.contains("confirm") && a["confirm"].is_boolean() && a["confirm"].get<bool>();
     DialogueManager* dialogue = DialogueManager::Instance;
     if (!dialogue) {
@@ -94,7 +94,7 @@ std::string Clear(ScenarioContext&, const Json& a) {
 }
 
 TimeManager* Clock(std::string& error) {
-    if (!TimeManager::Instance) error = "this scene has no time control";
+    if (!TimeManager::Instance) error = ScenarioActions::kNotHandled;
     return TimeManager::Instance;
 }
 

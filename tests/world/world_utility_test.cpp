@@ -7,6 +7,7 @@
 #include "platform/codecs/png_codec.h"
 #include "platform/core/scene.h"
 #include "world/interactable.h"
+#include "world/text_case.h"
 #include "world/utility.h"
 
 namespace qb {
@@ -73,6 +74,25 @@ TEST(ComponentCopyTest, CopyCarriesTheSettingsToAnotherObject) {
     EXPECT_TRUE(copy.canBeToggle);
     EXPECT_FLOAT_EQ(copy.toggleCooldown, 0.3f);
     EXPECT_NE(copy.handle(), original.handle());
+}
+
+TEST(TextCaseTest, LowerCasesTheScriptsOfPlayerNamesAndKeepsEverythingElse) {
+    struct Case {
+        const char* text;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"Wooden CRATE 2", "wooden crate 2"},
+        {"ÄPFEL Über", "äpfel über"},
+        {"ŁÓDŹ", "łódź"},
+        {"ΔΙΑΣΤΗΜΑ", "διαστημα"},
+        {"АРБУЗ Ёж", "арбуз ёж"},
+        {"西瓜 Melon", "西瓜 melon"},
+        {"×÷", "×÷"},
+        {"bad \xff byte", "bad \xff byte"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToLowerText(c.text), c.lower) << c.text;
+    EXPECT_EQ(ToLowerText(std::string("A\xC3", 2)), std::string("a\xC3", 2)) << "a cut-off sequence";
 }
 
 }  // namespace
