@@ -75,12 +75,12 @@ int RunScenario(const std::string& scenarioText, std::ostream& out, std::string&
             return 2;
         }
         std::string name = action["do"].get<std::string>();
-        const ScenarioAction* handler = ScenarioActions::Find(name);
-        if (!handler) {
+        if (!ScenarioActions::Has(name)) {
             error = where + ": unknown action \"" + name + "\"";
             return 2;
         }
-        std::string failure = (*handler)(context, action);
+        std::string failure = ScenarioActions::Run(name, context, action);
+        if (failure == ScenarioActions::kNotHandled) failure = "not available in this scene";
         if (!failure.empty()) {
             error = where + " (\"" + name + "\"): " + failure;
             return 2;

@@ -28,11 +28,13 @@ struct PointerAt {
 std::string SpawnCatalogueItem(ScenarioContext& c, int itemId, Vec2 at, bool flipped) {
     Inventory* inventory = Inventory::Instance;
     SpawnManager* spawner = SpawnManager::Instance;
-    if (!inventory || !spawner) return "this scene has no inventory to spawn item " + std::to_string(itemId) + " from";
+    if (!inventory || !spawner)
+        return "this scene has no inventory to spawn item " + std::to_string(itemId) + " from";
     int cellIndex = -1;
     for (size_t i = 0; i < inventory->spawnedCells.size(); ++i) {
         const DragCell& cell = inventory->spawnedCells[i];
-        if (!cell.isMod && !cell.isContraption && cell.itemData && cell.itemData->itemId == itemId) {
+        if (!cell.isMod && !cell.isContraption && cell.itemData &&
+            cell.itemData->itemId == itemId) {
             cellIndex = static_cast<int>(i);
             break;
         }
@@ -45,7 +47,8 @@ std::string SpawnCatalogueItem(ScenarioContext& c, int itemId, Vec2 at, bool fli
     DragCell& cell = inventory->spawnedCells[static_cast<size_t>(cellIndex)];
     std::string error;
     if (!cell.BeginDrag(c.scene, cellIndex))
-        error = "item " + std::to_string(itemId) + " cannot be dragged now (another drag or a zoom is going on)";
+        error = "item " + std::to_string(itemId) +
+                " cannot be dragged now (another drag or a zoom is going on)";
     else
         cell.EndDrag(c.scene, cellIndex, true);
     if (restoreFlip) spawner->FlipSide();
@@ -99,7 +102,8 @@ TimeManager* Clock(std::string& error) {
 }
 
 std::string Interact(ScenarioContext& c, const Json& a) {
-    if (!a.contains("object") || !a["object"].is_number_integer()) return "\"object\" must be a number";
+    if (!a.contains("object") || !a["object"].is_number_integer())
+        return "\"object\" must be a number";
     GameObject* object = c.scene.FindByNumber(a["object"].get<int>());
     if (!object || object->isDestroyQueued()) return "no object with that number";
     auto* interactable = object->GetComponent<Interactable>();
@@ -146,7 +150,8 @@ void DumpWorldState(Scene&, Json& dump) {
         if (inventory->inventorySearch.searchPage) {
             for (int index : inventory->inventorySearch.findedCells) {
                 const DragCell& cell = inventory->spawnedCells[static_cast<size_t>(index)];
-                if (cell.itemData && !cell.isMod && !cell.isContraption) ids.push_back(cell.itemData->itemId);
+                if (cell.itemData && !cell.isMod && !cell.isContraption)
+                    ids.push_back(cell.itemData->itemId);
             }
         }
         dump["search"] = std::move(ids);
@@ -177,8 +182,10 @@ void RegisterWorldScenarioActions() {
     ScenarioActions::Register("resume", [](ScenarioContext&, const Json&) {
         std::string error;
         if (TimeManager* clock = Clock(error)) {
-            if (TimeManager::isPaused) clock->ChangeTime();
-            else if (clock->slowMo) clock->SlowTime();
+            if (TimeManager::isPaused)
+                clock->ChangeTime();
+            else if (clock->slowMo)
+                clock->SlowTime();
         }
         return error;
     });

@@ -7,7 +7,8 @@ namespace qb {
 class Scene;
 
 void BuildDemoScene(Scene& scene);
-// The template names the demo scene spawns from ("Wooden Crate", "Metal Crate", ...).
+// The crates the demo scene is made of ("Wooden Crate", "Metal Crate"). The catalogue may
+// register richer templates under the same names later, and the demo then uses those.
 void RegisterDemoTemplates();
 
 }  // namespace qb

@@ -1,6 +1,9 @@
 #include "content/scenes/register_content.h"
 
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/sandbox_scene.h"
+#include "frontend/frontend_scenario_actions.h"
+#include "world/world_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
 
 namespace qb {
@@ -10,7 +13,10 @@ void RegisterContent() {
     if (registered) return;
     registered = true;
     RegisterDemoTemplates();
+    RegisterWorldScenarioActions();
+    RegisterFrontendScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
+    SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
 
 }  // namespace qb

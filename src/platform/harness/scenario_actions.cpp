@@ -5,8 +5,9 @@
 namespace qb {
 namespace ScenarioActions {
 namespace {
-std::map<std::string, ScenarioAction, std::less<>>& Actions() {
-    static std::map<std::string, ScenarioAction, std::less<>> actions;
+// Per name, every registration in order; the newest is tried first.
+std::map<std::string, std::vector<ScenarioAction>, std::less<>>& Actions() {
+    static std::map<std::string, std::vector<ScenarioAction>, std::less<>> actions;
     return actions;
 }
 std::vector<ObjectDumpField>& ObjectFieldList() {
@@ -19,10 +20,22 @@ std::vector<SceneDumpField>& SceneFieldList() {
 }
 }  // namespace
 
-void Register(std::string name, ScenarioAction action) { Actions()[std::move(name)] = std::move(action); }
+void Register(std::string name, ScenarioAction action) {
+    Actions()[std::move(name)].push_back(std::move(action));
+}
+bool Has(std::string_view name) { return Actions().find(name) != Actions().end(); }
 const ScenarioAction* Find(std::string_view name) {
     auto it = Actions().find(name);
-    return it == Actions().end() ? nullptr : &it->second;
+    return it == Actions().end() || it->second.empty() ? nullptr : &it->second.back();
+}
+std::string Run(std::string_view name, ScenarioContext& context, const Json& action) {
+    auto it = Actions().find(name);
+    if (it == Actions().end()) return kNotHandled;
+    for (auto handler = it->second.rbegin(); handler != it->second.rend(); ++handler) {
+        std::string result = (*handler)(context, action);
+        if (result != kNotHandled) return result;
+    }
+    return kNotHandled;
 }
 std::vector<std::string> Names() {
     std::vector<std::string> names;

@@ -1,7 +1,9 @@
 // Scenario actions and world-dump fields, registered by the modules that own them.
 //  - An action handles one `{"do": NAME, ...}` object of a headless scenario. It returns an
 //    empty string on success or a message that names what was wrong; the runner then stops
-//    with that message and a non-zero exit code.
+//    with that message and a non-zero exit code. A later registration under a name takes
+//    over from the earlier one; it returns kNotHandled to pass an action it cannot serve in
+//    this scene (a scene without the service it drives) back to the earlier one.
 //  - A dump field adds keys to one object's record or to the top level of a dump, so each
 //    subsystem reports its own state (health, joints, wires, liquids, registry lists...).
 #pragma once
@@ -33,8 +35,14 @@ using ObjectDumpField = std::function<void(const GameObject&, Json& record)>;
 using SceneDumpField = std::function<void(Scene&, Json& dump)>;
 
 namespace ScenarioActions {
+inline constexpr const char* kNotHandled = "\x01not handled";
 void Register(std::string name, ScenarioAction action);
+bool Has(std::string_view name);
+// The newest action registered under the name, or nullptr.
 const ScenarioAction* Find(std::string_view name);
+// Runs the newest action of that name, falling back to older ones while they answer
+// kNotHandled. Returns the action's message; kNotHandled when no action could serve it.
+std::string Run(std::string_view name, ScenarioContext& context, const Json& action);
 std::vector<std::string> Names();
 
 void AddObjectField(ObjectDumpField field);

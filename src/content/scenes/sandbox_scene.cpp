@@ -1,0 +1,49 @@
+#include "content/scenes/sandbox_scene.h"
+
+#include "content/scenes/sandbox_hud.h"
+#include "content/scenes/scene_parts.h"
+#include "frontend/audio_manager.h"
+#include "frontend/settings.h"
+#include "frontend/statistics_manager.h"
+#include "platform/core/scene.h"
+#include "tools/dialogue_manager.h"
+#include "world/action_manager.h"
+#include "world/inventory.h"
+#include "world/spawn_manager.h"
+#include "world/time_manager.h"
+
+namespace qb {
+
+namespace {
+// The creature kinds whose kills the statistics screen counts, and the boss. Creatures carry
+// these ids; the boss's is 4.
+std::vector<StatisticData> SandboxStatistics() {
+    return {
+        {StatisticType::DestroyedCount, "Apple", 1, false},
+        {StatisticType::DestroyedCount, "Orange", 2, false},
+        {StatisticType::DestroyedCount, "Lemon", 3, false},
+        {StatisticType::DestroyedCount, "Watermelon", 5, true},
+        {StatisticType::DefeatedBoss, "Shadow Keeper", 4, false},
+    };
+}
+}  // namespace
+
+void BuildSandboxScene(Scene& scene) {
+    // Services first: everything spawned later finds them through their Instance.
+    GameObject& services = scene.CreateObject("Managers");
+    services.AddComponent<Settings>();
+    services.AddComponent<AudioManager>();
+    services.AddComponent<DialogueManager>();
+    services.AddComponent<ActionManager>();
+    services.AddComponent<TimeManager>();
+    services.AddComponent<SpawnManager>();
+    services.AddComponent<Inventory>();
+    services.AddComponent<StatisticsManager>().statistics = SandboxStatistics();
+    services.AddComponent<SandboxHud>();
+
+    BuildMainCamera(scene, 7.0f, {0, 5.5f});
+    BuildSkyBackdrop(scene, {0, 6.0f});
+    BuildGrassGround(scene, {.top = 0.0f, .width = 120.0f, .depth = 6.0f});
+}
+
+}  // namespace qb

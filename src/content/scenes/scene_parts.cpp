@@ -1,0 +1,59 @@
+#include "content/scenes/scene_parts.h"
+
+#include "content/art/ground_tile_art.h"
+#include "content/art/sky_backdrop_art.h"
+#include "content/scenes/art_sprites.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace qb {
+
+GameObject& BuildMainCamera(Scene& scene, float orthographicSize, Vec2 position) {
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = orthographicSize;
+    camera.backgroundColor = Color::FromRGBA8(150, 200, 235);
+    cameraObject.transform().SetPosition(position);
+    return cameraObject;
+}
+
+GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center) {
+    GameObject& sky = scene.CreateObject("Sky");
+    auto& renderer = sky.AddComponent<SpriteRenderer>(
+        ArtSprite("sky", [] { return PaintSkyBackdrop(7, {.width = 512, .height = 256, .repeats = 1}); }));
+    renderer.SetSortingLayer("Background");
+    renderer.drawMode = SpriteDrawMode::Tiled;
+    renderer.size = {16.0f * 10, 8.0f};
+    sky.transform().SetPosition(center);
+    sky.transform().SetLocalScale({1.6f, 1.6f, 1});
+    return sky;
+}
+
+GameObject& BuildGrassGround(Scene& scene, const GroundSpec& spec) {
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, spec.top - spec.depth * 0.5f});
+    ground.AddComponent<BoxCollider>().SetSize({spec.width, spec.depth});
+
+    // Grass along the top, soil below it, both tiled across the whole width.
+    GameObject& grass = scene.CreateObject("Grass", &ground.transform());
+    auto& grassRenderer = grass.AddComponent<SpriteRenderer>(ArtSprite("grass", [] { return PaintGrassTile(3, 1); }));
+    grassRenderer.drawMode = SpriteDrawMode::Tiled;
+    float grassHeight = grassRenderer.sprite ? grassRenderer.sprite->size().y : 1.0f;
+    grassRenderer.size = {spec.width, grassHeight};
+    grassRenderer.sortingOrder = 2;
+    // The tufts stand a quarter unit above the surface, so items sit in the grass.
+    grass.transform().SetLocalPosition({0, spec.depth * 0.5f - grassHeight * 0.5f + 0.25f});
+
+    GameObject& soil = scene.CreateObject("Soil", &ground.transform());
+    auto& soilRenderer = soil.AddComponent<SpriteRenderer>(ArtSprite("soil", [] { return PaintSoilTile(3, 1, 1); }));
+    soilRenderer.drawMode = SpriteDrawMode::Tiled;
+    soilRenderer.size = {spec.width, spec.depth - grassHeight + 0.25f};
+    soilRenderer.sortingOrder = 1;
+    soil.transform().SetLocalPosition({0, -grassHeight * 0.5f});
+    return ground;
+}
+
+}  // namespace qb
