@@ -21,7 +21,7 @@ class PhysicalBehaviour;
 
 class ActionManager : public SceneService<ActionManager> {
     QB_COMPONENT(ActionManager)
-public:
+  public:
     // The clear-world confirmation and its answers.
     static constexpr const char* kClearWorldQuestion = "您确定要清除世界吗？";
     static constexpr const char* kYes = "Yes";

@@ -14,7 +14,7 @@ namespace qb {
 
 class DebrisPackBehaviour : public Component {
     QB_COMPONENT(DebrisPackBehaviour)
-public:
+  public:
     DebrisPackBehaviour() = default;
     std::vector<Ref<Rigidbody>> debris;
     std::vector<Ref<GameObject>> otherObjects;

@@ -10,6 +10,8 @@ void DestroyParentOf(Component& component) {
     component.scene().Destroy(parent->gameObject());
 }
 
-void DeleteParentOnDestroy::OnDestroy() { DestroyParentOf(*this); }
+void DeleteParentOnDestroy::OnDestroy() {
+    DestroyParentOf(*this);
+}
 
 }  // namespace qb

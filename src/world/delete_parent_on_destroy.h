@@ -8,7 +8,7 @@ namespace qb {
 
 class DeleteParentOnDestroy : public Component {
     QB_COMPONENT(DeleteParentOnDestroy)
-public:
+  public:
     DeleteParentOnDestroy() = default;
     void OnDestroy() override;
 };

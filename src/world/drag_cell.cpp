@@ -23,7 +23,9 @@ std::string DragCell::Description() const {
 }
 
 namespace {
-bool CameraZooming() { return WorldLinks::isCameraZooming && WorldLinks::isCameraZooming(); }
+bool CameraZooming() {
+    return WorldLinks::isCameraZooming && WorldLinks::isCameraZooming();
+}
 }  // namespace
 
 bool DragCell::BeginDrag(Scene& scene, int ownIndex) {
@@ -74,9 +76,11 @@ void DragCell::MakePreview(Scene& scene, const SpawnManager& spawner) {
     auto& renderer = preview.AddComponent<SpriteRenderer>();
     Vec3 scale{1, 1, 1};
     if (isContraption) {
-        renderer.sprite = WorldLinks::contraptionPreviewSprite ? WorldLinks::contraptionPreviewSprite()
-                                                               : SpritePtr();
-        if (WorldLinks::contraptionPreviewColor) renderer.color = WorldLinks::contraptionPreviewColor();
+        renderer.sprite = WorldLinks::contraptionPreviewSprite
+                              ? WorldLinks::contraptionPreviewSprite()
+                              : SpritePtr();
+        if (WorldLinks::contraptionPreviewColor)
+            renderer.color = WorldLinks::contraptionPreviewColor();
         renderer.drawMode = SpriteDrawMode::Tiled;
         renderer.size = contraptionSize;
     } else if (isMod && modItemData) {
@@ -85,7 +89,8 @@ void DragCell::MakePreview(Scene& scene, const SpawnManager& spawner) {
         // A multi-part mod shows each further part's picture at its offset.
         for (size_t i = 1; i < modItemData->textures.size(); ++i) {
             SpritePtr part = Utility::CreateSpriteFromTexture(
-                Utility::CreateTextureFromBytes(modItemData->textures[i].bytes, ModItemRecord::kTextureSize),
+                Utility::CreateTextureFromBytes(modItemData->textures[i].bytes,
+                                                ModItemRecord::kTextureSize),
                 static_cast<float>(modItemData->textures[i].pixelsPerUnit), false);
             if (!part) continue;
             GameObject& child = scene.CreateObject("Preview part", &preview.transform());

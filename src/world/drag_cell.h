@@ -22,7 +22,7 @@ class Scene;
 class SpawnManager;
 
 class DragCell {
-public:
+  public:
     static constexpr int kPreviewSortingOrder = 150;
     static constexpr float kPreviewAlpha = 0.8f;
 
@@ -33,14 +33,14 @@ public:
     Ref<GameObject> spawnedPreview;    // the preview while dragging
     bool isContraption = false;
     bool isMod = false;
-    bool isDeleted = false;            // the contraption behind the cell was deleted
-    std::any contraptionData;          // the contraption's record, kept for spawning
+    bool isDeleted = false;    // the contraption behind the cell was deleted
+    std::any contraptionData;  // the contraption's record, kept for spawning
     std::string contraptionName;
-    Vec2 contraptionSize{1, 1};        // world size of the contraption's bounds, for the preview
+    Vec2 contraptionSize{1, 1};  // world size of the contraption's bounds, for the preview
     std::optional<ModItemRecord> modItemData;
-    std::string modFileName;           // without folder and extension
-    SpritePtr createdModSprite;        // made from the mod's first picture
-    std::string modTemplate;           // template of the built-in item the mod is based on
+    std::string modFileName;     // without folder and extension
+    SpritePtr createdModSprite;  // made from the mod's first picture
+    std::string modTemplate;     // template of the built-in item the mod is based on
     Vec3 modTemplateScale{1, 1, 1};
 
     // The lower-cased name the search matches: the contraption's or mod's name, or the
@@ -58,7 +58,7 @@ public:
     // the spawned object, if any.
     GameObject* EndDrag(Scene& scene, int ownIndex, bool spawn = true);
 
-private:
+  private:
     void MakePreview(Scene& scene, const SpawnManager& spawner);
 };
 

@@ -13,7 +13,7 @@ namespace qb {
 
 class DynamicLayerGroup : public Component {
     QB_COMPONENT(DynamicLayerGroup)
-public:
+  public:
     DynamicLayerGroup() = default;
     Ref<SpriteRenderer> mainSpriteRenderer;
     std::vector<Ref<SpriteRenderer>> spriteRenderers;

@@ -3,7 +3,9 @@
 namespace qb {
 
 // Started on enable: a deactivated object's sequences stop, so it starts again when shown.
-void FlashingObjectBehaviour::OnEnable() { StartSequence(Flash()); }
+void FlashingObjectBehaviour::OnEnable() {
+    StartSequence(Flash());
+}
 
 Sequence FlashingObjectBehaviour::Flash() {
     for (;;) {

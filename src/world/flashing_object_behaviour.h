@@ -11,7 +11,7 @@ namespace qb {
 
 class FlashingObjectBehaviour : public Component {
     QB_COMPONENT(FlashingObjectBehaviour)
-public:
+  public:
     static constexpr float kDarkSeconds = 0.25f;
     FlashingObjectBehaviour() = default;
     float flashTime = 1;  // seconds shown between flashes
@@ -19,7 +19,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     Sequence Flash();
 };
 

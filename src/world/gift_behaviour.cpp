@@ -8,7 +8,8 @@ namespace qb {
 
 void GiftBehaviour::Awake() {
     if (randomSprites.empty()) return;
-    size_t look = static_cast<size_t>(scene().random().Range(0, static_cast<int>(randomSprites.size())));
+    size_t look =
+        static_cast<size_t>(scene().random().Range(0, static_cast<int>(randomSprites.size())));
     if (SpriteRenderer* box = spriteRenderer.Get()) box->sprite = randomSprites[look];
     if (look < randomLidSprites.size()) {
         if (GameObject* lidObject = lid.Get())
@@ -27,7 +28,8 @@ GameObject* GiftBehaviour::Interact() {
     if (Collider* collider = lidCollider.Get()) collider->SetEnabled(false);
     if (gifts.empty()) return nullptr;
 
-    const std::string& chosen = gifts[static_cast<size_t>(scene().random().Range(0, static_cast<int>(gifts.size())))];
+    const std::string& chosen =
+        gifts[static_cast<size_t>(scene().random().Range(0, static_cast<int>(gifts.size())))];
     GameObject* gift = scene().Instantiate(chosen, transform().position(), 0);
     if (!gift) return nullptr;
     if (Collider* box = _collider.Get()) {

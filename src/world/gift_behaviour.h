@@ -19,7 +19,7 @@ namespace qb {
 
 class GiftBehaviour : public Component {
     QB_COMPONENT(GiftBehaviour)
-public:
+  public:
     static constexpr float kGiftSpin = 300;  // degrees per second
 
     GiftBehaviour() = default;

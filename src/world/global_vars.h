@@ -9,7 +9,7 @@ namespace qb {
 
 class GlobalVars : public SceneService<GlobalVars> {
     QB_COMPONENT(GlobalVars)
-public:
+  public:
     GlobalVars() = default;
     AudioGroup effectsMixerGroup = AudioGroup::Effects;
 };

@@ -10,7 +10,7 @@ namespace qb {
 
 class GroundCollisionParticle : public Component {
     QB_COMPONENT(GroundCollisionParticle)
-public:
+  public:
     GroundCollisionParticle() = default;
     std::string collisionParticle;  // effect template
     float collisionForce = 5;       // compared with the squared relative speed

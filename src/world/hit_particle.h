@@ -11,7 +11,7 @@ namespace qb {
 
 class HitParticle : public Component {
     QB_COMPONENT(HitParticle)
-public:
+  public:
     HitParticle() = default;
     std::string particle;  // effect template
 };

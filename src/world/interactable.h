@@ -15,7 +15,7 @@ namespace qb {
 
 class Interactable : public Component {
     QB_COMPONENT(Interactable)
-public:
+  public:
     Interactable() = default;
 
     bool hasActivationState = true;  // each activation flips isActivated
@@ -30,7 +30,7 @@ public:
     void Interact();
     void TurnToggle();
 
-private:
+  private:
     Sequence RepeatActivation();
 };
 

@@ -12,7 +12,9 @@ namespace qb {
 
 namespace {
 // Cells added while the flip side is on show the mirrored side like the others.
-bool SpawnManagerFlipped() { return SpawnManager::Instance && SpawnManager::Instance->isFlipped; }
+bool SpawnManagerFlipped() {
+    return SpawnManager::Instance && SpawnManager::Instance->isFlipped;
+}
 }  // namespace
 
 Inventory::Inventory() {
@@ -38,7 +40,8 @@ int Inventory::AddCell(DragCell cell, int page) {
 void Inventory::InitializeItem(const ItemData& itemData) {
     int page = inventoryCategories.empty() ? -1 : 0;
     for (size_t i = 0; i < inventoryCategories.size(); ++i)
-        if (inventoryCategories[i].itemCategory == itemData.itemCategory) page = static_cast<int>(i);
+        if (inventoryCategories[i].itemCategory == itemData.itemCategory)
+            page = static_cast<int>(i);
     DragCell cell;
     cell.itemData = itemData;
     cell.image = itemData.itemIcon;
@@ -59,10 +62,11 @@ void Inventory::LoadMods() {
     }
 }
 
-bool Inventory::InitializeModItem(const ModItemRecord& modItemData, const std::filesystem::path& path,
-                                  int modListSibling) {
+bool Inventory::InitializeModItem(const ModItemRecord& modItemData,
+                                  const std::filesystem::path& path, int modListSibling) {
     // The page comes from the file: a value outside the pages is a broken record.
-    if (modItemData.category < 0 || modItemData.category >= static_cast<int>(inventoryCategories.size())) {
+    if (modItemData.category < 0 ||
+        modItemData.category >= static_cast<int>(inventoryCategories.size())) {
         Log::Warning("[inventory] mod \"" + modItemData.name + "\" names no inventory page (" +
                      std::to_string(modItemData.category) + ")");
         return false;
@@ -82,8 +86,10 @@ bool Inventory::InitializeModItem(const ModItemRecord& modItemData, const std::f
             ModItemRecord::kIconPixelsPerUnit, false);
     const ItemData* base = FindItem(modItemData.templatedID);
     // A mod without pictures of its own looks like the item it is made from.
-    cell.image = icon ? icon : cell.createdModSprite ? cell.createdModSprite
-                                                      : base ? base->itemIcon : SpritePtr();
+    cell.image = icon                    ? icon
+                 : cell.createdModSprite ? cell.createdModSprite
+                 : base                  ? base->itemIcon
+                                         : SpritePtr();
     cell.label = modItemData.name;
     cell.modItemData = modItemData;
     cell.modTemplate = base ? base->prefab : std::string();

@@ -34,7 +34,7 @@ class UiContext;
 
 class Inventory : public SceneService<Inventory> {
     QB_COMPONENT(Inventory)
-public:
+  public:
     struct InventoryCategory {
         ItemCategory itemCategory = ItemCategory::Prop;
         bool itemPage = false;         // the page is shown
@@ -91,16 +91,16 @@ public:
     // over the world spawns there, releasing over the interface cancels.
     void Draw(UiContext& ui);
 
-protected:
+  protected:
     void OnServiceAwake() override;
 
-private:
+  private:
     int AddCell(DragCell cell, int page);
     void DrawCell(UiContext& ui, int cellIndex, ImVec2 size);
     void CarryDraggedCell(UiContext& ui, const Input& input);
 
     PagedScrollView pageView_;
-    int pressedCell_ = -1;   // cell under a press that has not turned into a drag yet
+    int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet
     ImVec2 pressStart_{0, 0};
 };
 

@@ -12,7 +12,7 @@ namespace qb {
 class Inventory;
 
 class InventorySearch {
-public:
+  public:
     bool searchPage = false;               // the page is shown
     std::vector<int> findedCells;          // result cells, as indices into spawnedCells
     std::vector<std::string> findedNames;  // the lower-cased names shown

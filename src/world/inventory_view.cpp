@@ -45,23 +45,27 @@ void Inventory::Draw(UiContext& ui) {
     const ImGuiStyle& style = ImGui::GetStyle();
     // Full width along the bottom edge, as tall as its rows need.
     ImGui::SetNextWindowPos({0, io.DisplaySize.y}, ImGuiCond_Always, {0, 1});
-    ImGui::SetNextWindowSizeConstraints({io.DisplaySize.x, 0}, {io.DisplaySize.x, io.DisplaySize.y});
+    ImGui::SetNextWindowSizeConstraints({io.DisplaySize.x, 0},
+                                        {io.DisplaySize.x, io.DisplaySize.y});
     if (ImGui::Begin("##inventory", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
         // Puts the next item of `width` on the same line when it still fits there.
         bool firstOnRow = true;
         auto place = [&](float width) {
             if (!firstOnRow) {
                 float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
-                if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
+                if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x)
+                    ImGui::SameLine();
             }
             firstOnRow = false;
         };
         const int shownPage = inventorySearch.searchPage ? -1 : currentPage();
         for (int i = 0; i < static_cast<int>(inventoryCategories.size()); ++i) {
-            const char* name = ItemCategoryName(inventoryCategories[static_cast<size_t>(i)].itemCategory).data();
+            const char* name =
+                ItemCategoryName(inventoryCategories[static_cast<size_t>(i)].itemCategory).data();
             place(ImGui::CalcTextSize(name).x + style.FramePadding.x * 2);
             // The open page's tab is lit; the others stay quiet.
-            ImGui::PushStyleColor(ImGuiCol_Button, i == shownPage ? UiPalette::kAccent : UiPalette::kPanelRaised);
+            ImGui::PushStyleColor(ImGuiCol_Button,
+                                  i == shownPage ? UiPalette::kAccent : UiPalette::kPanelRaised);
             ImGui::PushID(i);
             if (ImGui::Button(name)) OpenPage(i);
             ImGui::PopID();
@@ -75,7 +79,8 @@ void Inventory::Draw(UiContext& ui) {
             OnSearchInput(buffer.data());
         if (SpawnManager* spawner = SpawnManager::Instance) {
             const char* label = "Flip side";
-            place(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(label).x);
+            place(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
+                  ImGui::CalcTextSize(label).x);
             bool flipped = spawner->isFlipped;
             if (ImGui::Checkbox(label, &flipped)) spawner->FlipSide();
         }
@@ -83,10 +88,12 @@ void Inventory::Draw(UiContext& ui) {
         // Copied: a press may open another page while the cells are drawn.
         const std::vector<int> cells = shownCells();
         const ImVec2 cellSize{target * 1.5f, target * 1.5f};
-        const ImVec2 viewSize{ImGui::GetContentRegionAvail().x, cellSize.y + style.ItemSpacing.y + target};
-        pageView_.Draw(ui, "##cells", static_cast<int>(cells.size()), cellSize,
-                       [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
-                       viewSize);
+        const ImVec2 viewSize{ImGui::GetContentRegionAvail().x,
+                              cellSize.y + style.ItemSpacing.y + target};
+        pageView_.Draw(
+            ui, "##cells", static_cast<int>(cells.size()), cellSize,
+            [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
+            viewSize);
     }
     ImGui::End();
     if (const Input* input = CurrentInput()) CarryDraggedCell(ui, *input);
@@ -121,7 +128,8 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     if (active && pressedCell_ == cellIndex && draggedCell < 0) {
         const ImVec2 now = ImGui::GetIO().MousePos;
         const float rise = pressStart_.y - now.y;
-        const bool offPanel = !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+        const bool offPanel =
+            !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
         if (rise > ui.Metrics().touchTarget * 0.4f || offPanel) {
             if (cell.BeginDrag(scene(), cellIndex)) pressedCell_ = -1;
         }

@@ -33,9 +33,13 @@ const ItemData* Find(int itemId) {
     return nullptr;
 }
 
-const std::vector<ItemData>& All() { return Items(); }
+const std::vector<ItemData>& All() {
+    return Items();
+}
 
-void Clear() { Items().clear(); }
+void Clear() {
+    Items().clear();
+}
 
 nlohmann::ordered_json ToJson() {
     auto list = nlohmann::ordered_json::array();

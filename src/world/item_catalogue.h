@@ -7,10 +7,9 @@
 //    new content shows at once without breaking the files that already use the id.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "world/item_data.h"
 

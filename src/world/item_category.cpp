@@ -6,13 +6,14 @@ namespace qb {
 
 namespace {
 constexpr std::array<std::string_view, kItemCategoryCount> kNames = {
-    "Prop", "Entity", "Firearm", "Melee", "Medicine",
+    "Prop",      "Entity",      "Firearm",   "Melee", "Medicine",
     "Energetic", "Pyrotechnic", "Transport", "Cloth", "Contraption"};
 }
 
 std::string_view ItemCategoryName(ItemCategory category) {
     auto index = static_cast<int>(category);
-    return index >= 0 && index < kItemCategoryCount ? kNames[static_cast<size_t>(index)] : "Unknown";
+    return index >= 0 && index < kItemCategoryCount ? kNames[static_cast<size_t>(index)]
+                                                    : "Unknown";
 }
 
 std::optional<ItemCategory> ItemCategoryFromInt(int value) {

@@ -12,15 +12,15 @@
 namespace qb {
 
 struct ItemData {
-    std::string name;              // asset name, matched by the inventory search
-    std::string prefab;            // template to instantiate
-    std::string itemName;          // shown in the cell
-    std::string itemDescriprion;   // shown while the cell is dragged
-    SpritePtr itemIcon;            // cell image
-    SpritePtr dragIcon;            // preview while dragging; itemIcon when null
-    int itemId = -1;               // catalogue id, stable forever (docs/catalogue.md)
+    std::string name;             // asset name, matched by the inventory search
+    std::string prefab;           // template to instantiate
+    std::string itemName;         // shown in the cell
+    std::string itemDescriprion;  // shown while the cell is dragged
+    SpritePtr itemIcon;           // cell image
+    SpritePtr dragIcon;           // preview while dragging; itemIcon when null
+    int itemId = -1;              // catalogue id, stable forever (docs/catalogue.md)
     ItemCategory itemCategory = ItemCategory::Prop;
-    Vec3 prefabScale{1, 1, 1};     // the template root's local scale, given to the drag preview
+    Vec3 prefabScale{1, 1, 1};  // the template root's local scale, given to the drag preview
 
     const SpritePtr& previewSprite() const { return dragIcon ? dragIcon : itemIcon; }
 };

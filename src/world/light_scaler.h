@@ -12,7 +12,7 @@ namespace qb {
 
 class LightScaler : public Component {
     QB_COMPONENT(LightScaler)
-public:
+  public:
     LightScaler() = default;
     Ref<GameObject> parentTransform;
     Ref<PointLight2D> _light;

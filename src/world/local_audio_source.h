@@ -10,7 +10,7 @@ namespace qb {
 
 class LocalAudioSource : public Component {
     QB_COMPONENT(LocalAudioSource)
-public:
+  public:
     LocalAudioSource() = default;
     Ref<AudioSource> audioSource;
 

@@ -12,7 +12,7 @@ namespace qb {
 
 class LocalScaleFix : public Component {
     QB_COMPONENT(LocalScaleFix)
-public:
+  public:
     LocalScaleFix() = default;
     std::vector<Ref<GameObject>> objectsToFixLocalScale;
 

@@ -4,6 +4,8 @@
 
 namespace qb {
 
-void LumbagableObject::Awake() { _collider = gameObject().GetComponent<Collider>(); }
+void LumbagableObject::Awake() {
+    _collider = gameObject().GetComponent<Collider>();
+}
 
 }  // namespace qb

@@ -12,7 +12,7 @@ namespace qb {
 
 class LumbagableObject : public Component {
     QB_COMPONENT(LumbagableObject)
-public:
+  public:
     LumbagableObject() = default;
     float strength = 0;               // piercing power spent to pass through
     float lumbagoForceWeakening = 2;  // carried in templates; nothing reads it

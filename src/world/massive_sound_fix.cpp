@@ -2,7 +2,9 @@
 
 namespace qb {
 
-MassiveSoundFix::MassiveSoundFix() { RegisterMethod("ResetClip", &MassiveSoundFix::ResetClip); }
+MassiveSoundFix::MassiveSoundFix() {
+    RegisterMethod("ResetClip", &MassiveSoundFix::ResetClip);
+}
 
 void MassiveSoundFix::SetAudioClip(const AudioClip& clip) {
     isPlaying = true;
@@ -10,6 +12,8 @@ void MassiveSoundFix::SetAudioClip(const AudioClip& clip) {
     Invoke("ResetClip", clip.length());
 }
 
-void MassiveSoundFix::ResetClip() { isPlaying = false; }
+void MassiveSoundFix::ResetClip() {
+    isPlaying = false;
+}
 
 }  // namespace qb

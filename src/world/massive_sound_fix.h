@@ -10,7 +10,7 @@ namespace qb {
 
 class MassiveSoundFix : public Component {
     QB_COMPONENT(MassiveSoundFix)
-public:
+  public:
     MassiveSoundFix();
     bool isPlaying = false;
 

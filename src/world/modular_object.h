@@ -16,7 +16,7 @@ class PhysicalBehaviour;
 
 class ModularObject : public Component {
     QB_COMPONENT(ModularObject)
-public:
+  public:
     ModularObject() = default;
     std::vector<Ref<PhysicalBehaviour>> parts;
     std::vector<Ref<Joint>> joints;              // what holds the parts together

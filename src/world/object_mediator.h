@@ -12,7 +12,7 @@ class PhysicalBehaviour;
 
 class ObjectMediator : public Component {
     QB_COMPONENT(ObjectMediator)
-public:
+  public:
     ObjectMediator() = default;
     Ref<PhysicalBehaviour> mainObject;
 };

@@ -9,7 +9,7 @@ namespace qb {
 
 class ParticleParentDestroy : public Component {
     QB_COMPONENT(ParticleParentDestroy)
-public:
+  public:
     ParticleParentDestroy() = default;
     void OnDestroy() override { DestroyParentOf(*this); }
 };

@@ -14,7 +14,7 @@ namespace qb {
 
 class ParticleZone : public Component {
     QB_COMPONENT(ParticleZone)
-public:
+  public:
     ParticleZone() = default;
     float radius = 0.3f;
     Ref<Collider> mainCollider;

@@ -46,8 +46,8 @@ void PhysicalBehaviour::Awake() {
 
 void PhysicalBehaviour::Start() {
     if (AudioSource* source = audioSource.Get())
-        source->outputGroup = GlobalVars::Instance ? GlobalVars::Instance->effectsMixerGroup
-                                                   : AudioGroup::Effects;
+        source->outputGroup =
+            GlobalVars::Instance ? GlobalVars::Instance->effectsMixerGroup : AudioGroup::Effects;
     for (auto& link : WorldLinks::onPhysicalStarted) link(*this);
 }
 
@@ -79,7 +79,8 @@ void PhysicalBehaviour::OnCollisionEnter(const Collision& collision) {
     if (!(collision.relativeVelocity.Length() > velocityMagnitudeToPlay)) return;
     if (collisionAudioClips.empty()) return;
     int count = static_cast<int>(collisionAudioClips.size());
-    const AudioClip& clip = collisionAudioClips[static_cast<size_t>(scene().random().Range(0, count))];
+    const AudioClip& clip =
+        collisionAudioClips[static_cast<size_t>(scene().random().Range(0, count))];
     if (MassiveSoundFix* fix = massiveSoundFix.Get()) {
         if (fix->isPlaying) return;
         fix->SetAudioClip(clip);
@@ -108,7 +109,8 @@ void PhysicalBehaviour::ContextClick() {
     if (menuOpen && !Utility::IsPointerOverUIObject() && WorldLinks::hideContextMenu)
         WorldLinks::hideContextMenu();
     ++WorldLinks::contextClicks;
-    if (WorldLinks::contextClicks > 1 && WorldLinks::showContextMenu) WorldLinks::showContextMenu(*this);
+    if (WorldLinks::contextClicks > 1 && WorldLinks::showContextMenu)
+        WorldLinks::showContextMenu(*this);
     clickResetPending_ = true;
     StartSequence(ResetContextClicks());
 }
@@ -125,9 +127,9 @@ void PhysicalBehaviour::SetContextButtons() {
     for (const StartButtons& button : contextButtons) {
         // The action holds a copy of the event, so removing the entry later is harmless.
         Event onClick = button.onClick;
-        WorldLinks::createContextButton(button.buttonText, [onClick] { onClick.Invoke(); },
-                                        kDefaultPosition, button.customSiblingIndex,
-                                        button.siblingIndex, button.createBorder);
+        WorldLinks::createContextButton(
+            button.buttonText, [onClick] { onClick.Invoke(); }, kDefaultPosition,
+            button.customSiblingIndex, button.siblingIndex, button.createBorder);
     }
 }
 

@@ -41,16 +41,16 @@ class WeaponBehaviour;
 
 class PhysicalBehaviour : public Component {
     QB_COMPONENT(PhysicalBehaviour)
-public:
-    static constexpr float kReturnCheckSeconds = 0.5f;    // game time between speed checks
-    static constexpr float kDoublePressSeconds = 0.22f;   // real time
+  public:
+    static constexpr float kReturnCheckSeconds = 0.5f;   // game time between speed checks
+    static constexpr float kDoublePressSeconds = 0.22f;  // real time
     static constexpr float kAudioMinDistance = 5.0f;
 
     PhysicalBehaviour() = default;
 
-    int itemID = -1;            // catalogue id this object was spawned as; -1 for debris, parts
+    int itemID = -1;  // catalogue id this object was spawned as; -1 for debris, parts
     bool isMod = false;
-    std::string modFileName;    // mod file name without folder and extension
+    std::string modFileName;  // mod file name without folder and extension
     Ref<WeaponBehaviour> weaponBehaviour;
     Ref<ModularObject> modularObject;  // on the main part of a multi-part item
     Ref<Rigidbody> rb;                 // set at creation
@@ -69,22 +69,22 @@ public:
     int savedPhysicLayer = 0;
     float startGravityScale = 1;
     float startDrag = 0;
-    Ref<GameObject> parent;              // the parent right after creation, if any
+    Ref<GameObject> parent;  // the parent right after creation, if any
     bool isDragged = false;
     bool isWiresDisabled = false;
     Event onDrag;
     Event onDragEnded;
     Event onFlip;
-    bool onlyEventCallOnFlip = false;    // Flip fires onFlip only
-    bool isDebris = false;               // registered as debris at creation
+    bool onlyEventCallOnFlip = false;  // Flip fires onFlip only
+    bool isDebris = false;             // registered as debris at creation
     bool clearParentOnSpawn = false;
     bool isDynamicDetection = true;
     bool isContinuous = false;
-    float velocityThreshold = 150;       // world units per second
+    float velocityThreshold = 150;  // world units per second
     int pushDivide = 1;
     int pushMultiply = 1;
     int nearExplosiveMultiplier = 1;
-    std::string hitParticle;             // effect template spawned where a bullet hits
+    std::string hitParticle;  // effect template spawned where a bullet hits
     bool setHitParticleAsChild = false;
     std::vector<AudioClip> hitSounds;
     float velocityMagnitudeToPlay = 50;  // relative contact speed above which a sound plays
@@ -94,13 +94,13 @@ public:
     bool isSumberged = false;
     bool disableInsteadDestroy = false;
     bool isCanBeFlipped = true;
-    int rotationAddition = 0;            // degrees, times the facing sign
-    Ref<PhysicalBehaviour> mainObject;   // on a secondary part: the item's main part
+    int rotationAddition = 0;           // degrees, times the facing sign
+    Ref<PhysicalBehaviour> mainObject;  // on a secondary part: the item's main part
     bool isSelectable = true;
     std::vector<Ref<Component>> connectedWires;  // WireBehaviour components
     std::vector<Ref<Joint>> connectedDistanceJoints;
     std::vector<Ref<Joint>> connectedSpringJoints;
-    std::vector<Ref<Component>> connectedPins;   // Pin components whose first body is this
+    std::vector<Ref<Component>> connectedPins;  // Pin components whose first body is this
     std::vector<StartButtons> contextButtons;
     Ref<GameObject> waterBubbles;
 
@@ -127,7 +127,7 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
     void OnDestroy() override;
 
-private:
+  private:
     Sequence ReturnCheck();
     Sequence ResetContextClicks();
     float Speed() const;

@@ -17,7 +17,8 @@ void RandomShaderColor::SetColor() {
 void RandomShaderColor::SetColor(Color color) {
     for (auto* list : {&spritesWithMask, &spritesWithoutMask})
         for (auto& r : *list)
-            if (SpriteRenderer* renderer = r.Get()) renderer->material().SetColor(targetColorProperty, color);
+            if (SpriteRenderer* renderer = r.Get())
+                renderer->material().SetColor(targetColorProperty, color);
 }
 
 }  // namespace qb

@@ -15,7 +15,7 @@ namespace qb {
 
 class RandomShaderColor : public Component {
     QB_COMPONENT(RandomShaderColor)
-public:
+  public:
     RandomShaderColor() = default;
     Ref<Component> parameterBehaviour;  // the item's colour parameter
     std::vector<Ref<SpriteRenderer>> spritesWithMask;

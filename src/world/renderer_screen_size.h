@@ -15,7 +15,7 @@ namespace qb {
 
 class RendererScreenSize : public Component {
     QB_COMPONENT(RendererScreenSize)
-public:
+  public:
     RendererScreenSize() = default;
     int textureSourceDepth = 24;  // depth bits of the target
     MaterialPtr materialSource;
@@ -26,7 +26,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     RenderTargetPtr target_;
 };
 

@@ -11,7 +11,7 @@ namespace qb {
 
 class SnowGlobeVariants : public Component {
     QB_COMPONENT(SnowGlobeVariants)
-public:
+  public:
     SnowGlobeVariants() = default;
     SpritePtr secondVariantTexture;
     Ref<GameObject> firstVariantGameObject;

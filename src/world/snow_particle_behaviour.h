@@ -12,7 +12,7 @@ namespace qb {
 
 class SnowParticleBehaviour : public Component {
     QB_COMPONENT(SnowParticleBehaviour)
-public:
+  public:
     SnowParticleBehaviour() = default;
     Ref<Camera> _camera;
     Ref<ParticleSystem> snowParticle;

@@ -11,7 +11,9 @@
 
 namespace qb {
 
-void SpawnManager::OnServiceAwake() { isAdReady = WorldLinks::isAdReady && WorldLinks::isAdReady(); }
+void SpawnManager::OnServiceAwake() {
+    isAdReady = WorldLinks::isAdReady && WorldLinks::isAdReady();
+}
 
 void SpawnManager::Select(const ItemData& itemData) {
     isContraption = false;
@@ -85,8 +87,9 @@ GameObject* SpawnManager::Spawn() {
 GameObject* SpawnManager::SpawnMod(const ModItemRecord& modItemData, const std::string& fileName) {
     // The record names its own template; the selected one is only a fallback, so a direct call
     // after another mod was dragged still builds the right item.
-    std::string templateName =
-        Inventory::Instance ? Inventory::Instance->GetItemById(modItemData.templatedID) : std::string();
+    std::string templateName = Inventory::Instance
+                                   ? Inventory::Instance->GetItemById(modItemData.templatedID)
+                                   : std::string();
     if (templateName.empty()) templateName = modTemplate;
     if (templateName.empty()) {
         Log::Warning("[spawn] mod \"" + fileName + "\" is made from item " +

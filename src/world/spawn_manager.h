@@ -23,7 +23,7 @@ namespace qb {
 
 class SpawnManager : public SceneService<SpawnManager> {
     QB_COMPONENT(SpawnManager)
-public:
+  public:
     SpawnManager() = default;
 
     bool isFlipped = false;
@@ -32,12 +32,13 @@ public:
     std::any selectedContraption;  // a copy of the contraption record
     std::optional<ModItemRecord> selectedMod;
     std::string selectedModFileName;
-    std::string modTemplate;       // template of the selected mod's item
+    std::string modTemplate;  // template of the selected mod's item
     bool isContraption = false;
     bool isMod = false;
 
     void Select(const ItemData& itemData);
-    void SelectMod(const ModItemRecord& modItemData, std::string modTemplateName, std::string fileName);
+    void SelectMod(const ModItemRecord& modItemData, std::string modTemplateName,
+                   std::string fileName);
     void SelectContraption(std::any contraptionData);
     // Spawns the selection at the pointer; returns the new root (nullptr for contraptions,
     // whose loader places its own objects, and when nothing could be made).
@@ -51,10 +52,10 @@ public:
     // ObjectMediator); false when the object has neither.
     static bool WriteItemId(GameObject& root, int itemId);
 
-protected:
+  protected:
     void OnServiceAwake() override;
 
-private:
+  private:
     void HandleAd();
     void Mirror(GameObject& object) const;
 };

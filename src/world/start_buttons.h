@@ -14,7 +14,7 @@ struct StartButtons {
     std::string buttonText;
     bool customSiblingIndex = false;  // use siblingIndex as the button's position
     int siblingIndex = 0;
-    bool createBorder = false;        // a separator after the button
+    bool createBorder = false;  // a separator after the button
     Event onClick;
 
     // Equal records: same texts, positions and separator, and the same listener list size.

@@ -11,7 +11,7 @@ namespace qb {
 
 class StartRandomAction : public Component {
     QB_COMPONENT(StartRandomAction)
-public:
+  public:
     StartRandomAction() = default;
     float chance = 50;  // percent
     Event onEventTriggered;

@@ -8,7 +8,8 @@ namespace qb {
 void StringLightsColor::Awake() {
     LineRenderer* line = lineRenderer.Get();
     if (!line || colors.empty()) return;
-    Color picked = colors[static_cast<size_t>(scene().random().Range(0, static_cast<int>(colors.size())))];
+    Color picked =
+        colors[static_cast<size_t>(scene().random().Range(0, static_cast<int>(colors.size())))];
     line->material().SetColor(colorProperty, picked * intensity);
     Hsv pale = ColorToHsv(picked);
     pale.s *= saturation;

@@ -14,7 +14,7 @@ namespace qb {
 
 class StringLightsColor : public Component {
     QB_COMPONENT(StringLightsColor)
-public:
+  public:
     StringLightsColor() = default;
     std::vector<Color> colors;
     std::string colorProperty = "_GlowColor";

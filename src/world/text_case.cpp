@@ -7,17 +7,18 @@ namespace qb {
 namespace {
 char32_t LowerCodePoint(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;              // Latin-1: À..Þ, not ×
-    if (c >= 0x100 && c <= 0x17F) {                                       // Latin Extended-A
-        if (c == 0x130) return U'i';                                      // İ
-        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 1) ? c + 1 : c;
-        if (c == 0x178) return 0xFF;                                      // Ÿ
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1: À..Þ, not ×
+    if (c >= 0x100 && c <= 0x17F) {                          // Latin Extended-A
+        if (c == 0x130) return U'i';                         // İ
+        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+            return (c % 2 == 1) ? c + 1 : c;
+        if (c == 0x178) return 0xFF;  // Ÿ
         if (c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) return (c % 2 == 0) ? c + 1 : c;
         return c;
     }
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;           // Greek capitals
-    if (c >= 0x410 && c <= 0x42F) return c + 32;                          // Cyrillic А..Я
-    if (c >= 0x400 && c <= 0x40F) return c + 80;                          // Cyrillic Ѐ..Џ
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;  // Greek capitals
+    if (c >= 0x410 && c <= 0x42F) return c + 32;                // Cyrillic А..Я
+    if (c >= 0x400 && c <= 0x40F) return c + 80;                // Cyrillic Ѐ..Џ
     return c;
 }
 
@@ -25,7 +26,11 @@ char32_t LowerCodePoint(char32_t c) {
 bool Decode(std::string_view s, size_t& i, char32_t& out) {
     auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     uint8_t b0 = byte(i);
-    int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
+    int extra = b0 < 0x80           ? 0
+                : (b0 >> 5) == 0x6  ? 1
+                : (b0 >> 4) == 0xE  ? 2
+                : (b0 >> 3) == 0x1E ? 3
+                                    : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) return false;
     char32_t c = extra == 0 ? b0 : (b0 & (0x3F >> extra));
     for (int k = 1; k <= extra; ++k) {

@@ -15,7 +15,7 @@ class WeaponBehaviour;
 
 class Thing : public Component {
     QB_COMPONENT(Thing)
-public:
+  public:
     Thing() = default;
     std::vector<Ref<HandBehaviour>> hands;  // 0, 1 or 2 hands, all of one creature
     Ref<WeaponBehaviour> weapon;            // set while a hand holds a firearm

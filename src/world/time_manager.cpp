@@ -24,7 +24,9 @@ void TimeManager::Start() {
     Resume();
 }
 
-void TimeManager::SetTimeScale(float scale) { scene().time().timeScale = scale; }
+void TimeManager::SetTimeScale(float scale) {
+    scene().time().timeScale = scale;
+}
 
 void TimeManager::Resume() {
     SetTimeScale(1.0f);

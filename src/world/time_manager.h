@@ -17,16 +17,16 @@ class UiContext;
 
 class TimeManager : public SceneService<TimeManager> {
     QB_COMPONENT(TimeManager)
-public:
+  public:
     TimeManager() = default;
 
-    std::string timePercent;                       // the percentage text as shown
-    static inline float slowMotionValue = 20.0f;   // percent; taken from the settings
+    std::string timePercent;                      // the percentage text as shown
+    static inline float slowMotionValue = 20.0f;  // percent; taken from the settings
     bool slowMo = false;
     static inline bool isPaused = false;
-    SpritePtr resumedSprite, pausedSprite;         // icons of the pause button
-    SpritePtr pausedImage;                         // the icon the pause button shows now
-    float savedTimeScale = 1.0f;                   // remembered by ForcePause(true)
+    SpritePtr resumedSprite, pausedSprite;  // icons of the pause button
+    SpritePtr pausedImage;                  // the icon the pause button shows now
+    float savedTimeScale = 1.0f;            // remembered by ForcePause(true)
     std::string effectPitchParametre = "EffectsPitch";
     AudioGroup effectsMixerGroup = AudioGroup::Effects;
 
@@ -44,11 +44,11 @@ public:
 
     void Start() override;
 
-protected:
+  protected:
     void OnServiceAwake() override;
     void OnServiceDestroy() override;
 
-private:
+  private:
     void SetTimeScale(float scale);
 };
 

@@ -26,8 +26,12 @@ std::optional<Vec2>& Override() {
 }
 }  // namespace
 
-void SetPointerWorldOverride(std::optional<Vec2> worldPoint) { Override() = worldPoint; }
-std::optional<Vec2> PointerWorldOverride() { return Override(); }
+void SetPointerWorldOverride(std::optional<Vec2> worldPoint) {
+    Override() = worldPoint;
+}
+std::optional<Vec2> PointerWorldOverride() {
+    return Override();
+}
 
 Camera* MainCamera(const Scene& scene) {
     std::vector<Camera*> cameras;
@@ -103,7 +107,8 @@ TexturePtr CreateTextureFromBytes(std::span<const uint8_t> bytes, int textureSiz
     if (bytes.empty()) return nullptr;
     std::optional<Image> image = DecodeImage(bytes);
     if (!image) return nullptr;  // DecodeImage logged why
-    TexturePtr texture = Texture::Create(textureSize > 0 ? textureSize : 1, textureSize > 0 ? textureSize : 1);
+    TexturePtr texture =
+        Texture::Create(textureSize > 0 ? textureSize : 1, textureSize > 0 ? textureSize : 1);
     if (!texture || !texture->SetImage(std::move(*image))) return nullptr;
     texture->SetFilterMode(FilterMode::Point);
     return texture;
@@ -120,7 +125,8 @@ std::vector<int> ParseVersion(std::string_view version) {
     size_t start = 0;
     for (;;) {
         size_t dot = version.find('.', start);
-        std::string_view part = version.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        std::string_view part =
+            version.substr(start, dot == std::string_view::npos ? dot : dot - start);
         int value = 0;
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (error != std::errc() || end != part.data() + part.size()) value = 0;

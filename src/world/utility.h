@@ -46,7 +46,9 @@ bool IsPointerOverUIObject();
 // The largest normal impulse among the contact's points; 0 when none is larger; values that
 // are not numbers are skipped.
 float Impulse(std::span<const ContactPoint> contacts);
-inline float Impulse(const Collision& collision) { return Impulse(collision.contacts); }
+inline float Impulse(const Collision& collision) {
+    return Impulse(collision.contacts);
+}
 
 // --- Mirroring -------------------------------------------------------------------------------
 // Reverses the whole humanoid when `objectToFlip` is one of its parts; otherwise negates the

@@ -98,7 +98,8 @@ inline std::function<void(const std::any& contraption, Vec2 position, bool flipp
 inline std::function<SpritePtr()> contraptionPreviewSprite;
 inline std::function<Color()> contraptionPreviewColor;
 // Applies a mod record to a freshly created copy of its template.
-inline std::function<void(GameObject& object, const ModItemRecord& mod, const std::string& fileName)>
+inline std::function<void(GameObject& object, const ModItemRecord& mod,
+                          const std::string& fileName)>
     loadModData;
 
 }  // namespace WorldLinks

@@ -14,9 +14,10 @@ namespace {
 class ModFolder : public ::testing::Test {
   protected:
     ModFolder() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quobble-mods-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("quobble-mods-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -25,7 +26,8 @@ class ModFolder : public ::testing::Test {
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
-    static std::string Mod(const std::string& name, int category, const Json& extra = Json::object()) {
+    static std::string Mod(const std::string& name, int category,
+                           const Json& extra = Json::object()) {
         Json mod;
         mod["name"] = name;
         mod["description"] = "made by a player";
@@ -56,7 +58,10 @@ TEST_F(ModFolder, BrokenFilesAreSkippedAndTheRestStillBuilds) {
     Write("b good.qmod", Mod("Blue Crate", 0));
     Image picture(4, 4, Rgba8{200, 40, 40, 255});
     std::vector<uint8_t> png = EncodePng(picture);
-    Write("a pictured.qmod", Mod("Red Crate", 1, {{"icon", png}, {"textures", Json::array({{{"bytes", png}, {"pixelsPerUnit", 32}}})}}));
+    Write(
+        "a pictured.qmod",
+        Mod("Red Crate", 1,
+            {{"icon", png}, {"textures", Json::array({{{"bytes", png}, {"pixelsPerUnit", 32}}})}}));
 
     WorldFixture world(folder);
     const Inventory& inventory = *world.inventory;
@@ -119,7 +124,8 @@ class SearchTest : public ::testing::Test {
     std::vector<int> Results() const {
         std::vector<int> ids;
         for (int index : world.inventory->inventorySearch.findedCells)
-            ids.push_back(world.inventory->spawnedCells[static_cast<size_t>(index)].itemData->itemId);
+            ids.push_back(
+                world.inventory->spawnedCells[static_cast<size_t>(index)].itemData->itemId);
         return ids;
     }
     WorldFixture world;

@@ -60,7 +60,8 @@ class InventoryViewTest : public UiHarness {
         const float pageWidth = panel->Size.x - 2 * style.WindowPadding.x;
         const float columns = std::max(1.0f, std::floor((pageWidth + spacing) / (cell + spacing)));
         const float gridWidth = columns * cell + (columns - 1) * spacing;
-        const float x = panel->Pos.x + style.WindowPadding.x + (pageWidth - gridWidth) * 0.5f + cell * 0.5f;
+        const float x =
+            panel->Pos.x + style.WindowPadding.x + (pageWidth - gridWidth) * 0.5f + cell * 0.5f;
         return ui->ToScreen({x, y});
     }
     std::unique_ptr<WorldFixture> world;
@@ -72,7 +73,8 @@ TEST_F(InventoryViewTest, CellDraggedOntoTheWorldSpawnsUnderTheFinger) {
     Frames(1, {Finger(1, TouchAction::Began, cell)});
     Frames(1, {Finger(1, TouchAction::Moved, cell + Vec2{0, 60})});
     ASSERT_GE(world->inventory->draggedCell, 0) << "moving up out of the row starts a cell drag";
-    EXPECT_TRUE(world->inventory->spawnedCells[static_cast<size_t>(world->inventory->draggedCell)].spawnedPreview);
+    EXPECT_TRUE(world->inventory->spawnedCells[static_cast<size_t>(world->inventory->draggedCell)]
+                    .spawnedPreview);
     Frames(2, {Finger(1, TouchAction::Moved, world_point)});
     Frames(1, {Finger(1, TouchAction::Ended, world_point)});
     Frames(1);
@@ -102,7 +104,8 @@ TEST_F(InventoryViewTest, TimeButtonsWorkFromTheScreen) {
     const ImGuiWindow* bar = ImGui::FindWindowByName("##time");
     ASSERT_NE(bar, nullptr);
     const float target = ui->Metrics().touchTarget;
-    Vec2 pause = ui->ToScreen({bar->DC.CursorStartPos.x + target * 0.5f, bar->DC.CursorStartPos.y + target * 0.5f});
+    Vec2 pause = ui->ToScreen(
+        {bar->DC.CursorStartPos.x + target * 0.5f, bar->DC.CursorStartPos.y + target * 0.5f});
     Frames(1, {Finger(2, TouchAction::Began, pause)});
     Frames(1, {Finger(2, TouchAction::Ended, pause)});
     Frames(1);

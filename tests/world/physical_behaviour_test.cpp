@@ -36,7 +36,8 @@ class ObjectTest : public ::testing::Test {
         return *o.GetComponent<PhysicalBehaviour>();
     }
     static AudioClip Clip(float seconds) {
-        return AudioClip::FromSamples(std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f), 1, 1000);
+        return AudioClip::FromSamples(std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f),
+                                      1, 1000);
     }
     static Collision Contact(float relativeSpeed) {
         Collision c;
@@ -175,7 +176,10 @@ TEST_F(ObjectTest, DestroyingTheDraggedObjectEndsTheDragOfItsKind) {
     bool destroyedFlag = false;
     WorldLinks::draggedObject = [&] { return &pb; };
     WorldLinks::endDrag = [&] { ++ended; };
-    WorldLinks::endPauseDrag = [&](bool destroyed) { ++endedPaused; destroyedFlag = destroyed; };
+    WorldLinks::endPauseDrag = [&](bool destroyed) {
+        ++endedPaused;
+        destroyedFlag = destroyed;
+    };
     TimeManager::isPaused = true;
     scene.Destroy(pb.gameObject());
     Run(kFrame);

@@ -110,7 +110,8 @@ TEST(GiftTest, OpensOnceRegistersTheGiftAndLetsItPassThroughTheBox) {
     EXPECT_FALSE(lid.activeSelf());
     EXPECT_EQ(world.registry->createdObjects.size(), 1u);
     auto& physics = world.scene.System<PhysicsWorld>();
-    EXPECT_TRUE(physics.IsIgnoringCollision(*box.GetComponent<Collider>(), *present->GetComponent<Collider>()));
+    EXPECT_TRUE(physics.IsIgnoringCollision(*box.GetComponent<Collider>(),
+                                            *present->GetComponent<Collider>()));
     world.Frame();
     EXPECT_GT(present->GetComponent<Rigidbody>()->velocity().y, 0);
     EXPECT_EQ(gift.Interact(), nullptr) << "a gift box opens once";

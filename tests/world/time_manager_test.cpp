@@ -34,7 +34,7 @@ TEST_F(ClockTest, ButtonsMoveBetweenRunningSlowMotionAndPaused) {
     };
     const Press presses[] = {
         {"slow", 0.2f, "20\n%", false, true},
-        {"pause", 0.0f, "0\n%", true, false},   // pause during slow motion pauses
+        {"pause", 0.0f, "0\n%", true, false},     // pause during slow motion pauses
         {"pause", 1.0f, "100\n%", false, false},  // and resumes at full speed
         {"slow", 0.2f, "20\n%", false, true},
         {"slow", 1.0f, "100\n%", false, false},
@@ -42,8 +42,10 @@ TEST_F(ClockTest, ButtonsMoveBetweenRunningSlowMotionAndPaused) {
     EXPECT_EQ(clock().timePercent, "100\n%");
     for (const Press& p : presses) {
         SCOPED_TRACE(std::string(p.button) + " -> " + p.text);
-        if (std::string(p.button) == "slow") clock().SlowTime();
-        else clock().ChangeTime();
+        if (std::string(p.button) == "slow")
+            clock().SlowTime();
+        else
+            clock().ChangeTime();
         EXPECT_FLOAT_EQ(Scale(), p.scale);
         EXPECT_EQ(clock().timePercent, p.text);
         EXPECT_EQ(TimeManager::isPaused, p.paused);

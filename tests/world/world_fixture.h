@@ -48,7 +48,8 @@ inline GameObject& BuildCreature(Scene& scene) {
 inline void RegisterTestCatalogue() {
     Templates::Register("test/crate", BuildCrate);
     Templates::Register("test/creature", BuildCreature);
-    Templates::Register("test/lamp", [](Scene& scene) -> GameObject& { return scene.CreateObject("Lamp"); });
+    Templates::Register("test/lamp",
+                        [](Scene& scene) -> GameObject& { return scene.CreateObject("Lamp"); });
     ItemCatalogue::Clear();
     ItemData crate;
     crate.name = "Wooden Crate";
@@ -95,7 +96,8 @@ struct WorldFixture {
 
     int CellOf(int itemId) const {
         for (size_t i = 0; i < inventory->spawnedCells.size(); ++i)
-            if (inventory->spawnedCells[i].itemData && inventory->spawnedCells[i].itemData->itemId == itemId)
+            if (inventory->spawnedCells[i].itemData &&
+                inventory->spawnedCells[i].itemData->itemId == itemId)
                 return static_cast<int>(i);
         return -1;
     }

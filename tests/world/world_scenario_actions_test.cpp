@@ -1,10 +1,11 @@
 // The world's scenario actions drive the same paths a player does (inventory drag, dialogue
 // box, clock buttons), and the dump reports the registry with dead entries as -1.
+#include "world/world_scenario_actions.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/harness/scenario_actions.h"
 #include "world/interactable.h"
-#include "world/world_scenario_actions.h"
 #include "world_fixture.h"
 
 namespace qb::test {

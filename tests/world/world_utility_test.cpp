@@ -20,9 +20,10 @@ TEST(VersionTest, ComparesPartByPartWithMissingPartsAsZero) {
         bool greaterOrEqual;
     };
     const Case cases[] = {
-        {"1.10", "1.9", true}, {"1.9", "1.10", false}, {"1.0", "1", true},   {"1", "1.0", true},
-        {"0.2.2", "0.2.2", true}, {"0.2.1", "0.2.2", false}, {"0.3", "0.2.9", true},
-        {"abc", "0", true},   {"1.x", "1.0", true},  {"", "0.0.1", false},
+        {"1.10", "1.9", true},  {"1.9", "1.10", false},   {"1.0", "1", true},
+        {"1", "1.0", true},     {"0.2.2", "0.2.2", true}, {"0.2.1", "0.2.2", false},
+        {"0.3", "0.2.9", true}, {"abc", "0", true},       {"1.x", "1.0", true},
+        {"", "0.0.1", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utility::IsVersionGreaterOrEqual(c.saved, c.target), c.greaterOrEqual)
@@ -92,7 +93,8 @@ TEST(TextCaseTest, LowerCasesTheScriptsOfPlayerNamesAndKeepsEverythingElse) {
         {"bad \xff byte", "bad \xff byte"},
     };
     for (const Case& c : cases) EXPECT_EQ(ToLowerText(c.text), c.lower) << c.text;
-    EXPECT_EQ(ToLowerText(std::string("A\xC3", 2)), std::string("a\xC3", 2)) << "a cut-off sequence";
+    EXPECT_EQ(ToLowerText(std::string("A\xC3", 2)), std::string("a\xC3", 2))
+        << "a cut-off sequence";
 }
 
 }  // namespace
