@@ -12,7 +12,6 @@
 #include "tools/dialogue_manager.h"
 #include "world/action_manager.h"
 #include "world/inventory.h"
-#include "world/spawn_manager.h"
 #include "world/time_manager.h"
 #include "world/world_shortcuts.h"
 
@@ -50,14 +49,6 @@ void SandboxHud::DrawToolBar(UiContext& ui) {
             ActionManager::Instance->ClearWorldConfirmation();
         ImGui::SameLine();
         if (TimeManager::Instance) TimeManager::Instance->DrawControls(ui);
-        ImGui::SameLine();
-        if (SpawnManager* spawner = SpawnManager::Instance) {
-            bool flipped = spawner->isFlipped;
-            if (flipped) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
-            if (ImGui::Button(flipped ? "Side: Left" : "Side: Right", ImVec2(button.x * 1.5f, button.y)))
-                spawner->FlipSide();
-            if (flipped) ImGui::PopStyleColor();
-        }
         ImGui::SameLine();
         if (ImGui::Button("Stats", button)) showStatistics = true;
         ImGui::SameLine();

@@ -1,5 +1,5 @@
 // SandboxHud: the sandbox's on-screen controls, drawn each frame over the world: the tool bar
-// (undo, clear, pause, slow motion with its percentage, the flip-side switch, settings and
+// (undo, clear, pause, slow motion with its percentage, settings and
 // statistics), the inventory panel, the open screens and the dialogue box. It also runs the
 // desktop shortcuts. Headless runs have no UI and the HUD draws nothing.
 #pragma once

@@ -1,5 +1,7 @@
 #include "content/scenes/sandbox_scene.h"
 
+#include "content/art/ui_icon_art.h"
+#include "content/scenes/art_sprites.h"
 #include "content/scenes/sandbox_hud.h"
 #include "content/scenes/scene_parts.h"
 #include "frontend/audio_manager.h"
@@ -15,6 +17,10 @@
 namespace qb {
 
 namespace {
+SpritePtr GlyphSprite(UiGlyph glyph) {
+    return ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)), [glyph] { return PaintUiGlyph(glyph); });
+}
+
 // The creature kinds whose kills the statistics screen counts, and the boss. Creatures carry
 // these ids; the boss's is 4.
 std::vector<StatisticData> SandboxStatistics() {
@@ -35,7 +41,11 @@ void BuildSandboxScene(Scene& scene) {
     services.AddComponent<AudioManager>();
     services.AddComponent<DialogueManager>();
     services.AddComponent<ActionManager>();
-    services.AddComponent<TimeManager>();
+    auto& clock = services.AddComponent<TimeManager>();
+    // The pause button shows "pause" while the world runs and "play" while it is paused.
+    clock.resumedSprite = GlyphSprite(UiGlyph::Pause);
+    clock.pausedImage = clock.resumedSprite;
+    clock.pausedSprite = GlyphSprite(UiGlyph::Play);
     services.AddComponent<SpawnManager>();
     services.AddComponent<Inventory>();
     services.AddComponent<StatisticsManager>().statistics = SandboxStatistics();

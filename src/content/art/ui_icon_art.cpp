@@ -1,0 +1,92 @@
+#include "content/art/ui_icon_art.h"
+
+#include <array>
+
+#include "content/art/mask.h"
+#include "content/art/painter.h"
+#include "content/art/shape_raster.h"
+
+namespace qb {
+
+namespace {
+// Shapes are laid out on a 48-unit grid and scaled to the picture.
+Mask GlyphMask(UiGlyph glyph, int size) {
+    Mask m(size, size);
+    float u = static_cast<float>(size) / 48.0f;
+    auto P = [u](float x, float y) { return Vec2{x * u, y * u}; };
+    auto R = [u](float x, float y, float w, float h) { return Rect{x * u, y * u, w * u, h * u}; };
+    switch (glyph) {
+        case UiGlyph::Pause:
+            FillRoundedRect(m, R(12, 10, 9, 28), 2 * u);
+            FillRoundedRect(m, R(27, 10, 9, 28), 2 * u);
+            break;
+        case UiGlyph::Play: {
+            std::array<Vec2, 3> tri{P(14, 9), P(38, 24), P(14, 39)};
+            FillPolygon(m, tri);
+            break;
+        }
+        case UiGlyph::Undo: {
+            FillArc(m, P(26, 22), 14 * u, 8 * u, -90, 150);
+            // The arrow head sits on the arc's upper end and points back along it.
+            std::array<Vec2, 3> head{P(3, 29), P(19, 33), P(13, 43)};
+            FillPolygon(m, head);
+            break;
+        }
+        case UiGlyph::Trash:
+            FillRoundedRect(m, R(13, 7, 22, 27), 3 * u);
+            FillRoundedRect(m, R(9, 35, 30, 5), 2 * u);
+            FillRoundedRect(m, R(19, 39, 10, 4), 1.5f * u);
+            {
+                Mask slots(size, size);
+                FillRect(slots, R(18, 12, 3, 18));
+                FillRect(slots, R(27, 12, 3, 18));
+                m.Subtract(slots);
+            }
+            break;
+        case UiGlyph::Snail:
+            FillRing(m, P(27, 24), 13 * u, 5 * u);
+            FillCircle(m, P(27, 24), 2.5f * u);
+            FillRoundedRect(m, R(6, 9, 36, 6), 3 * u);
+            FillThickLine(m, P(9, 14), P(6, 24), 3 * u);
+            FillThickLine(m, P(12, 14), P(12, 25), 3 * u);
+            break;
+        case UiGlyph::Flip: {
+            std::array<Vec2, 3> left{P(22, 8), P(22, 40), P(5, 24)};
+            std::array<Vec2, 3> right{P(26, 8), P(43, 24), P(26, 40)};
+            FillPolygon(m, left);
+            FillPolygon(m, right);
+            Mask hollow(size, size);
+            std::array<Vec2, 3> inner{P(38, 24), P(29, 15), P(29, 33)};
+            FillPolygon(hollow, inner);
+            m.Subtract(hollow);
+            break;
+        }
+        case UiGlyph::Gear:
+            FillRing(m, P(24, 24), 14 * u, 6 * u);
+            for (int i = 0; i < 8; ++i) {
+                Vec2 dir = Rotate({1, 0}, 45.0f * static_cast<float>(i));
+                FillThickLine(m, P(24, 24) + dir * (12 * u), P(24, 24) + dir * (19 * u), 6 * u);
+            }
+            break;
+        case UiGlyph::Chart:
+            FillRoundedRect(m, R(9, 8, 7, 14), 1.5f * u);
+            FillRoundedRect(m, R(20, 8, 7, 24), 1.5f * u);
+            FillRoundedRect(m, R(31, 8, 7, 32), 1.5f * u);
+            break;
+    }
+    return m;
+}
+}  // namespace
+
+Image PaintUiGlyph(UiGlyph glyph, int size) {
+    Image image(size, size);
+    Mask shape = GlyphMask(glyph, size);
+    Painter painter(image);
+    Mask rim = shape.Dilated(std::max(1, size / 24));
+    rim.Subtract(shape);
+    painter.Fill(rim, Color(0.05f, 0.07f, 0.12f, 0.55f));
+    painter.Fill(shape, Color(0.97f, 0.98f, 1.0f, 1.0f));
+    return image;
+}
+
+}  // namespace qb
