@@ -14,6 +14,7 @@
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 #include "world/action_manager.h"
+#include "world/physical_behaviour.h"
 #include "world/world_links.h"
 
 namespace qb {
@@ -92,6 +93,48 @@ GameObject* SetDecal(std::string_view decalTemplate, SpriteMask* mask, Vec2 posi
     // Decals go to the debris list only: undo never spends a press on one.
     if (ActionManager::Instance) ActionManager::Instance->createdDebris.emplace_back(*decal);
     return decal;
+}
+
+namespace {
+// The component behind a handle to a type this library only knows by name.
+Component* ComponentOf(const RefBase& ref) {
+    return dynamic_cast<Component*>(Object::Resolve(ref.handle()));
+}
+}  // namespace
+
+void SetDecalOnClothes(PhysicalBehaviour& wearablePb, Vec2 position) {
+    Component* living = ComponentOf(wearablePb.living);
+    if (!living || !WorldLinks::woundDecalOf) return;
+    std::string decal = WorldLinks::woundDecalOf(*living);
+    if (decal.empty()) return;
+    for (auto& clothRef : wearablePb.wearedClothes) {
+        Component* cloth = ComponentOf(clothRef);
+        if (!cloth) continue;
+        auto* mask = cloth->gameObject().GetComponentInChildren<SpriteMask>(true);
+        auto* look = cloth->gameObject().GetComponent<SpriteRenderer>();
+        if (!mask) continue;
+        SetDecal(decal, mask, position, (look ? look->sortingOrder : 0) + 1, Color::White(), false);
+    }
+}
+
+GameObject* CreateCloth(GameObject& prefab, Vec2 position, PhysicalBehaviour* wearable,
+                        bool wearChilds, bool clearModular) {
+    GameObject& copy = prefab.scene().Clone(prefab, position, 0);
+    if (wearable && WorldLinks::wearCloth) WorldLinks::wearCloth(copy, *wearable, wearChilds);
+    Vec3 prefabScale = prefab.transform().localScale();
+    Vec3 scale = copy.transform().localScale();
+    copy.transform().SetLocalScale({prefabScale.x, prefabScale.y, scale.z});
+    if (clearModular) {
+        if (auto* physical = copy.GetComponent<PhysicalBehaviour>();
+            physical && !physical->modularObject.IsNull()) {
+            physical->modularObject = nullptr;
+            physical->itemID = -1;
+        }
+    }
+    PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
+    if (dragged && &dragged->gameObject() == &prefab && WorldLinks::removeDragJoint)
+        WorldLinks::removeDragJoint(copy);
+    return &copy;
 }
 
 int GetColorIndex(std::span<const Color> list, Color value) {

@@ -23,6 +23,7 @@
 namespace qb {
 
 class Camera;
+class PhysicalBehaviour;
 class Scene;
 class SpriteMask;
 
@@ -61,6 +62,18 @@ void FlipObject(Transform& objectToFlip);
 // object and registers it as debris. nullptr for an unknown template.
 GameObject* SetDecal(std::string_view decalTemplate, SpriteMask* mask, Vec2 position, int layer,
                      Color newColor, bool changeColor);
+
+// For each piece of clothing worn on the part, when the part's creature state has a wound
+// decal: puts that decal on the clothing too, one order above the clothing's picture.
+void SetDecalOnClothes(PhysicalBehaviour& wearablePb, Vec2 position);
+
+// --- Clothing --------------------------------------------------------------------------------
+// Copies `prefab` (a live object) to `position` unrotated, puts the copy on `wearable` when it
+// is clothing, gives it the prefab's x and y scale and, with clearModular, detaches it from its
+// multi-part item (itemID -1). A copy of the object being dragged loses the inherited drag
+// joint.
+GameObject* CreateCloth(GameObject& prefab, Vec2 position, PhysicalBehaviour* wearable,
+                        bool wearChilds, bool clearModular);
 
 // --- Copying components ----------------------------------------------------------------------
 // A component type takes part in GetCopyOf by providing CopySettingsFrom(const T&), which copies

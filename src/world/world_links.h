@@ -71,6 +71,16 @@ inline std::vector<std::function<void(PhysicalBehaviour&)>> onPhysicalCreated;
 inline std::vector<std::function<void(PhysicalBehaviour&)>> onPhysicalStarted;
 // Mirrors a whole humanoid when `part` belongs to one; false when it does not.
 inline std::function<bool(Transform& part)> reverseHumanoidBody;
+// The wound decal template of a body part's LivingBehaviour; empty when it has none.
+inline std::function<std::string(Component& living)> woundDecalOf;
+
+// --- Clothing --------------------------------------------------------------------------------
+// Puts a freshly made clothing copy on `wearable` (with its child pieces when asked); false
+// when the copy is no clothing.
+inline std::function<bool(GameObject& cloth, PhysicalBehaviour& wearable, bool wearChilds)>
+    wearCloth;
+// Removes the drag joint a copy of the dragged object inherited.
+inline std::function<void(GameObject& copy)> removeDragJoint;
 
 // --- Wires -----------------------------------------------------------------------------------
 // Shows or hides one wire (a WireBehaviour) for SetWiresActive.

@@ -6,9 +6,17 @@
 
 #include "platform/codecs/png_codec.h"
 #include "platform/core/scene.h"
+#include "platform/core/templates.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "world/action_manager.h"
 #include "world/interactable.h"
+#include "world/modular_object.h"
+#include "world/physical_behaviour.h"
 #include "world/text_case.h"
 #include "world/utility.h"
+#include "world/world_links.h"
+#include "world/world_services.h"
 
 namespace qb {
 namespace {
@@ -95,6 +103,89 @@ TEST(TextCaseTest, LowerCasesTheScriptsOfPlayerNamesAndKeepsEverythingElse) {
     for (const Case& c : cases) EXPECT_EQ(ToLowerText(c.text), c.lower) << c.text;
     EXPECT_EQ(ToLowerText(std::string("A\xC3", 2)), std::string("a\xC3", 2))
         << "a cut-off sequence";
+}
+
+// LivingBehaviour and ClothBehaviour belong to later subsystems: stand-in components take
+// their place through the handle.
+template <class T>
+void PointAt(Ref<T>& ref, const Object& target) {
+    static_cast<RefBase&>(ref) = RefBase(target.handle());
+}
+
+TEST(ClothingHelpersTest, CreateClothCopiesScaleLeavesTheItemAndDropsTheDragJoint) {
+    Scene scene;
+    GameObject& shoe = scene.CreateObject("Shoe");
+    shoe.transform().SetLocalScale({-1.5f, 1.5f, 1});
+    auto& module = shoe.AddComponent<ModularObject>();
+    auto& physical = shoe.AddComponent<PhysicalBehaviour>();
+    physical.modularObject = &module;
+    physical.itemID = 9001;
+    GameObject& wearer = scene.CreateObject("Leg");
+    auto& leg = wearer.AddComponent<PhysicalBehaviour>();
+
+    int worn = 0, jointsRemoved = 0;
+    WorldLinks::wearCloth = [&](GameObject&, PhysicalBehaviour& on, bool) {
+        worn += &on == &leg;
+        return true;
+    };
+    WorldLinks::draggedObject = [&] { return &physical; };
+    WorldLinks::removeDragJoint = [&](GameObject& copy) { jointsRemoved += &copy != &shoe; };
+    GameObject* copy = Utility::CreateCloth(shoe, {4, 1}, &leg, false, true);
+    WorldLinks::wearCloth = nullptr;
+    WorldLinks::draggedObject = nullptr;
+    WorldLinks::removeDragJoint = nullptr;
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().position(), (Vec2{4, 1}));
+    EXPECT_EQ(copy->transform().localScale().x, -1.5f);
+    auto* copied = copy->GetComponent<PhysicalBehaviour>();
+    EXPECT_TRUE(copied->modularObject.IsNull());
+    EXPECT_EQ(copied->itemID, -1);
+    EXPECT_EQ(physical.itemID, 9001) << "the original keeps its id";
+    EXPECT_EQ(worn, 1);
+    EXPECT_EQ(jointsRemoved, 1);
+}
+
+TEST(ClothingHelpersTest, WoundDecalGoesOnEveryWornPieceAboveItsPicture) {
+    Templates::Register("test/wound", [](Scene& s) -> GameObject& {
+        GameObject& decal = s.CreateObject("Wound");
+        decal.AddComponent<SpriteRenderer>();
+        return decal;
+    });
+    Scene scene;
+    GameObject& registry = scene.CreateObject("Registry");
+    registry.AddComponent<ActionManager>();
+    GameObject& arm = scene.CreateObject("Arm");
+    auto& part = arm.AddComponent<PhysicalBehaviour>();
+    auto& livingStandIn = arm.AddComponent<Interactable>();  // stands in for LivingBehaviour
+    GameObject& sleeve = scene.CreateObject("Sleeve", &arm.transform());
+    sleeve.AddComponent<SpriteRenderer>().sortingOrder = 20;
+    sleeve.AddComponent<SpriteMask>();
+    auto& clothStandIn = sleeve.AddComponent<Interactable>();  // stands in for ClothBehaviour
+    PointAt(part.living, livingStandIn);
+    part.wearedClothes.emplace_back();
+    PointAt(part.wearedClothes.back(), clothStandIn);
+
+    WorldLinks::woundDecalOf = [](Component&) { return std::string("test/wound"); };
+    Utility::SetDecalOnClothes(part, {0.5f, 0.5f});
+    WorldLinks::woundDecalOf = nullptr;
+
+    ASSERT_EQ(ActionManager::Instance->createdDebris.size(), 1u);
+    GameObject* decal = ActionManager::Instance->createdDebris[0].Get();
+    EXPECT_EQ(decal->transform().parent(), &sleeve.transform());
+    auto* look = decal->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(look->sortingOrder, 21);
+    EXPECT_EQ(look->maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_TRUE(ActionManager::Instance->allObjects.empty()) << "decals never use up an undo";
+}
+
+TEST(WorldServicesTest, OneObjectCarriesEveryServiceAndTheClockRuns) {
+    Scene scene;
+    GameObject& services = CreateWorldServices(scene, {.modFolder = "no-such-folder"});
+    EXPECT_NE(services.GetComponent<ActionManager>(), nullptr);
+    EXPECT_EQ(ActionManager::Instance, services.GetComponent<ActionManager>());
+    scene.Frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(scene.time().timeScale, 1);
 }
 
 }  // namespace
