@@ -8,6 +8,7 @@
 #include "platform/render/light_2d.h"
 #include "world/debris_pack_behaviour.h"
 #include "world/dynamic_layer_group.h"
+#include "world/flashing_object_behaviour.h"
 #include "world/gift_behaviour.h"
 #include "world/light_scaler.h"
 #include "world/local_audio_source.h"
@@ -143,6 +144,32 @@ TEST(LocalAudioSourceTest, SoundObjectGoesWhenItsSoundEnds) {
     EXPECT_TRUE(ref);
     for (int i = 0; i < 12; ++i) scene.Frame(kFrame);
     EXPECT_FALSE(ref);
+}
+
+TEST(FlashingObjectTest, DarkForAQuarterSecondAfterEachFlashTimeAndStillWhilePaused) {
+    Scene scene;
+    GameObject& beacon = scene.CreateObject("Beacon");
+    GameObject& bulb = scene.CreateObject("Bulb", &beacon.transform());
+    {
+        Scene::BuildScope build(scene);
+        auto& flashing = beacon.AddComponent<FlashingObjectBehaviour>();
+        flashing.flashTime = 0.5f;
+        flashing.objectToFlash = &bulb;
+    }
+    auto runUntil = [&](float seconds) {
+        while (scene.time().time() < seconds - 1e-4) scene.Frame(kFrame);
+    };
+    runUntil(0.45f);
+    EXPECT_TRUE(bulb.activeSelf());
+    runUntil(0.55f);
+    EXPECT_FALSE(bulb.activeSelf());
+    runUntil(0.8f);
+    EXPECT_TRUE(bulb.activeSelf());
+    runUntil(1.3f);
+    EXPECT_FALSE(bulb.activeSelf()) << "the next flash comes flashTime after the light came back";
+    scene.time().timeScale = 0;
+    for (int i = 0; i < 60; ++i) scene.Frame(kFrame);
+    EXPECT_FALSE(bulb.activeSelf()) << "game time: a paused world keeps the beacon as it is";
 }
 
 TEST(DebrisPackTest, PiecesFlyApartAtTopLevelAndThePackRemovesItself) {
