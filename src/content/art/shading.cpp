@@ -111,6 +111,15 @@ void AddCylinderLight(LightField& light, const Mask& shape, float left, float ri
     });
 }
 
+void AddLyingCylinderLight(LightField& light, const Mask& shape, float bottom, float top,
+                           const RoundShading& shading) {
+    float center = (bottom + top) * 0.5f, half = std::max((top - bottom) * 0.5f, 1e-3f);
+    AddNormalLight(light, shape, shading, [&](int, int y) {
+        float v = Clamp((static_cast<float>(y) + 0.5f - center) / half, -1.0f, 1.0f);
+        return Vec3{0, v, std::sqrt(1 - v * v)};
+    });
+}
+
 void AddDomeLight(LightField& light, const Mask& shape, float radius, const RoundShading& shading) {
     std::vector<float> distance = DistanceInside(shape);
     radius = std::max(radius, 0.5f);

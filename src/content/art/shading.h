@@ -31,6 +31,9 @@ void AddSphereLight(LightField& light, const Mask& shape, Vec2 center, Vec2 radi
 // An upright cylinder (barrels, posts) spanning [left, right] in x.
 void AddCylinderLight(LightField& light, const Mask& shape, float left, float right,
                       const RoundShading& shading = {});
+// A cylinder lying on its side (pipes, rolled tubes) spanning [bottom, top] in y.
+void AddLyingCylinderLight(LightField& light, const Mask& shape, float bottom, float top,
+                           const RoundShading& shading = {});
 // Any silhouette puffed up like a cushion whose edge rounds over `radius` pixels: for shapes
 // without a simple formula.
 void AddDomeLight(LightField& light, const Mask& shape, float radius,
