@@ -28,8 +28,7 @@ struct PointerAt {
 std::string SpawnCatalogueItem(ScenarioContext& c, int itemId, Vec2 at, bool flipped) {
     Inventory* inventory = Inventory::Instance;
     SpawnManager* spawner = SpawnManager::Instance;
-    if (!inventory || !spawner)
-        return "this scene has no inventory to spawn item " + std::to_string(itemId) + " from";
+    if (!inventory || !spawner) return ScenarioActions::kNotHandled;  // no inventory here
     int cellIndex = -1;
     for (size_t i = 0; i < inventory->spawnedCells.size(); ++i) {
         const DragCell& cell = inventory->spawnedCells[i];
