@@ -87,9 +87,10 @@ class Inventory : public SceneService<Inventory> {
 
     // --- Drawing (the sandbox HUD calls these once per UI frame) --------------------------------
     // The inventory panel: category tabs, search field, paged cells and the flip-side switch.
-    // Also carries a cell dragged out of it: the preview follows the pointer, and releasing
-    // over the world spawns there, releasing over the interface cancels.
     void Draw(UiContext& ui);
+    // Carries a cell dragged out of the panel, also while the HUD is hidden: the preview
+    // follows the pointer; releasing over the world spawns there, over the interface cancels.
+    void Update() override;
 
   protected:
     void OnServiceAwake() override;
@@ -97,7 +98,7 @@ class Inventory : public SceneService<Inventory> {
   private:
     int AddCell(DragCell cell, int page);
     void DrawCell(UiContext& ui, int cellIndex, ImVec2 size);
-    void CarryDraggedCell(UiContext& ui, const Input& input);
+    void CarryDraggedCell(const UiContext* ui, const Input& input);
 
     PagedScrollView pageView_;
     int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet

@@ -10,6 +10,7 @@
 
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
+#include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_style.h"
@@ -96,7 +97,10 @@ void Inventory::Draw(UiContext& ui) {
             viewSize);
     }
     ImGui::End();
-    if (const Input* input = CurrentInput()) CarryDraggedCell(ui, *input);
+}
+
+void Inventory::Update() {
+    if (const Input* input = CurrentInput()) CarryDraggedCell(CurrentUi(), *input);
 }
 
 void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
@@ -136,7 +140,7 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     }
 }
 
-void Inventory::CarryDraggedCell(UiContext& ui, const Input& input) {
+void Inventory::CarryDraggedCell(const UiContext* ui, const Input& input) {
     if (draggedCell < 0 || draggedCell >= static_cast<int>(spawnedCells.size())) return;
     DragCell& cell = spawnedCells[static_cast<size_t>(draggedCell)];
     if (input.IsPointerHeld()) {
@@ -144,7 +148,7 @@ void Inventory::CarryDraggedCell(UiContext& ui, const Input& input) {
         return;
     }
     // Released: over the world it spawns there; back over the interface it is put away.
-    bool overInterface = ui.IsScreenPointOverUi(input.PointerPosition());
+    bool overInterface = ui && ui->IsScreenPointOverUi(input.PointerPosition());
     cell.EndDrag(scene(), draggedCell, !overInterface);
     pressedCell_ = -1;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/input/current_input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/current_ui.h"
 #include "platform/ui/ui_harness.h"
 #include "world/time_manager.h"
 #include "world_fixture.h"
@@ -26,16 +27,19 @@ class InventoryViewTest : public UiHarness {
         camera.tag = "MainCamera";
         camera.AddComponent<Camera>().orthographicSize = 5;
         SetCurrentInput(&input);
+        SetCurrentUi(ui.get());
         Frames(3);
     }
     void TearDown() override {
         SetCurrentInput(nullptr);
+        SetCurrentUi(nullptr);
         world.reset();
         UiHarness::TearDown();
     }
     void Frames(int count, std::initializer_list<InputEvent> events = {}) {
         for (int i = 0; i < count; ++i) {
             Frame(i == 0 ? events : std::initializer_list<InputEvent>{}, [this] {
+                if (hudHidden) return;
                 world->inventory->Draw(*ui);
                 ImGui::Begin("##time");
                 world->clock->DrawControls(*ui);
@@ -65,6 +69,7 @@ class InventoryViewTest : public UiHarness {
         return ui->ToScreen({x, y});
     }
     std::unique_ptr<WorldFixture> world;
+    bool hudHidden = false;
 };
 
 TEST_F(InventoryViewTest, CellDraggedOntoTheWorldSpawnsUnderTheFinger) {
@@ -98,6 +103,19 @@ TEST_F(InventoryViewTest, CellReleasedBackOverThePanelSpawnsNothing) {
     Frames(1);
     EXPECT_EQ(world->inventory->draggedCell, -1);
     EXPECT_TRUE(world->registry->allObjects.empty());
+}
+
+TEST_F(InventoryViewTest, DragStartedBeforeTheHudWasHiddenStillEnds) {
+    Vec2 cell = FirstCellPoint();
+    Frames(1, {Finger(1, TouchAction::Began, cell)});
+    Frames(1, {Finger(1, TouchAction::Moved, cell + Vec2{0, 60})});
+    ASSERT_GE(world->inventory->draggedCell, 0);
+    hudHidden = true;
+    Frames(1, {Finger(1, TouchAction::Moved, {300, 600})});
+    Frames(1, {Finger(1, TouchAction::Ended, {300, 600})});
+    Frames(1);
+    EXPECT_EQ(world->inventory->draggedCell, -1);
+    EXPECT_EQ(world->registry->createdObjects.size(), 1u);
 }
 
 TEST_F(InventoryViewTest, TimeButtonsWorkFromTheScreen) {
