@@ -9,10 +9,8 @@
 #include "frontend/statistics_manager.h"
 #include "platform/core/scene.h"
 #include "tools/dialogue_manager.h"
-#include "world/action_manager.h"
-#include "world/inventory.h"
-#include "world/spawn_manager.h"
 #include "world/time_manager.h"
+#include "world/world_services.h"
 
 namespace qb {
 
@@ -35,20 +33,20 @@ std::vector<StatisticData> SandboxStatistics() {
 }  // namespace
 
 void BuildSandboxScene(Scene& scene) {
-    // Services first: everything spawned later finds them through their Instance.
-    GameObject& services = scene.CreateObject("Managers");
-    services.AddComponent<Settings>();
-    services.AddComponent<AudioManager>();
-    services.AddComponent<DialogueManager>();
-    services.AddComponent<ActionManager>();
-    auto& clock = services.AddComponent<TimeManager>();
+    // Services first: everything spawned later finds them through their Instance. The
+    // scene is built inside one build scope, so they all wake once everything exists.
+    GameObject& frontend = scene.CreateObject("Frontend Services");
+    frontend.AddComponent<Settings>();
+    frontend.AddComponent<AudioManager>();
+    frontend.AddComponent<DialogueManager>();
+    frontend.AddComponent<StatisticsManager>().statistics = SandboxStatistics();
+
+    GameObject& services = CreateWorldServices(scene);
+    auto& clock = *services.GetComponent<TimeManager>();
     // The pause button shows "pause" while the world runs and "play" while it is paused.
     clock.resumedSprite = GlyphSprite(UiGlyph::Pause);
     clock.pausedImage = clock.resumedSprite;
     clock.pausedSprite = GlyphSprite(UiGlyph::Play);
-    services.AddComponent<SpawnManager>();
-    services.AddComponent<Inventory>();
-    services.AddComponent<StatisticsManager>().statistics = SandboxStatistics();
     services.AddComponent<SandboxHud>();
 
     BuildMainCamera(scene, 7.0f, {0, 5.5f});
