@@ -143,6 +143,14 @@ void PhysicalBehaviour::SetWiresActive(bool value) {
     }
 }
 
+// The press counter is shared: a pending reset that stops with this object (deactivated or
+// destroyed) must still happen, or the next single press elsewhere would open the menu.
+void PhysicalBehaviour::OnDisable() {
+    if (!clickResetPending_) return;
+    clickResetPending_ = false;
+    WorldLinks::contextClicks = 0;
+}
+
 void PhysicalBehaviour::OnDestroy() {
     PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
     if (dragged == this) {
@@ -157,8 +165,7 @@ void PhysicalBehaviour::OnDestroy() {
         WorldLinks::stopFollowing)
         WorldLinks::stopFollowing();
     if (ActionManager::Instance) ActionManager::Instance->RemoveFromHash(gameObject());
-    // The press counter is shared: a reset that dies with this object must still happen.
-    if (clickResetPending_) WorldLinks::contextClicks = 0;
+    OnDisable();
 }
 
 }  // namespace qb

@@ -125,6 +125,7 @@ class PhysicalBehaviour : public Component {
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

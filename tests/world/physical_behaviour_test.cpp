@@ -158,7 +158,7 @@ TEST_F(ObjectTest, TwoPressesWithinTheDoublePressTimeOpenTheMenuAlsoWhilePaused)
     EXPECT_EQ(shownFor, &second) << "the counter is shared, the menu opens for the second";
 }
 
-TEST_F(ObjectTest, PressOnAnObjectThatIsThenDestroyedDoesNotCountTowardsTheNextOne) {
+TEST_F(ObjectTest, PressOnAnObjectThatIsThenDestroyedOrHiddenDoesNotCountTowardsTheNextOne) {
     PhysicalBehaviour& doomed = MakeObject();
     PhysicalBehaviour& other = MakeObject({3, 0});
     int shown = 0;
@@ -167,6 +167,14 @@ TEST_F(ObjectTest, PressOnAnObjectThatIsThenDestroyedDoesNotCountTowardsTheNextO
     scene.Destroy(doomed.gameObject());  // its reset dies with it
     Run(0.5f);
     other.ContextClick();
+    EXPECT_EQ(shown, 0);
+
+    Run(0.5f);
+    other.ContextClick();
+    other.gameObject().SetActive(false);  // deleted with "disable instead of destroy"
+    Run(0.5f);
+    PhysicalBehaviour& third = MakeObject({6, 0});
+    third.ContextClick();
     EXPECT_EQ(shown, 0);
 }
 
