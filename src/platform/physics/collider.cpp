@@ -93,15 +93,25 @@ void Collider::Attach() {
     live_.body = body;
     live_.attached = true;
     Build();
+    // On its own object's body it needs no visit of its own: the body's covers the transform
+    // and layer they share.
+    if (body && &body->gameObject() == &gameObject()) {
+        live_.riding = true;
+        StateOf(*this).Remove(*this);
+    }
 }
 
 void Collider::Detach() {
+    if (live_.riding) {
+        live_.riding = false;
+        StateOf(*this).Add(*this);
+    }
     if (!live_.attached) return;
     Rigidbody* body = live_.body.Get();
     live_.fixtures.clear();  // destroys them; Box2D ends their contacts
     live_.attached = false;
     live_.body = nullptr;
-    if (body) PhysicsGlue::ApplyMass(*body);
+    if (body && body->hasBody()) PhysicsGlue::ApplyMass(*body);
 }
 
 Affine2 Collider::ToBodyMatrix(const Rigidbody* body) const {

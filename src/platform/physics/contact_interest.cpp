@@ -35,10 +35,12 @@ bool IsSilentPhysicsType(const Component& c) {
 
 bool ContactInterest::Listens(const GameObject& object) {
     const auto& components = object.components();
-    Handle last = components.empty() ? Handle{} : components.back()->handle();
-    if (components.size() == componentCount_ && last == lastComponent_) return listens_;
+    const Object* last = components.empty() ? nullptr : components.back().get();
+    if (components.size() == componentCount_ && last == lastComponent_ && Object::Resolve(lastHandle_) == last)
+        return listens_;
     componentCount_ = components.size();
     lastComponent_ = last;
+    lastHandle_ = last ? last->handle() : Handle{};
     listens_ = false;
     for (const auto& c : components)
         if (!IsSilentPhysicsType(*c)) listens_ = true;

@@ -3,6 +3,9 @@
 // bodies, colliders and joints is skipped when events are handed out. The answer is cached
 // against the object's component list, keyed by its length and its last component: adding a
 // component appends it and removing one shortens the list, so any change shows in the key.
+// The last component is recognised by address and confirmed through its handle (the handle
+// table is small and warm, the component itself is not), so a new component at a reused
+// address never passes for the old one.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +22,8 @@ public:
 
 private:
     size_t componentCount_ = static_cast<size_t>(-1);
-    Handle lastComponent_;
+    const Object* lastComponent_ = nullptr;  // compared only, never followed
+    Handle lastHandle_;
     bool listens_ = true;
 };
 

@@ -32,11 +32,6 @@ Vec2 RelativeVelocity(const b2Body* first, const b2Body* second, b2Vec2 point) {
                   first->GetLinearVelocityFromWorldPoint(point));
 }
 
-bool Listens(Handle collider) {
-    Collider* c = ColliderOf(collider);
-    return c && PhysicsGlue::Listens(*c);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -55,7 +50,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     if (inserted) {
         Pair pair;
         pair.key = key;
-        pair.listens = Listens(key.colliders.first) || Listens(key.colliders.second);
+        pair.listens = Listens(pair);
         if (!key.sensor) {
             b2WorldManifold world;
             contact->GetWorldManifold(&world);
@@ -139,6 +134,18 @@ void ContactRecorder::CaptureManifold(const b2Contact* contact, FreshContact& fr
 // ---------------------------------------------------------------------------------------
 // After the step: events
 
+bool ContactRecorder::ColliderListens(Handle collider) const {
+    Collider* c = ColliderOf(collider);
+    return c && PhysicsGlue::ListensInStep(*c, step_);
+}
+
+bool ContactRecorder::Listens(const Pair& pair) const {
+    // Both sides are looked up: delivery reads each side's answer afterwards.
+    bool first = ColliderListens(pair.key.colliders.first);
+    bool second = ColliderListens(pair.key.colliders.second);
+    return first || second;
+}
+
 bool ContactRecorder::Awake(const Pair& pair) const {
     return (pair.firstBody && pair.firstBody->IsAwake()) ||
            (pair.secondBody && pair.secondBody->IsAwake());
@@ -153,21 +160,16 @@ void ContactRecorder::Dispatch() {
     std::stable_sort(freshByPair_.begin(), freshByPair_.end(),
                      [&](uint32_t a, uint32_t b) { return fresh_[a].pair < fresh_[b].pair; });
 
-    auto stillListens = [](const Pair& pair) {
-        Collider* a = ColliderOf(pair.key.colliders.first);
-        Collider* b = ColliderOf(pair.key.colliders.second);
-        return (a && PhysicsGlue::Listens(*a)) || (b && PhysicsGlue::Listens(*b));
-    };
     for (uint32_t i = 0; i < pairs_.size(); ++i) {
         Pair& pair = pairs_[i];
         if (pair.touching > 0) {
             if (!pair.entered) {
                 pair.entered = true;
-                if (stillListens(pair)) AddEvent(Kind::Enter, i, true);
-            } else if (Awake(pair) && stillListens(pair)) {
+                if (Listens(pair)) AddEvent(Kind::Enter, i, true);
+            } else if (Awake(pair) && Listens(pair)) {
                 AddEvent(Kind::Stay, i, true);
             }
-        } else if (stillListens(pair)) {
+        } else if (Listens(pair)) {
             // Began and ended within one step (a fast bounce): enter, then exit.
             if (!pair.entered) AddEvent(Kind::Enter, i, true);
             AddEvent(Kind::Exit, i, false);
@@ -256,8 +258,9 @@ void ContactRecorder::RemoveEndedPairs() {
 void ContactRecorder::Deliver(const Event& event, bool firstSide) {
     Handle own = firstSide ? event.key.colliders.first : event.key.colliders.second;
     Handle other = firstSide ? event.key.colliders.second : event.key.colliders.first;
+    if (!ColliderListens(own)) return;
     Collider* ownCollider = ColliderOf(own);
-    if (!ownCollider || !PhysicsGlue::Listens(*ownCollider)) return;
+    if (!ownCollider) return;
     Collider* otherCollider = ColliderOf(other);
     Ref<GameObject> otherObject = otherCollider ? Ref<GameObject>(otherCollider->gameObject()) : Ref<GameObject>();
 

@@ -6,6 +6,9 @@
 //  - for pairs that begin, the relative velocity at the first contact point, and, for pairs
 //    whose objects listen, the contact points and the largest normal impulse per point over
 //    the step (TOI sub-steps included, NaN skipped).
+// Whether anyone listens is looked up per collider at most once per step, and only for
+// colliders in pairs that can produce an event, so a component added at any time is heard from
+// the next step on, and sleeping or untouched objects cost nothing.
 // After the step Dispatch() turns the record into enter, stay and exit events and hands them
 // to components, collisions first, then triggers. Events are copied out first, so hooks may
 // change the world freely (destroying fixtures then only updates the record).
@@ -31,6 +34,9 @@ public:
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
+    // The step about to be solved; whether a collider's objects listen is looked up at most
+    // once per step.
+    void BeginStep(uint64_t step) { step_ = step; }
     void Dispatch();
 
 private:
@@ -76,6 +82,8 @@ private:
     FreshContact* FindFresh(const b2Contact* contact);
     void CaptureManifold(const b2Contact* contact, FreshContact& fresh) const;
     bool Awake(const Pair& pair) const;
+    bool ColliderListens(Handle collider) const;
+    bool Listens(const Pair& pair) const;
     void AddEvent(Kind kind, uint32_t pairIndex, bool withContacts);
     void AddCurrentContacts(const Pair& pair, Event& event, bool updateVelocity);
     void RemoveEndedPairs();
@@ -91,6 +99,7 @@ private:
     bool freshSorted_ = true;
     std::vector<Event> events_;
     std::vector<ContactPoint> points_;
+    uint64_t step_ = 0;
     Collision collision_;  // reused for every delivery: no allocation once warm
     TriggerContact trigger_;
 };

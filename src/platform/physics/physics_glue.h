@@ -25,12 +25,18 @@ public:
     static int& RegistrySlot(Joint& j) { return j.live_.registrySlot; }
     static int Depth(const Rigidbody& r) { return r.live_.depth; }
 
-    // Whether the collider's object, or its body's object, has components that may listen.
-    static bool Listens(Collider& c) {
-        if (c.live_.interest.Listens(c.gameObject())) return true;
-        Rigidbody* body = c.live_.body.Get();
-        return body && &body->gameObject() != &c.gameObject() &&
-               body->live_.interest.Listens(body->gameObject());
+    // Whether the collider's object, or its body's object, has components that may listen;
+    // looked up once per step and kept for the rest of it.
+    static bool ListensInStep(Collider& c, uint64_t step) {
+        auto& live = c.live_;
+        if (live.listensStep != step) {
+            live.listensStep = step;
+            Rigidbody* body = live.body.Get();
+            live.listens = live.interest.Listens(c.gameObject()) ||
+                           (body && &body->gameObject() != &c.gameObject() &&
+                            body->live_.interest.Listens(body->gameObject()));
+        }
+        return live.listens;
     }
 
     // Box2D is destroying a fixture with its body: the collider must not free it again.
@@ -57,9 +63,9 @@ public:
     static void DropAttachment(Collider& c) {
         for (auto& f : c.live_.fixtures) f.Release();
         c.live_.fixtures.clear();
-        c.live_.attached = false;
-        c.live_.body = nullptr;
+        c.Detach();
     }
+    static bool Riding(const Collider& c) { return c.live_.riding; }
 
     static int& IgnoreCount(Collider& c) { return c.live_.ignoreCount; }
     static void RefreshFilter(Collider& c) { c.RefreshFilter(); }

@@ -70,13 +70,16 @@ void PhysicsWorldState::SyncTransforms() {
     bodies_.Compact();
     colliders_.Compact();
     bodies_.ForEach([&](Rigidbody& body) {
-        bool moved = body.transform().moved();
-        if (moved) movedScratch_.push_back(&body.transform());
-        SyncBody(body, moved);
+        GameObject& object = body.gameObject();
+        bool moved = object.transform().moved();
+        if (moved) movedScratch_.push_back(&object.transform());
+        if (moved || body.live_.follower) SyncBody(body, moved);
+        if (moved || object.layer != body.live_.ridersLayer) SyncRiders(body, moved);
     });
     colliders_.ForEach([&](Collider& collider) {
-        bool moved = collider.transform().moved();
-        if (moved) movedScratch_.push_back(&collider.transform());
+        Transform& t = collider.gameObject().transform();
+        bool moved = t.moved();
+        if (moved) movedScratch_.push_back(&t);
         SyncCollider(collider, moved);
     });
     for (Transform* t : movedScratch_) t->ConsumeMoved();
@@ -94,9 +97,18 @@ void PhysicsWorldState::SyncBody(Rigidbody& body, bool moved) {
     if (moved || body.live_.follower) Teleport(body);
 }
 
+void PhysicsWorldState::SyncRiders(Rigidbody& body, bool moved) {
+    body.live_.ridersLayer = body.gameObject().layer;
+    ridersScratch_.clear();
+    body.gameObject().GetComponents(ridersScratch_);
+    for (Collider* c : ridersScratch_)
+        if (c->live_.riding) SyncCollider(*c, moved);
+    ridersScratch_.clear();
+}
+
 void PhysicsWorldState::Teleport(Rigidbody& body) {
     b2Body* b = body.live_.body.Get();
-    Transform& t = body.transform();
+    Transform& t = body.gameObject().transform();
     Vec2 position = t.position();
     float degrees = t.rotation();
     if (!IsFinite(position) || !std::isfinite(degrees)) return;  // a broken transform: stay put
@@ -139,6 +151,7 @@ void PhysicsWorldState::BeforeStep(float dt) {
 void PhysicsWorldState::Step(float dt, int velocityIterations, int positionIterations) {
     ++step_;
     teleported_ = false;
+    recorder_.BeginStep(step_);
     world_.Step(dt, velocityIterations, positionIterations);
 }
 
@@ -203,7 +216,7 @@ void PhysicsWorldState::WriteBack() {
             if (!parent || parent->live_.writtenStep != step_) return;
         }
         live.wasAwake = awake;
-        body.transform().SetWorldPoseFromPhysics(FromB2(b->GetPosition()), b->GetAngle() * kRadToDeg);
+        body.gameObject().transform().SetWorldPoseFromPhysics(FromB2(b->GetPosition()), b->GetAngle() * kRadToDeg);
         live.writtenStep = step_;
     });
 }

@@ -6,6 +6,9 @@
 //  - Box2D is only changed here and by components outside b2World::Step; its callbacks
 //    record and never change the world.
 //  - `bodies_` is kept in order of transform depth (parents first) for the write-back.
+//  - `colliders_` holds the colliders that need a visit of their own each step: those on a
+//    child of their body, static ones and those waiting for a body. A collider on its own
+//    object's body "rides" it: the body's visit checks the transform and layer they share.
 //  - A body's teleportedStep equal to step() + 1 means its transform moved it since the last
 //    step (joints with automatic lengths follow such moves).
 #pragma once
@@ -47,6 +50,7 @@ public:
     void JointWaiting() { jointsWaiting_ = true; }
     void BodyOrderChanged() { bodyOrderDirty_ = true; }
 
+
     // --- Stages ----------------------------------------------------------------------------
     void SyncTransforms();
     void BeforeStep(float dt);
@@ -75,6 +79,7 @@ private:
     };
 
     void SyncBody(Rigidbody& body, bool moved);
+    void SyncRiders(Rigidbody& body, bool moved);
     void Teleport(Rigidbody& body);
     void SyncCollider(Collider& collider, bool moved);
     void ApplyMoves(float dt);
@@ -95,6 +100,7 @@ private:
     std::vector<Ref<Rigidbody>> moves_;     // bodies with a MovePosition/MoveRotation pending
     std::vector<Ref<Rigidbody>> restores_;  // kinematic moves to undo after the step
     std::vector<Transform*> movedScratch_;  // borrowed within SyncTransforms only
+    std::vector<Collider*> ridersScratch_;  // borrowed within SyncRiders only
     std::vector<BrokenJoint> brokenScratch_;
     uint64_t step_ = 0;
     int maxDepth_ = 0;

@@ -72,6 +72,7 @@ void Rigidbody::CreateBody() {
     def.userData.pointer = PackHandle(handle());
     live_.body = B2Owner<b2Body>(state.world().CreateBody(&def));
     live_.wasAwake = motion_.awake;
+    live_.ridersLayer = gameObject().layer;
     RefreshHierarchy();
     state.Add(*this);
     ReattachColliders();

@@ -111,6 +111,7 @@ private:
         int registrySlot = -1;
         int depth = 0;
         bool follower = false;          // non-dynamic below another body: follows its transform
+        int ridersLayer = 0;            // the object's layer as its riding colliders last saw it
         Ref<Rigidbody> parentBody;      // the nearest body up the hierarchy, if any
         uint64_t writtenStep = 0;       // last step whose pose was written to the transform
         bool wasAwake = true;           // awake at the last write-back

@@ -63,6 +63,25 @@ TEST_F(ContactEvents, SleepingPairsGetNoStays) {
     EXPECT_EQ(log.Count("CollisionExit:ground"), 0);
 }
 
+TEST_F(ContactEvents, ListenersAddedLaterHearTheNextEvents) {
+    GameObject& ground = Ground();
+    GameObject& box = Box("box", {0, 0.52f});
+    GameObject& other = Box("other", {3, 0.52f});
+    Steps(5);  // touching already, and nobody listens
+    auto& log = box.AddComponent<HookLog>();
+    Steps(3);
+    EXPECT_EQ(log.stays, 3);
+    auto& groundLog = ground.AddComponent<HookLog>();  // on the static side of both pairs
+    Steps(2);
+    EXPECT_EQ(groundLog.stays, 4);
+    Steps(200);  // both boxes fall asleep
+    ASSERT_TRUE(Body(other).IsSleeping());
+    auto& otherLog = other.AddComponent<HookLog>();
+    Body(other).SetPosition({3, 3});  // lifted: the pair ends
+    Steps(1);
+    EXPECT_EQ(otherLog.lines, std::vector<std::string>{"CollisionExit:ground"});
+}
+
 TEST_F(ContactEvents, ColliderOnAChildReachesTheBodysObjectToo) {
     Ground();
     GameObject& body = scene.CreateObject("body");
