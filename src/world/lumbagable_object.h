@@ -6,7 +6,6 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"  // collider.h resolves Ref<Rigidbody> inline
 
 namespace qb {
 
