@@ -16,8 +16,8 @@ namespace {
 // The silhouette on a 48 x 32 grid, counter-clockwise from the base's left foot: base with a
 // notch between its feet, waist, heel, face and the horn's point on the left.
 constexpr Vec2 kSilhouette[] = {
-    {10, 0},  {22, 0},  {23, 3},  {33, 3},  {34, 0},  {46, 0},  {46, 4},  {41, 7},
-    {37, 10}, {36, 20}, {39, 23}, {48, 24}, {48, 32}, {14, 32}, {6, 31},  {0, 30},
+    {10, 0},  {22, 0},  {23, 3},  {33, 3},  {34, 0},  {46, 0},  {46, 4}, {41, 7},
+    {37, 10}, {36, 20}, {39, 23}, {48, 24}, {48, 32}, {14, 32}, {6, 31}, {0, 30},
     {5, 28},  {12, 25}, {17, 23}, {19, 20}, {19, 10}, {15, 7},  {10, 4},
 };
 constexpr Vec2 kGrid{48, 32};
@@ -25,7 +25,8 @@ constexpr Vec2 kGrid{48, 32};
 std::vector<Vec2> SilhouetteIn(Rect area) {
     std::vector<Vec2> points;
     for (Vec2 p : kSilhouette)
-        points.push_back({area.x + p.x * area.width / kGrid.x, area.y + p.y * area.height / kGrid.y});
+        points.push_back(
+            {area.x + p.x * area.width / kGrid.x, area.y + p.y * area.height / kGrid.y});
     return points;
 }
 
@@ -46,9 +47,11 @@ Image PaintAnvil(uint32_t seed, const AnvilStyle& style) {
     Mask anvil = canvas.NewMask();
     FillPolygon(anvil, SilhouetteIn(body));
     // The face: a hardened steel plate along the top, from the horn's root to the heel.
-    const float faceTop = body.y + body.height, faceBottom = faceTop - std::floor(body.height * 0.1f);
+    const float faceTop = body.y + body.height,
+                faceBottom = faceTop - std::floor(body.height * 0.1f);
     Mask face = canvas.NewMask();
-    FillRect(face, {body.x + body.width * 0.29f, faceBottom, body.width * 0.71f, faceTop - faceBottom});
+    FillRect(face,
+             {body.x + body.width * 0.29f, faceBottom, body.width * 0.71f, faceTop - faceBottom});
     face.Intersect(anvil);
     Mask iron = anvil;
     iron.Subtract(face);

@@ -28,9 +28,11 @@ BalloonShape ShapeOf(const ArtCanvas& canvas, uint32_t seed) {
     BalloonShape shape{canvas.NewMask(), canvas.NewMask(), canvas.NewMask()};
     // Egg-shaped: a little fuller at the top.
     FillEllipse(shape.rubber, center + Vec2{0, 1}, {b.width * 0.5f, rubberHeight * 0.5f - 1});
-    FillEllipse(shape.rubber, center + Vec2{0, -rubberHeight * 0.18f}, {b.width * 0.36f, rubberHeight * 0.34f});
+    FillEllipse(shape.rubber, center + Vec2{0, -rubberHeight * 0.18f},
+                {b.width * 0.36f, rubberHeight * 0.34f});
     const float knotY = b.y + b.height - rubberHeight;
-    const Vec2 knot[] = {{center.x - 2, knotY - 2}, {center.x + 2, knotY - 2}, {center.x, knotY + 1}};
+    const Vec2 knot[] = {
+        {center.x - 2, knotY - 2}, {center.x + 2, knotY - 2}, {center.x, knotY + 1}};
     FillPolygon(shape.knot, knot);
     // The string curls gently down to the bottom of the picture.
     const float wave = random.Range(1.2f, 2.2f), phase = random.Range(0.0f, 6.28f);
@@ -65,7 +67,8 @@ Image PaintBalloon(uint32_t seed, const BalloonStyle& style) {
     MaterialPalette rubber = MakePalette(FromHex(0x808080), {0.14f, 0.10f, 0.30f, 0.30f});
     rubber.highlight = Color{1, 1, 1, 1};
     LightField light = canvas.NewLight();
-    AddSphereLight(light, shape.rubber, center, {b.width * 0.5f, rubberHeight * 0.5f}, {2.2f, 0.04f});
+    AddSphereLight(light, shape.rubber, center, {b.width * 0.5f, rubberHeight * 0.5f},
+                   {2.2f, 0.04f});
     canvas.PaintSurface(shape.rubber, light, rubber);
     LightField knotLight = canvas.NewLight();
     AddBevel(knotLight, shape.knot);
@@ -90,7 +93,8 @@ Image RecolourMasked(const Image& picture, const Image& mask, Color color) {
             const Color c = picture.Get(x, y).ToColor();
             const float weight = mask.Get(x, y).ToColor().r * color.a;
             const float luminance = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
-            const Color recoloured{Clamp01(color.r * luminance * 2), Clamp01(color.g * luminance * 2),
+            const Color recoloured{Clamp01(color.r * luminance * 2),
+                                   Clamp01(color.g * luminance * 2),
                                    Clamp01(color.b * luminance * 2), c.a};
             out.At(x, y) = Rgba8::From(Lerp(c, recoloured, weight));
         }

@@ -19,7 +19,8 @@ Image PaintBarbellPlate(uint32_t seed, const BarbellPlateStyle& style) {
     Random random(seed);
     const Vec2 center = canvas.Area().center();
     const float outer = static_cast<float>(diameter) * 0.5f;
-    const float rimInner = outer * 0.80f, collar = std::max(3.0f, outer * 0.22f), hole = std::max(2.0f, outer * 0.13f);
+    const float rimInner = outer * 0.80f, collar = std::max(3.0f, outer * 0.22f),
+                hole = std::max(2.0f, outer * 0.13f);
     const MaterialPalette& iron = PaletteFor(Material::Iron);
 
     // The bore goes right through; seen side-on its far wall is in deep shade.
@@ -38,7 +39,8 @@ Image PaintBarbellPlate(uint32_t seed, const BarbellPlateStyle& style) {
     Mask digits = canvas.NewMask();
     const int textWidth = PixelTextWidth(style.weight);
     FillPixelText(digits, style.weight,
-                  {static_cast<int>(std::floor(center.x)) - textWidth / 2, static_cast<int>(std::floor(center.y + collar)) + 1});
+                  {static_cast<int>(std::floor(center.x)) - textWidth / 2,
+                   static_cast<int>(std::floor(center.y + collar)) + 1});
     digits.Intersect(field);
 
     LightField light = canvas.NewLight();
@@ -48,14 +50,16 @@ Image PaintBarbellPlate(uint32_t seed, const BarbellPlateStyle& style) {
     AddCastShadow(light, field, digits, 1, 1);
     for (int y = 0; y < digits.height; ++y)
         for (int x = 0; x < digits.width; ++x)
-            if (digits.Covers(x, y)) light.Set(x, y, digits.Covers(x - 1, y) && digits.Covers(x, y + 1) ? 0.0f : 1.0f);
+            if (digits.Covers(x, y))
+                light.Set(x, y, digits.Covers(x - 1, y) && digits.Covers(x, y + 1) ? 0.0f : 1.0f);
     Mask ironMask = plate;
     ironMask.Subtract(steel);
     ironMask.Subtract(bore);
     canvas.PaintSurface(ironMask, light, iron);
 
     LightField steelLight = canvas.NewLight();
-    AddSphereLight(steelLight, steel, center, {collar, collar}, {-1.6f, 0.0f});  // the bore's inner wall
+    AddSphereLight(steelLight, steel, center, {collar, collar},
+                   {-1.6f, 0.0f});  // the bore's inner wall
     canvas.PaintSurface(steel, steelLight, PaletteFor(Material::Metal));
     canvas.Paint().Fill(bore, PaletteFor(Material::Iron).outline);
     return canvas.TakeOutlined();

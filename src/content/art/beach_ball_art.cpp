@@ -67,8 +67,8 @@ Image PaintBeachBall(uint32_t seed, const BeachBallStyle& style) {
 
     // Vinyl is shiny: near-white glints on every panel colour.
     const MaterialPalette& white = PaletteFor(ItemTone::WhitePlastic);
-    const MaterialPalette* colours[6] = {&PaletteFor(Material::Plastic), &white,
-                                         &PaletteFor(ItemTone::BluePlastic), &white,
+    const MaterialPalette* colours[6] = {&PaletteFor(Material::Plastic),       &white,
+                                         &PaletteFor(ItemTone::BluePlastic),   &white,
                                          &PaletteFor(ItemTone::YellowPlastic), &white};
     LightField light = canvas.NewLight();
     AddSphereLight(light, ball, center, {radius, radius}, {2.0f, 0.025f});

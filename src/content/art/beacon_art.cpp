@@ -39,7 +39,8 @@ Image PaintBeacon(uint32_t seed, const BeaconStyle& style) {
     const float baseTop = std::floor(bottom + body.height * kBaseShare);
 
     Mask base = canvas.NewMask();
-    const Vec2 baseOutline[] = {{left, bottom}, {right, bottom}, {right - 2, baseTop}, {left + 2, baseTop}};
+    const Vec2 baseOutline[] = {
+        {left, bottom}, {right, bottom}, {right - 2, baseTop}, {left + 2, baseTop}};
     FillPolygon(base, baseOutline);
     LightField baseLight = canvas.NewLight();
     AddBevel(baseLight, base);
@@ -55,8 +56,10 @@ Image PaintBeacon(uint32_t seed, const BeaconStyle& style) {
     const Rect dome{left + 2, baseTop, domeHalf * 2, top - baseTop};
     Mask reflector = canvas.NewMask();
     const float turn = random.Range(-2.0f, 2.0f);
-    const Vec2 dish[] = {{middle - 5 + turn, baseTop + 2}, {middle + 5 + turn, baseTop + 2},
-                         {middle + 3 + turn, baseTop + 9}, {middle - 3 + turn, baseTop + 9}};
+    const Vec2 dish[] = {{middle - 5 + turn, baseTop + 2},
+                         {middle + 5 + turn, baseTop + 2},
+                         {middle + 3 + turn, baseTop + 9},
+                         {middle - 3 + turn, baseTop + 9}};
     FillPolygon(reflector, dish);
     LightField reflectorLight = canvas.NewLight();
     AddCylinderLight(reflectorLight, reflector, middle - 5 + turn, middle + 5 + turn, {2.0f, 0.1f});
@@ -66,10 +69,12 @@ Image PaintBeacon(uint32_t seed, const BeaconStyle& style) {
     canvas.Paint().Fill(bulb, FromHex(0xffe9b0));
 
     Mask glass = canvas.NewMask();
-    FillRoundedRect(glass, {dome.x, dome.y - domeHalf, dome.width, dome.height + domeHalf}, domeHalf);
+    FillRoundedRect(glass, {dome.x, dome.y - domeHalf, dome.width, dome.height + domeHalf},
+                    domeHalf);
     FillRect(glass, {dome.x, dome.y - domeHalf, dome.width, domeHalf}, 0);
     LightField glassLight = canvas.NewLight();
-    AddSphereLight(glassLight, glass, {middle, baseTop + 4}, {domeHalf, dome.height - 4}, {1.6f, 0.0f});
+    AddSphereLight(glassLight, glass, {middle, baseTop + 4}, {domeHalf, dome.height - 4},
+                   {1.6f, 0.0f});
     AddGlint(glassLight, glass, {left + 4.5f, baseTop + 3}, {left + 5.5f, top - 5});
     canvas.PaintSurface(glass, glassLight, PaletteFor(ItemTone::RedGlass));
 

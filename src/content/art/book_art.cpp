@@ -47,7 +47,8 @@ Image PaintBook(uint32_t seed, const BookStyle& style) {
     AddBevel(light, board, 1, 1);
     AddSpeckle(light, board, random.NextU32(), {0.05f, 0.03f, 1.0f});  // cloth weave
     // The hinge groove between cover and spine.
-    for (int y = static_cast<int>(bottom) + 1; y < static_cast<int>(top) - 1; ++y) light.Set(static_cast<int>(spineX) - 1, y, -1);
+    for (int y = static_cast<int>(bottom) + 1; y < static_cast<int>(top) - 1; ++y)
+        light.Set(static_cast<int>(spineX) - 1, y, -1);
     for (int y = 0; y < spineMask.height; ++y)
         for (int x = 0; x < spineMask.width; ++x)
             if (spineMask.Covers(x, y)) light.Add(x, y, -1);
@@ -55,7 +56,8 @@ Image PaintBook(uint32_t seed, const BookStyle& style) {
 
     // Gold: bands across the spine, corner pieces and the title plate.
     Mask trim = canvas.NewMask();
-    for (float at : {0.12f, 0.84f}) FillRect(trim, {spineX, std::floor(bottom + body.height * at), spine, 2});
+    for (float at : {0.12f, 0.84f})
+        FillRect(trim, {spineX, std::floor(bottom + body.height * at), spine, 2});
     const float c = 3, edge = left + 1;
     const Vec2 cornerTop[] = {{edge, top}, {edge + c, top}, {edge, top - c}};
     const Vec2 cornerBottom[] = {{edge, bottom + c}, {edge, bottom}, {edge + c, bottom}};
@@ -68,9 +70,11 @@ Image PaintBook(uint32_t seed, const BookStyle& style) {
     AddBevel(trimLight, trim);
     AddBevel(trimLight, plate);
     // Title lines stamped into the plate.
-    for (int x = static_cast<int>(plateRect.x) + 1; x < static_cast<int>(plateRect.x + plateRect.width) - 1; ++x) {
+    for (int x = static_cast<int>(plateRect.x) + 1;
+         x < static_cast<int>(plateRect.x + plateRect.width) - 1; ++x) {
         trimLight.Set(x, static_cast<int>(plateRect.y) + 3, -1);
-        if (x < static_cast<int>(plateRect.x + plateRect.width) - 3) trimLight.Set(x, static_cast<int>(plateRect.y) + 1, -1);
+        if (x < static_cast<int>(plateRect.x + plateRect.width) - 3)
+            trimLight.Set(x, static_cast<int>(plateRect.y) + 1, -1);
     }
     trim.Unite(plate);
     canvas.PaintSurface(trim, trimLight, gold);

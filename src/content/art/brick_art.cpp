@@ -20,11 +20,11 @@ Image PaintBrick(uint32_t seed, const BrickStyle& style) {
     Mask brick = canvas.NewMask();
     FillRect(brick, body);
     // Knock a pixel or two off some corners: bricks are handled roughly.
-    const PixelPoint corners[] = {{static_cast<int>(body.x), static_cast<int>(body.y)},
-                                  {static_cast<int>(body.x + body.width) - 1, static_cast<int>(body.y)},
-                                  {static_cast<int>(body.x), static_cast<int>(body.y + body.height) - 1},
-                                  {static_cast<int>(body.x + body.width) - 1,
-                                   static_cast<int>(body.y + body.height) - 1}};
+    const PixelPoint corners[] = {
+        {static_cast<int>(body.x), static_cast<int>(body.y)},
+        {static_cast<int>(body.x + body.width) - 1, static_cast<int>(body.y)},
+        {static_cast<int>(body.x), static_cast<int>(body.y + body.height) - 1},
+        {static_cast<int>(body.x + body.width) - 1, static_cast<int>(body.y + body.height) - 1}};
     for (PixelPoint c : corners)
         if (random.Value() < 0.6f) brick.Set(c.x, c.y, 0);
 

@@ -17,7 +17,8 @@ constexpr float kUp = (12.0f + 1.0f) / kPixelsPerUnit;
 }  // namespace
 
 std::vector<Vec2> BrickPileLayout() {
-    return {{-kAcross, -kUp}, {0, -kUp}, {kAcross, -kUp}, {-kAcross * 0.5f, 0}, {kAcross * 0.5f, 0}, {0, kUp}};
+    return {{-kAcross, -kUp},     {0, -kUp},           {kAcross, -kUp},
+            {-kAcross * 0.5f, 0}, {kAcross * 0.5f, 0}, {0, kUp}};
 }
 
 Image PaintBrickPile(uint32_t seed) {
@@ -34,7 +35,8 @@ Image PaintBrickPile(uint32_t seed) {
         const int bottom = RoundToInt(at.y * kPixelsPerUnit) + (height - brick.height) / 2;
         for (int y = 0; y < brick.height; ++y)
             for (int x = 0; x < brick.width; ++x)
-                if (brick.Get(x, y).a != 0) painter.Blend(left + x, bottom + y, brick.Get(x, y).ToColor());
+                if (brick.Get(x, y).a != 0)
+                    painter.Blend(left + x, bottom + y, brick.Get(x, y).ToColor());
     }
     return pile;
 }

@@ -22,7 +22,10 @@ Image PaintConcreteSlab(uint32_t seed, const ConcreteSlabStyle& style) {
 
     Mask slab = canvas.NewMask();
     const float chip = static_cast<float>(random.Range(3, 6));
-    const Vec2 outline[] = {{body.x, body.y}, {right, body.y}, {right, top}, {body.x + chip, top},
+    const Vec2 outline[] = {{body.x, body.y},
+                            {right, body.y},
+                            {right, top},
+                            {body.x + chip, top},
                             {body.x, top - chip}};
     FillPolygon(slab, outline);
 

@@ -39,9 +39,9 @@ Image PaintFootball(uint32_t seed, const FootballStyle& style) {
 
     // The twelve patch centres are the corners of an icosahedron.
     constexpr float phi = 1.6180340f;
-    const Vec3 corners[12] = {{0, 1, phi},  {0, -1, phi},  {0, 1, -phi},  {0, -1, -phi},
-                              {1, phi, 0},  {-1, phi, 0},  {1, -phi, 0},  {-1, -phi, 0},
-                              {phi, 0, 1},  {-phi, 0, 1},  {phi, 0, -1},  {-phi, 0, -1}};
+    const Vec3 corners[12] = {{0, 1, phi}, {0, -1, phi}, {0, 1, -phi}, {0, -1, -phi},
+                              {1, phi, 0}, {-1, phi, 0}, {1, -phi, 0}, {-1, -phi, 0},
+                              {phi, 0, 1}, {-phi, 0, 1}, {phi, 0, -1}, {-phi, 0, -1}};
     const float aboutX = random.Range(0.0f, kPi), aboutY = random.Range(0.0f, kPi);
     Vec3 patches[12];
     for (int i = 0; i < 12; ++i) patches[i] = Turned(Normalized(corners[i]), aboutX, aboutY);

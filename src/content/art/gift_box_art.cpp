@@ -23,7 +23,8 @@ constexpr Wrapping kWrappings[kGiftWrappingCount] = {
     {0xd23a3a, 0xf2c24b, 0xf7d9a8}, {0x3a73c9, 0xf1f3f6, 0xbcd6f5}, {0x3c9a55, 0xd8363a, 0xcfe9b8}};
 
 const Wrapping& WrappingOf(const GiftBoxStyle& style) {
-    return kWrappings[((style.wrapping % kGiftWrappingCount) + kGiftWrappingCount) % kGiftWrappingCount];
+    return kWrappings[((style.wrapping % kGiftWrappingCount) + kGiftWrappingCount) %
+                      kGiftWrappingCount];
 }
 MaterialPalette PaperOf(const GiftBoxStyle& style) {
     return MakePalette(FromHex(WrappingOf(style).paper));
@@ -39,7 +40,8 @@ LightField PaperLight(const ArtCanvas& canvas, const Mask& paper, Mask& dots, Ra
     const int step = 6, shift = random.Range(0, 3);
     for (int y = 0; y < paper.height; ++y)
         for (int x = 0; x < paper.width; ++x)
-            if (paper.Covers(x, y) && (x + shift) % step == 0 && (y + ((x + shift) / step % 2) * 3) % step == 0)
+            if (paper.Covers(x, y) && (x + shift) % step == 0 &&
+                (y + ((x + shift) / step % 2) * 3) % step == 0)
                 dots.Set(x, y, 1);
     dots.Intersect(paper.Eroded(1));
     return light;
@@ -76,7 +78,8 @@ Image PaintGiftBox(uint32_t seed, const GiftBoxStyle& style) {
 
     LightField ribbonLight = canvas.NewLight();
     AddBevel(ribbonLight, ribbon, 1, 1);
-    AddGlint(ribbonLight, ribbon, {ribbonX + 1.5f, body.y + 2}, {ribbonX + 1.5f, body.y + body.height - 2});
+    AddGlint(ribbonLight, ribbon, {ribbonX + 1.5f, body.y + 2},
+             {ribbonX + 1.5f, body.y + body.height - 2});
     canvas.PaintSurface(ribbon, ribbonLight, RibbonOf(style));
     return canvas.TakeOutlined();
 }
@@ -86,7 +89,8 @@ Image PaintGiftLid(uint32_t seed, const GiftBoxStyle& style) {
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const Rect body = canvas.Area();
-    const float band = std::floor(body.height * 0.5f);
+    const float band = static_cast<float>(UnitsToPixels(style.lidBandUnits));
+    const float bowHeight = body.height - band;
     const float middle = body.center().x;
     const float ribbonWidth = std::max(4.0f, std::floor(UnitsToPixels(style.boxUnits.x) * 0.18f));
     const float ribbonX = std::floor(middle - ribbonWidth * 0.5f);
@@ -95,16 +99,19 @@ Image PaintGiftLid(uint32_t seed, const GiftBoxStyle& style) {
     FillRoundedRect(lid, {body.x, body.y, body.width, band}, 1.0f);
     Mask ribbon = canvas.NewMask();
     FillRect(ribbon, {ribbonX, body.y, ribbonWidth, band});
-    // The bow: two loops leaning out from a knot, and two short tails.
+    // The bow: two loops standing up and out from a knot, filling the space above the band.
     Mask bow = canvas.NewMask();
     const float loopTilt = random.Range(-1.0f, 1.0f);
-    FillEllipse(bow, {middle - 5, body.y + band + 3.5f + loopTilt * 0.5f}, {5, 3.2f});
-    FillEllipse(bow, {middle + 5, body.y + band + 3.5f - loopTilt * 0.5f}, {5, 3.2f});
+    const Vec2 loop{bowHeight * 0.42f, bowHeight * 0.36f};
+    const Vec2 leftLoop{middle - loop.x * 0.95f, body.y + band + bowHeight * 0.5f + loopTilt};
+    const Vec2 rightLoop{middle + loop.x * 0.95f, body.y + band + bowHeight * 0.5f - loopTilt};
+    FillEllipse(bow, leftLoop, loop);
+    FillEllipse(bow, rightLoop, loop);
     Mask holes = canvas.NewMask();
-    FillEllipse(holes, {middle - 5, body.y + band + 3.5f + loopTilt * 0.5f}, {2.2f, 1.2f});
-    FillEllipse(holes, {middle + 5, body.y + band + 3.5f - loopTilt * 0.5f}, {2.2f, 1.2f});
+    FillEllipse(holes, leftLoop + Vec2{-0.5f, 0.5f}, loop * 0.45f);
+    FillEllipse(holes, rightLoop + Vec2{0.5f, 0.5f}, loop * 0.45f);
     bow.Subtract(holes);
-    FillCircle(bow, {middle, body.y + band + 2}, 2.5f);
+    FillCircle(bow, {middle, body.y + band + 2.5f}, 3.0f);
     bow.Subtract(lid);
     Mask paper = lid;
     paper.Subtract(ribbon);

@@ -15,8 +15,11 @@ inline constexpr int kGiftWrappingCount = 3;
 
 struct GiftBoxStyle {
     Vec2 boxUnits{0.875f, 0.75f};
-    Vec2 lidUnits{1, 0.5f};  // the lid band is its lower half, the bow stands in the upper half
-    int wrapping = 0;         // 0..kGiftWrappingCount-1
+    // The lid picture: the band along its bottom, the bow standing above it. Nearly square, as
+    // it also flies off as a (square) particle when the gift opens.
+    Vec2 lidUnits{1, 0.75f};
+    float lidBandUnits = 0.25f;
+    int wrapping = 0;  // 0..kGiftWrappingCount-1
 };
 
 Image PaintGiftBox(uint32_t seed, const GiftBoxStyle& style = {});

@@ -27,10 +27,13 @@ Image PaintGlassBottle(uint32_t seed, const GlassBottleStyle& style) {
 
     Mask glass = canvas.NewMask();
     FillRoundedRect(glass, {left, bottom, body.width, shoulder - bottom + 2}, 2.0f);
-    const Vec2 shoulderOutline[] = {{left, shoulder}, {right, shoulder}, {middle + neckHalf, neckBottom},
+    const Vec2 shoulderOutline[] = {{left, shoulder},
+                                    {right, shoulder},
+                                    {middle + neckHalf, neckBottom},
                                     {middle - neckHalf, neckBottom}};
     FillPolygon(glass, shoulderOutline);
-    FillRect(glass, {middle - neckHalf, neckBottom - 1, 2 * neckHalf, top - corkHeight - neckBottom + 1});
+    FillRect(glass,
+             {middle - neckHalf, neckBottom - 1, 2 * neckHalf, top - corkHeight - neckBottom + 1});
     // The lip: a ring a pixel wider than the neck just under the cork.
     FillRect(glass, {middle - neckHalf - 1, top - corkHeight - 2, 2 * neckHalf + 2, 2});
 
@@ -38,7 +41,8 @@ Image PaintGlassBottle(uint32_t seed, const GlassBottleStyle& style) {
     AddCylinderLight(light, glass, left, right, {1.6f, 0.0f});
     AddBevel(light, glass, 1, 1);  // shoulder and lip catch the light, the base is in shade
     AddGlint(light, glass, {left + 2.5f, bottom + 3}, {left + 2.5f, shoulder - 1});
-    AddGlint(light, glass, {middle - neckHalf + 0.5f, neckBottom}, {middle - neckHalf + 0.5f, top - corkHeight - 3});
+    AddGlint(light, glass, {middle - neckHalf + 0.5f, neckBottom},
+             {middle - neckHalf + 0.5f, top - corkHeight - 3});
     canvas.PaintSurface(glass, light, PaletteFor(ItemTone::GreenGlass));
 
     // Paper label round the belly, a red band printed across it.

@@ -19,9 +19,11 @@ Image ShrinkByAveraging(const Image& source, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int x0 = static_cast<int>(std::floor(static_cast<float>(x) * sx));
-            const int x1 = std::max(x0 + 1, static_cast<int>(std::ceil(static_cast<float>(x + 1) * sx)));
+            const int x1 =
+                std::max(x0 + 1, static_cast<int>(std::ceil(static_cast<float>(x + 1) * sx)));
             const int y0 = static_cast<int>(std::floor(static_cast<float>(y) * sy));
-            const int y1 = std::max(y0 + 1, static_cast<int>(std::ceil(static_cast<float>(y + 1) * sy)));
+            const int y1 =
+                std::max(y0 + 1, static_cast<int>(std::ceil(static_cast<float>(y + 1) * sy)));
             float r = 0, g = 0, b = 0, a = 0;
             int count = 0;
             for (int v = y0; v < y1; ++v) {
@@ -106,7 +108,8 @@ Image StackPictures(const Image& bottom, const Image& top, PixelPoint topOffset)
     for (int y = 0; y < top.height; ++y)
         for (int x = 0; x < top.width; ++x)
             if (top.Get(x, y).a != 0)
-                painter.Blend(topOffset.x + x - minX, topOffset.y + y - minY, top.Get(x, y).ToColor());
+                painter.Blend(topOffset.x + x - minX, topOffset.y + y - minY,
+                              top.Get(x, y).ToColor());
     return out;
 }
 

@@ -9,15 +9,15 @@
 namespace qb {
 
 enum class ItemTone {
-    Clay,          // bricks
-    Leather,       // suitcase
-    Brass,         // lamp fittings, latches, gift ribbon gold
-    Gold,          // the rare duck, trophies
-    RedPaint,      // toolbox, fire-red steel
-    BluePaint,     // oil drum
-    GreenPaint,    // trash can, sign post
-    OrangePlastic, // traffic cone
-    YellowPlastic, // rubber duck, beach ball panels
+    Clay,           // bricks
+    Leather,        // suitcase
+    Brass,          // lamp fittings, latches, gift ribbon gold
+    Gold,           // the rare duck, trophies
+    RedPaint,       // toolbox, fire-red steel
+    BluePaint,      // oil drum
+    GreenPaint,     // trash can, sign post
+    OrangePlastic,  // traffic cone
+    YellowPlastic,  // rubber duck, beach ball panels
     BluePlastic,
     WhitePlastic,
     BlackPlastic,  // beacon base, bowling ball

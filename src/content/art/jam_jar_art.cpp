@@ -53,7 +53,9 @@ Image PaintJamJar(uint32_t seed, const JamJarStyle& style) {
     FillRect(label, {left + 2, labelBottom, body.width - 4, labelHeight});
     Mask print = canvas.NewMask();
     const int textWidth = PixelTextWidth("JAM");
-    FillPixelText(print, "JAM", {static_cast<int>(body.center().x) - textWidth / 2, static_cast<int>(labelBottom) + 2});
+    FillPixelText(
+        print, "JAM",
+        {static_cast<int>(body.center().x) - textWidth / 2, static_cast<int>(labelBottom) + 2});
     LightField labelLight = canvas.NewLight();
     AddBevel(labelLight, label, 0, 1);
     canvas.PaintSurface(label, labelLight, PaletteFor(Material::Paper));

@@ -28,14 +28,16 @@ Image PaintLadder(uint32_t seed, const LadderStyle& style) {
     const float middle = std::floor(body.center().y) - 1;
     const int steps = static_cast<int>((body.height * 0.5f - 3) / spacing);
     for (int k = -steps; k <= steps; ++k)
-        FillRect(rungs, {body.x + rail, middle + static_cast<float>(k) * spacing, body.width - 2 * rail, 3});
+        FillRect(rungs, {body.x + rail, middle + static_cast<float>(k) * spacing,
+                         body.width - 2 * rail, 3});
 
     LightField rungLight = canvas.NewLight();
     for (int y = 0; y < rungs.height; ++y) {
         for (int x = 0; x < rungs.width; ++x) {
             if (!rungs.Covers(x, y)) continue;
             // Round rungs: lit top row, base middle, shaded bottom row.
-            rungLight.Add(x, y, !rungs.Covers(x, y + 1) ? 1.0f : (!rungs.Covers(x, y - 1) ? -1.0f : 0.0f));
+            rungLight.Add(
+                x, y, !rungs.Covers(x, y + 1) ? 1.0f : (!rungs.Covers(x, y - 1) ? -1.0f : 0.0f));
         }
     }
     AddCastShadow(rungLight, rungs, rails, 2, 1);

@@ -45,8 +45,10 @@ Image PaintLantern(uint32_t seed, const LanternStyle& style) {
     Mask core = canvas.NewMask();
     if (style.lit) {
         const float flicker = random.Range(-0.6f, 0.6f);
-        const Vec2 drop[] = {{flameBase.x - 2.5f, flameBase.y + 1}, {flameBase.x + 2.5f, flameBase.y + 1},
-                             {flameBase.x + 1.5f, flameBase.y + 5}, {flameBase.x + flicker, flameBase.y + 9},
+        const Vec2 drop[] = {{flameBase.x - 2.5f, flameBase.y + 1},
+                             {flameBase.x + 2.5f, flameBase.y + 1},
+                             {flameBase.x + 1.5f, flameBase.y + 5},
+                             {flameBase.x + flicker, flameBase.y + 9},
                              {flameBase.x - 1.5f, flameBase.y + 5}};
         FillPolygon(flame, drop);
         FillEllipse(flame, {flameBase.x, flameBase.y + 2}, {2.5f, 2});
@@ -73,7 +75,8 @@ Image PaintLantern(uint32_t seed, const LanternStyle& style) {
     FillRect(frame, {left + 1, baseTop, 2, chamberTop - baseTop});
     FillRect(frame, {right - 3, baseTop, 2, chamberTop - baseTop});
     FillRoundedRect(frame, {left, bottom, body.width, baseTop - bottom}, 1.5f);
-    const Vec2 cap[] = {{left, chamberTop}, {right, chamberTop}, {middle + 3, capTop}, {middle - 3, capTop}};
+    const Vec2 cap[] = {
+        {left, chamberTop}, {right, chamberTop}, {middle + 3, capTop}, {middle - 3, capTop}};
     FillPolygon(frame, cap);
     FillRect(frame, {middle - 2, capTop, 4, 1});
     Mask ring = canvas.NewMask();

@@ -25,7 +25,8 @@ Image PaintMetalPipe(uint32_t seed, const MetalPipeStyle& style) {
 
     Mask pipe = canvas.NewMask();
     const float pipeBottom = body.y + inset, pipeTop = body.y + body.height - inset;
-    FillRect(pipe, {body.x + flangeWidth, pipeBottom, body.width - 2 * flangeWidth, pipeTop - pipeBottom});
+    FillRect(pipe, {body.x + flangeWidth, pipeBottom, body.width - 2 * flangeWidth,
+                    pipeTop - pipeBottom});
     Mask flanges = canvas.NewMask();
     FillRect(flanges, {body.x, body.y, flangeWidth, body.height});
     FillRect(flanges, {body.x + body.width - flangeWidth, body.y, flangeWidth, body.height});

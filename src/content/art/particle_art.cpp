@@ -21,7 +21,8 @@ Image PaintGlow(Color color, int diameter) {
                            {1.0f, {color.r, color.g, color.b, 0.0f}}};
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
-            const float t = RadialRamp({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, {radius, radius}, radius);
+            const float t = RadialRamp({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f},
+                                       {radius, radius}, radius);
             if (t >= 1) continue;
             image.At(x, y) = Rgba8::From(falloff.SampleBanded(t, 5, x, y, 0.5f));
         }
@@ -34,7 +35,9 @@ Image PaintSnowflake() {
     Image image(5, 5);
     for (int row = 0; row < 5; ++row)
         for (int x = 0; x < 5; ++x)
-            if (kRows[row][x] == '#') image.At(x, 4 - row) = Rgba8{240, 248, 255, static_cast<uint8_t>(x == 2 || row == 2 ? 255 : 190)};
+            if (kRows[row][x] == '#')
+                image.At(x, 4 - row) =
+                    Rgba8{240, 248, 255, static_cast<uint8_t>(x == 2 || row == 2 ? 255 : 190)};
     return image;
 }
 
@@ -52,10 +55,12 @@ Image PaintDustPuff(int diameter) {
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            const float t = RadialRamp(p, {radius, radius}, radius) + (Hash01(7, x, y) - 0.5f) * 0.3f;
+            const float t =
+                RadialRamp(p, {radius, radius}, radius) + (Hash01(7, x, y) - 0.5f) * 0.3f;
             if (t >= 0.95f) continue;
             const float alpha = t < 0.5f ? 0.6f : 0.35f;
-            const Color c = Lerp(FromHex(0xd9d2c3), FromHex(0xa79d8c), Clamp01(1.0f - p.y / static_cast<float>(diameter)));
+            const Color c = Lerp(FromHex(0xd9d2c3), FromHex(0xa79d8c),
+                                 Clamp01(1.0f - p.y / static_cast<float>(diameter)));
             image.At(x, y) = Rgba8::From({c.r, c.g, c.b, alpha});
         }
     }

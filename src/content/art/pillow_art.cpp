@@ -24,7 +24,8 @@ Image PaintPillow(uint32_t seed, const PillowStyle& style) {
 
     // Each side bows inward halfway between the corners.
     std::vector<Vec2> outline;
-    const Vec2 corners[] = {body.min(), {body.x + body.width, body.y}, body.max(), {body.x, body.y + body.height}};
+    const Vec2 corners[] = {
+        body.min(), {body.x + body.width, body.y}, body.max(), {body.x, body.y + body.height}};
     for (int side = 0; side < 4; ++side) {
         const Vec2 a = corners[side], b = corners[(side + 1) % 4];
         const Vec2 inward = Vec2{-(b - a).y, (b - a).x} / (b - a).Length();
@@ -55,7 +56,8 @@ Image PaintPillow(uint32_t seed, const PillowStyle& style) {
     // Ticking stripes run across the pillow.
     Mask stripes = canvas.NewMask();
     const float spacing = 6, offset = static_cast<float>(random.Range(0, 6));
-    for (float x = body.x + offset; x < body.x + body.width; x += spacing) FillRect(stripes, {x, body.y, 2, body.height});
+    for (float x = body.x + offset; x < body.x + body.width; x += spacing)
+        FillRect(stripes, {x, body.y, 2, body.height});
     stripes.Intersect(pillow);
     Mask cloth = pillow;
     cloth.Subtract(stripes);

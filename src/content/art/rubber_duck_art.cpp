@@ -27,14 +27,17 @@ Image PaintRubberDuck(uint32_t seed, const RubberDuckStyle& style) {
     FillPolygon(duck, tail);
     FillCircle(duck, at(0.66f, 0.68f), b.height * 0.30f);
     Mask beak = canvas.NewMask();
-    const Vec2 beakOutline[] = {at(0.80f, 0.70f), at(1.0f, 0.60f), at(0.97f, 0.52f), at(0.80f, 0.54f)};
+    const Vec2 beakOutline[] = {at(0.80f, 0.70f), at(1.0f, 0.60f), at(0.97f, 0.52f),
+                                at(0.80f, 0.54f)};
     FillPolygon(beak, beakOutline);
     beak.Subtract(duck);
 
-    const MaterialPalette& skin = PaletteFor(style.golden ? ItemTone::Gold : ItemTone::YellowPlastic);
+    const MaterialPalette& skin =
+        PaletteFor(style.golden ? ItemTone::Gold : ItemTone::YellowPlastic);
     LightField light = canvas.NewLight();
     // Gold is lit harder than plastic: deeper shade, a broader shine.
-    AddDomeLight(light, duck, b.height * 0.25f, style.golden ? RoundShading{2.6f, 0.08f} : RoundShading{2.0f, 0.02f});
+    AddDomeLight(light, duck, b.height * 0.25f,
+                 style.golden ? RoundShading{2.6f, 0.08f} : RoundShading{2.0f, 0.02f});
     // The wing: a moulded curve on the body's side, shaded beneath its edge.
     for (int i = 0; i < 8; ++i) {
         const float t = static_cast<float>(i) / 7.0f;

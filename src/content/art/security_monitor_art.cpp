@@ -33,10 +33,12 @@ MonitorLayout LayoutFor(Vec2 bodyPixels) {
 }  // namespace
 
 Rect MonitorScreenRect(const SecurityMonitorStyle& style) {
-    const Vec2 body{static_cast<float>(UnitsToPixels(style.sizeUnits.x)), static_cast<float>(UnitsToPixels(style.sizeUnits.y))};
+    const Vec2 body{static_cast<float>(UnitsToPixels(style.sizeUnits.x)),
+                    static_cast<float>(UnitsToPixels(style.sizeUnits.y))};
     const Rect s = LayoutFor(body).screen;
     const float ppu = static_cast<float>(kPixelsPerUnit);
-    return {(s.x - body.x * 0.5f) / ppu, (s.y - body.y * 0.5f) / ppu, s.width / ppu, s.height / ppu};
+    return {(s.x - body.x * 0.5f) / ppu, (s.y - body.y * 0.5f) / ppu, s.width / ppu,
+            s.height / ppu};
 }
 
 Image PaintSecurityMonitor(uint32_t seed, const SecurityMonitorStyle& style) {
@@ -69,7 +71,8 @@ Image PaintSecurityMonitor(uint32_t seed, const SecurityMonitorStyle& style) {
     AddBevel(light, screen.Dilated(1), 1, 1, -1);  // the bezel slopes down into the screen
     AddSpeckle(light, frame, random.NextU32(), {0.03f, 0.01f, 1.0f});
     // Air vents along the top.
-    for (int x = static_cast<int>(layout.casing.x) + 5; x < static_cast<int>(layout.casing.x + layout.casing.width) - 5; x += 2)
+    for (int x = static_cast<int>(layout.casing.x) + 5;
+         x < static_cast<int>(layout.casing.x + layout.casing.width) - 5; x += 2)
         light.Set(x, static_cast<int>(layout.casing.y + layout.casing.height) - 2, -1);
     canvas.PaintSurface(frame, light, cream);
 
@@ -77,7 +80,8 @@ Image PaintSecurityMonitor(uint32_t seed, const SecurityMonitorStyle& style) {
     const MaterialPalette glass = MakePalette(FromHex(0x27353a), {0.05f, 0.06f, 0.16f, 0.14f});
     LightField screenLight = canvas.NewLight();
     AddDomeLight(screenLight, screen, 4, {1.0f, 0.0f});
-    for (int y = static_cast<int>(layout.screen.y); y < static_cast<int>(layout.screen.y + layout.screen.height); y += 2)
+    for (int y = static_cast<int>(layout.screen.y);
+         y < static_cast<int>(layout.screen.y + layout.screen.height); y += 2)
         for (int x = 0; x < screen.width; ++x) screenLight.Add(x, y, -0.5f);
     AddGlint(screenLight, screen, {layout.screen.x + 2, layout.screen.y + layout.screen.height - 3},
              {layout.screen.x + 6, layout.screen.y + layout.screen.height - 3});

@@ -27,7 +27,8 @@ Image PaintShopSignBoard(uint32_t seed, const ShopSignStyle& style) {
     Mask board = canvas.NewMask();
     FillRoundedRect(board, body, 1.5f);
     Mask face = canvas.NewMask();
-    FillRect(face, {body.x + border, body.y + border, body.width - 2 * border, body.height - 2 * border});
+    FillRect(face,
+             {body.x + border, body.y + border, body.width - 2 * border, body.height - 2 * border});
     Mask frame = board;
     frame.Subtract(face);
 
@@ -53,7 +54,8 @@ Image PaintShopSignBoard(uint32_t seed, const ShopSignStyle& style) {
 
 Image PaintSignLettering(const std::string& text) {
     constexpr int kScale = 2;
-    ArtCanvas canvas(std::max(1, PixelTextWidth(text, kScale)), kGlyphHeight * kScale, kOutlineMargin);
+    ArtCanvas canvas(std::max(1, PixelTextWidth(text, kScale)), kGlyphHeight * kScale,
+                     kOutlineMargin);
     Mask letters = canvas.NewMask();
     FillPixelText(letters, text, {kOutlineMargin, kOutlineMargin}, kScale);
     // Brush strokes: lit on the upper-left of each stroke, shaded on the lower-right.

@@ -36,7 +36,8 @@ void PaintFir(ArtCanvas& canvas, const Mask& inside, Vec2 foot, float size) {
     for (int tier = 0; tier < 3; ++tier) {
         const float y = foot.y + 2 + static_cast<float>(tier) * size * 0.26f;
         const float half = size * (0.42f - 0.1f * static_cast<float>(tier));
-        const Vec2 triangle[] = {{foot.x - half, y}, {foot.x + half, y}, {foot.x, y + size * 0.42f}};
+        const Vec2 triangle[] = {
+            {foot.x - half, y}, {foot.x + half, y}, {foot.x, y + size * 0.42f}};
         FillPolygon(needles, triangle);
     }
     needles.Intersect(inside);
@@ -64,8 +65,10 @@ void PaintSnowman(ArtCanvas& canvas, Vec2 foot, float size) {
     const Color coal = PaletteFor(ItemTone::BlackPlastic).outline;
     paint.Blend(static_cast<int>(head.x) - 1, static_cast<int>(head.y) + 1, coal);
     paint.Blend(static_cast<int>(head.x) + 1, static_cast<int>(head.y) + 1, coal);
-    paint.Blend(static_cast<int>(head.x) + 1, static_cast<int>(head.y), PaletteFor(ItemTone::OrangePlastic).base);
-    paint.Blend(static_cast<int>(head.x) + 2, static_cast<int>(head.y), PaletteFor(ItemTone::OrangePlastic).shadow);
+    paint.Blend(static_cast<int>(head.x) + 1, static_cast<int>(head.y),
+                PaletteFor(ItemTone::OrangePlastic).base);
+    paint.Blend(static_cast<int>(head.x) + 2, static_cast<int>(head.y),
+                PaletteFor(ItemTone::OrangePlastic).shadow);
     Mask scarf = canvas.NewMask();
     FillRect(scarf, {head.x - size * 0.17f, head.y - size * 0.2f, size * 0.34f, 1.5f});
     FillRect(scarf, {head.x + 1, head.y - size * 0.2f - 2, 1.5f, 2});
@@ -88,7 +91,8 @@ Image PaintSnowGlobe(uint32_t seed, const SnowGlobeStyle& style) {
     AddSphereLight(skyLight, inside, g.center, {g.radius, g.radius}, {1.0f, 0.0f});
     canvas.PaintSurface(inside, skyLight, sky);
     Mask drift = canvas.NewMask();
-    FillEllipse(drift, {g.center.x + random.Range(-2.0f, 2.0f), g.center.y - g.radius * 0.55f}, {g.radius * 1.1f, g.radius * 0.35f});
+    FillEllipse(drift, {g.center.x + random.Range(-2.0f, 2.0f), g.center.y - g.radius * 0.55f},
+                {g.radius * 1.1f, g.radius * 0.35f});
     drift.Intersect(inside);
     LightField driftLight = canvas.NewLight();
     AddBevel(driftLight, drift, 1, 0);
@@ -112,7 +116,8 @@ Image PaintSnowGlobe(uint32_t seed, const SnowGlobeStyle& style) {
     // Turned wooden base with a brass plaque on its front.
     Mask base = canvas.NewMask();
     const Rect b = g.body;
-    const Vec2 baseOutline[] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width - 3, g.baseTop}, {b.x + 3, g.baseTop}};
+    const Vec2 baseOutline[] = {
+        {b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width - 3, g.baseTop}, {b.x + 3, g.baseTop}};
     FillPolygon(base, baseOutline);
     LightField baseLight = canvas.NewLight();
     AddCylinderLight(baseLight, base, b.x, b.x + b.width, {2.0f, 0.0f});
@@ -131,8 +136,10 @@ Image PaintSnowGlobeFlurry(uint32_t seed, const SnowGlobeStyle& style) {
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const GlobeLayout g = LayoutOf(canvas);
-    const Color flake = style.secondVariant ? PaletteFor(ItemTone::Gold).highlight : Color{1, 1, 1, 0.95f};
-    const Color dim = style.secondVariant ? PaletteFor(ItemTone::Gold).light : Color{0.92f, 0.96f, 1, 0.7f};
+    const Color flake =
+        style.secondVariant ? PaletteFor(ItemTone::Gold).highlight : Color{1, 1, 1, 0.95f};
+    const Color dim =
+        style.secondVariant ? PaletteFor(ItemTone::Gold).light : Color{0.92f, 0.96f, 1, 0.7f};
     Painter paint = canvas.Paint();
     for (int i = 0; i < 14; ++i) {
         const Vec2 p = g.center + random.InsideUnitCircle() * (g.radius - 2.5f);

@@ -62,7 +62,8 @@ Image PaintStringLightHook(uint32_t seed) {
     Mask plate = canvas.NewMask();
     FillRoundedRect(plate, {body.x, body.y, body.width, 3}, 1.0f);
     Mask hook = canvas.NewMask();
-    const Vec2 c{body.center().x + static_cast<float>(random.Range(-1, 1)), body.y + body.height - 2.5f};
+    const Vec2 c{body.center().x + static_cast<float>(random.Range(-1, 1)),
+                 body.y + body.height - 2.5f};
     FillArc(hook, c, 2.6f, 1.2f, -20, 200);
     FillRect(hook, {c.x + 1.2f, body.y + 3, 1.4f, c.y - body.y - 3});
     hook.Subtract(plate);
@@ -105,7 +106,8 @@ Image PaintStringLightsPreview(uint32_t seed, Color glow, int bulbs) {
         for (int y = 0; y < hook.height; ++y)
             for (int x = 0; x < hook.width; ++x)
                 if (hook.Get(x, y).a != 0)
-                    painter.Blend(left + x, preview.height - hook.height + y, hook.Get(x, y).ToColor());
+                    painter.Blend(left + x, preview.height - hook.height + y,
+                                  hook.Get(x, y).ToColor());
     return preview;
 }
 

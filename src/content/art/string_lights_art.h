@@ -16,8 +16,8 @@ namespace qb {
 Image PaintStringLightStrip(uint32_t seed);
 // The hook at each end of the strand: a screw plate with an open hook, a quarter unit square.
 Image PaintStringLightHook(uint32_t seed);
-// A short strand between its two hooks, with `bulbs` bulbs set close together, lit with `glow` added as the
-// line's glow material adds it: the item's icon.
+// A short strand between its two hooks, with `bulbs` bulbs set close together, lit with `glow`
+// added as the line's glow material adds it: the item's icon.
 Image PaintStringLightsPreview(uint32_t seed, Color glow, int bulbs = 3);
 
 }  // namespace qb

@@ -46,7 +46,8 @@ Image PaintSuitcase(uint32_t seed, const SuitcaseStyle& style) {
 
     // Straps over the case a quarter in from each side.
     Mask straps = canvas.NewMask();
-    for (float at : {0.25f, 0.75f}) FillRect(straps, {std::floor(left + body.width * at) - 2, bottom, 4, caseTop - bottom});
+    for (float at : {0.25f, 0.75f})
+        FillRect(straps, {std::floor(left + body.width * at) - 2, bottom, 4, caseTop - bottom});
     straps.Intersect(suitcase);
     AddCastShadow(light, suitcase, straps, 1, 1);
     canvas.PaintSurface(suitcase, light, leather);
@@ -63,7 +64,8 @@ Image PaintSuitcase(uint32_t seed, const SuitcaseStyle& style) {
         FillRect(fittings, {x, buckleY, 6, 4});
         FillRect(fittings, {x + 2, buckleY + 1, 2, 2}, 0);
     }
-    for (Vec2 corner : {Vec2{left, bottom}, Vec2{right - 4, bottom}, Vec2{left, caseTop - 4}, Vec2{right - 4, caseTop - 4}})
+    for (Vec2 corner : {Vec2{left, bottom}, Vec2{right - 4, bottom}, Vec2{left, caseTop - 4},
+                        Vec2{right - 4, caseTop - 4}})
         FillRect(fittings, {corner.x, corner.y, 4, 4});
     fittings.Intersect(suitcase);
     LightField fittingLight = canvas.NewLight();

@@ -27,8 +27,9 @@ Image PaintTable(uint32_t seed, const TableStyle& style) {
 
     Mask legs = canvas.NewMask();
     for (float x : {left + overhang, right - overhang - leg}) {
-        const Vec2 outline[] = {{x + 1, bottom}, {x + leg - 1, bottom}, {x + leg, bottom + 4},
-                                {x + leg, top}, {x, top}, {x, bottom + 4}};
+        const Vec2 outline[] = {
+            {x + 1, bottom}, {x + leg - 1, bottom}, {x + leg, bottom + 4}, {x + leg, top},
+            {x, top},        {x, bottom + 4}};
         FillPolygon(legs, outline);
     }
     Mask apron = canvas.NewMask();
@@ -36,7 +37,8 @@ Image PaintTable(uint32_t seed, const TableStyle& style) {
                      apronHeight});
     // A stretcher between the legs halfway down: a shelf to stand things on.
     Mask stretcher = canvas.NewMask();
-    FillRect(stretcher, {left + overhang + leg, std::floor(bottom + body.height * 0.42f), body.width - 2 * (overhang + leg), 3});
+    FillRect(stretcher, {left + overhang + leg, std::floor(bottom + body.height * 0.42f),
+                         body.width - 2 * (overhang + leg), 3});
     Mask tabletop = canvas.NewMask();
     FillRect(tabletop, {left, top - topThickness, body.width, topThickness});
 

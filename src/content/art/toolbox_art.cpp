@@ -19,7 +19,8 @@ Image PaintToolbox(uint32_t seed, const ToolboxStyle& style) {
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const Rect body = canvas.Area();
-    const float left = body.x, bottom = body.y, top = body.y + body.height, middle = body.center().x;
+    const float left = body.x, bottom = body.y, top = body.y + body.height,
+                middle = body.center().x;
     const float boxTop = top - 4, lidBottom = boxTop - 5;
     const MaterialPalette& red = PaletteFor(ItemTone::RedPaint);
 
@@ -45,7 +46,8 @@ Image PaintToolbox(uint32_t seed, const ToolboxStyle& style) {
     AddCastShadow(boxLight, box, latch, 1, 1);
     // Worn paint: a few scuffs near the bottom edge.
     for (int i = random.Range(2, 5); i > 0; --i)
-        boxLight.Add(static_cast<int>(left) + random.Range(2, width - 2), static_cast<int>(bottom) + random.Range(1, 4), 1);
+        boxLight.Add(static_cast<int>(left) + random.Range(2, width - 2),
+                     static_cast<int>(bottom) + random.Range(1, 4), 1);
     canvas.PaintSurface(box, boxLight, red);
 
     LightField lidLight = canvas.NewLight();
@@ -56,8 +58,9 @@ Image PaintToolbox(uint32_t seed, const ToolboxStyle& style) {
     LightField latchLight = canvas.NewLight();
     AddBevel(latchLight, latch);
     canvas.PaintSurface(latch, latchLight, PaletteFor(ItemTone::Brass));
-    const PixelPoint hinges[] = {{static_cast<int>(left) + 3, static_cast<int>(lidBottom) - 1},
-                                 {static_cast<int>(left + body.width) - 5, static_cast<int>(lidBottom) - 1}};
+    const PixelPoint hinges[] = {
+        {static_cast<int>(left) + 3, static_cast<int>(lidBottom) - 1},
+        {static_cast<int>(left + body.width) - 5, static_cast<int>(lidBottom) - 1}};
     PaintStuds(canvas.Picture(), hinges, PaletteFor(Material::Metal));
     return canvas.TakeOutlined();
 }

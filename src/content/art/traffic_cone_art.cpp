@@ -18,16 +18,20 @@ Image PaintTrafficCone(uint32_t seed, const TrafficConeStyle& style) {
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const Rect body = canvas.Area();
-    const float left = body.x, bottom = body.y, top = body.y + body.height, middle = body.center().x;
+    const float left = body.x, bottom = body.y, top = body.y + body.height,
+                middle = body.center().x;
     const float footHeight = 3;
     const float baseHalf = body.width * 0.38f, tipHalf = std::max(1.5f, body.width * 0.1f);
 
     Mask foot = canvas.NewMask();
     FillRoundedRect(foot, {left, bottom, body.width, footHeight}, 1.0f);
     Mask cone = canvas.NewMask();
-    const Vec2 outline[] = {{middle - baseHalf, bottom + footHeight}, {middle + baseHalf, bottom + footHeight},
-                            {middle + tipHalf, top - 1}, {middle + tipHalf - 1, top},
-                            {middle - tipHalf + 1, top}, {middle - tipHalf, top - 1}};
+    const Vec2 outline[] = {{middle - baseHalf, bottom + footHeight},
+                            {middle + baseHalf, bottom + footHeight},
+                            {middle + tipHalf, top - 1},
+                            {middle + tipHalf - 1, top},
+                            {middle - tipHalf + 1, top},
+                            {middle - tipHalf, top - 1}};
     FillPolygon(cone, outline);
 
     // White bands a third and two thirds of the way up, narrowing with the cone.

@@ -25,7 +25,8 @@ Image PaintTrashCan(uint32_t seed, const TrashCanStyle& style) {
     const MaterialPalette& zinc = PaletteFor(ItemTone::Galvanized);
 
     Mask can = canvas.NewMask();
-    const Vec2 outline[] = {{left + 2, bottom}, {right - 2, bottom}, {right - 1, lidBottom}, {left + 1, lidBottom}};
+    const Vec2 outline[] = {
+        {left + 2, bottom}, {right - 2, bottom}, {right - 1, lidBottom}, {left + 1, lidBottom}};
     FillPolygon(can, outline);
     LightField light = canvas.NewLight();
     AddCylinderLight(light, can, left, right, {2.0f, 0.0f});

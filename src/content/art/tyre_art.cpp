@@ -34,7 +34,8 @@ Image PaintTyre(uint32_t seed, const TyreStyle& style) {
     for (int y = 0; y < rubber.height; ++y) {
         for (int x = 0; x < rubber.width; ++x) {
             if (!rubber.Covers(x, y)) continue;
-            const Vec2 d = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - center;
+            const Vec2 d =
+                Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - center;
             if (d.Length() < outer - treadDepth) continue;
             float angle = std::atan2(d.y, d.x) * kRadToDeg + 360.0f + turn;
             const float phase = std::fmod(angle, 360.0f / blocks) / (360.0f / blocks);
@@ -66,7 +67,8 @@ Image PaintTyre(uint32_t seed, const TyreStyle& style) {
     canvas.PaintSurface(wheel, wheelLight, steel);
 
     LightField hubLight = canvas.NewLight();
-    AddSphereLight(hubLight, hub, center, {wheelRadius * 0.42f, wheelRadius * 0.42f}, {2.0f, 0.08f});
+    AddSphereLight(hubLight, hub, center, {wheelRadius * 0.42f, wheelRadius * 0.42f},
+                   {2.0f, 0.08f});
     canvas.PaintSurface(hub, hubLight, steel);
 
     std::vector<PixelPoint> nuts;

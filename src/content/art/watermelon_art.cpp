@@ -37,7 +37,9 @@ Image PaintWatermelon(uint32_t seed, const WatermelonStyle& style) {
             const float u = (static_cast<float>(x) + 0.5f - center.x) / radii.x;
             const float v = (static_cast<float>(y) + 0.5f - center.y) / radii.y;
             const float latitude = v / std::sqrt(std::max(0.05f, 1 - u * u));
-            const float wobble = (ValueNoise(wobbleSeed, {static_cast<float>(x) * 0.35f, latitude * 3.0f}) - 0.5f) * 0.5f;
+            const float wobble =
+                (ValueNoise(wobbleSeed, {static_cast<float>(x) * 0.35f, latitude * 3.0f}) - 0.5f) *
+                0.5f;
             const float band = latitude * 3.2f + wobble + phase;
             if (band - std::floor(band) < 0.42f) light.Add(x, y, -1.2f);
         }
@@ -55,7 +57,8 @@ Image PaintWatermelon(uint32_t seed, const WatermelonStyle& style) {
     canvas.PaintSurface(spot, light, groundSpot);
 
     Mask stem = canvas.NewMask();
-    FillThickLine(stem, {center.x + radii.x - 1, center.y + 1}, {body.x + body.width - 1.0f, center.y + 3}, 2);
+    FillThickLine(stem, {center.x + radii.x - 1, center.y + 1},
+                  {body.x + body.width - 1.0f, center.y + 3}, 2);
     stem.Subtract(melon);
     LightField stemLight = canvas.NewLight();
     AddBevel(stemLight, stem);

@@ -28,10 +28,12 @@ Image PaintWoodenChair(uint32_t seed, const WoodenChairStyle& style) {
     const float farPostX = std::floor(left + body.width * 0.42f);
     Mask rails = canvas.NewMask();
     for (float at : {0.70f, 0.86f})
-        FillRect(rails, {left + post, std::floor(bottom + body.height * at), farPostX - left - post, 2});
+        FillRect(rails,
+                 {left + post, std::floor(bottom + body.height * at), farPostX - left - post, 2});
     FillRoundedRect(rails, {farPostX, seatY, post - 1, top - 2 - seatY}, 1.0f);
     Mask stretcher = canvas.NewMask();
-    FillRect(stretcher, {left + post, std::floor(bottom + body.height * 0.16f), body.width - 2 * post, 2});
+    FillRect(stretcher,
+             {left + post, std::floor(bottom + body.height * 0.16f), body.width - 2 * post, 2});
     Mask legs = canvas.NewMask();
     FillRoundedRect(legs, {left, bottom, post, top - bottom}, 1.5f);
     FillRect(legs, {right - post, bottom, post, seatY - bottom});
