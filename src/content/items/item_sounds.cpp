@@ -1,0 +1,26 @@
+// Item sounds; see item_sounds.h.
+#include "content/items/item_sounds.h"
+
+namespace qb {
+namespace {
+
+SoundLibrary& Library() {
+    static SoundLibrary library;
+    return library;
+}
+
+}  // namespace
+
+const std::vector<AudioClip>& NamedSounds(std::string_view name) {
+    return Library().Variations(name);
+}
+
+std::vector<AudioClip> CollisionSounds(const ItemSoundSet& sounds) {
+    return NamedSounds(SoundLibrary::ImpactName(sounds.material, sounds.strength));
+}
+
+std::vector<AudioClip> BulletHitSounds(SoundMaterial material) {
+    return NamedSounds(SoundLibrary::ImpactName(material, ImpactStrength::Hard));
+}
+
+}  // namespace qb

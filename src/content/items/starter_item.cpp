@@ -1,0 +1,35 @@
+// Starter item registration; see starter_item.h.
+#include "content/items/starter_item.h"
+
+#include "content/items/item_picture.h"
+#include "platform/core/game_object.h"
+#include "world/item_catalogue.h"
+#include "world/object_mediator.h"
+#include "world/physical_behaviour.h"
+
+namespace qb {
+
+void RegisterStarterItem(const StarterItem& item) {
+    Templates::Register(item.name, [build = item.build, id = item.id](Scene& scene) -> GameObject& {
+        GameObject& root = build(scene);
+        PhysicalBehaviour* physical = root.GetComponent<PhysicalBehaviour>();
+        if (!physical)
+            if (auto* mediator = root.GetComponent<ObjectMediator>())
+                physical = mediator->mainObject.Get();
+        if (physical) physical->itemID = id;
+        return root;
+    });
+    const ItemPicture& shown = CachedPicture(ItemPictureKey(item.name), item.picture);
+    ItemData data;
+    data.name = item.name;
+    data.prefab = item.name;
+    data.itemName = item.name;
+    data.itemDescriprion = item.description;
+    data.itemIcon = CachedIcon(item.name, [&] { return shown.image; });
+    data.dragIcon = shown.sprite;
+    data.itemId = item.id;
+    data.itemCategory = item.category;
+    ItemCatalogue::Register(std::move(data));
+}
+
+}  // namespace qb
