@@ -117,6 +117,13 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 error = where + " (\"key\"): unknown key";
                 return std::nullopt;
             }
+        } else if (what == "text") {
+            ev.kind = ScriptEvent::Kind::Text;
+            if (!e.contains("text") || !e["text"].is_string()) {
+                error = where + " (\"text\"): \"text\" must be a string";
+                return std::nullopt;
+            }
+            ev.text = e["text"].get<std::string>();
         } else if (what == "screenshot") {
             ev.kind = ScriptEvent::Kind::Screenshot;
             if (!e.contains("file") || !e["file"].is_string() || e["file"].get<std::string>().empty()) {
@@ -169,6 +176,9 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
                 work.events.push_back(TouchEvent{.device = 1, .finger = e.finger, .action = action, .position = toScreen(e.at)});
                 return work;
             }
+            case ScriptEvent::Kind::Text:
+                work.events.push_back(TextEvent{.utf8 = e.text});
+                return work;
             case ScriptEvent::Kind::Key:
                 for (Key k : e.keys) work.events.push_back(KeyEvent{.key = k, .pressed = true});
                 for (auto it = e.keys.rbegin(); it != e.keys.rend(); ++it) pendingKeyUps_.push_back(*it);

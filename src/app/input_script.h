@@ -14,7 +14,7 @@
 namespace qb {
 
 struct ScriptEvent {
-    enum class Kind { Wait, Pointer, Touch, Key, Screenshot };
+    enum class Kind { Wait, Pointer, Touch, Key, Text, Screenshot };
     Kind kind = Kind::Wait;
     float seconds = 0;           // Wait
     std::string phase;           // Pointer, Touch: "down", "move", "up"
@@ -22,6 +22,7 @@ struct ScriptEvent {
     Vec2 at;                     // Pointer, Touch: window pixels, y down
     std::vector<Key> keys;       // Key: modifiers first, then the key
     std::string file;            // Screenshot
+    std::string text;            // Text: UTF-8 typed into the focused field
 };
 
 struct InputScript {

@@ -101,6 +101,7 @@ class Inventory : public SceneService<Inventory> {
     void CarryDraggedCell(const UiContext* ui, const Input& input);
 
     PagedScrollView pageView_;
+    bool folded_ = false;  // only the tab row is shown
     int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet
     ImVec2 pressStart_{0, 0};
 };

@@ -1,11 +1,13 @@
 // Drawing the inventory with Dear ImGui: a panel along the bottom of the screen with the
-// category tabs, the search field and the flip-side switch above a paged grid of cells. A
+// category tabs, the search field and the flip-side switch above a paged row of cells; it
+// folds down to the tab row. A
 // press on a cell that moves up out of the row (or off the panel) becomes a cell drag; a
 // sideways swipe still turns the page.
 #include <imgui.h>
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cstring>
 
 #include "platform/input/current_input.h"
@@ -44,10 +46,13 @@ void Inventory::Draw(UiContext& ui) {
     const float target = ui.Metrics().touchTarget;
     const ImGuiIO& io = ImGui::GetIO();
     const ImGuiStyle& style = ImGui::GetStyle();
-    // Full width along the bottom edge, as tall as its rows need.
+    // Full width along the bottom edge, as tall as its rows need: a compact row of tabs, the
+    // search field and the flip-side switch over one row of cells. Folded, only the row of
+    // tabs stays, so the world gets the screen.
     ImGui::SetNextWindowPos({0, io.DisplaySize.y}, ImGuiCond_Always, {0, 1});
     ImGui::SetNextWindowSizeConstraints({io.DisplaySize.x, 0},
                                         {io.DisplaySize.x, io.DisplaySize.y});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {style.WindowPadding.x * 0.5f, style.WindowPadding.y * 0.5f});
     if (ImGui::Begin("##inventory", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
         // Puts the next item of `width` on the same line when it still fits there.
         bool firstOnRow = true;
@@ -59,44 +64,65 @@ void Inventory::Draw(UiContext& ui) {
             }
             firstOnRow = false;
         };
+        // The tab row uses a smaller font so every category fits on one row of a phone held
+        // sideways; the buttons stay a full touch target tall.
+        const float tabHeight = std::max(kMinTouchTarget, target * 0.8f);
+        ImGui::SetWindowFontScale(0.8f);
+        const ImVec2 tabPadding{style.FramePadding.x * 0.5f, (tabHeight - ImGui::GetFontSize()) * 0.5f};
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, tabPadding);
+        place(tabHeight);
+        if (ImGui::Button(folded_ ? "+##fold" : "-##fold", {tabHeight, tabHeight})) folded_ = !folded_;
         const int shownPage = inventorySearch.searchPage ? -1 : currentPage();
         for (int i = 0; i < static_cast<int>(inventoryCategories.size()); ++i) {
             const char* name =
                 ItemCategoryName(inventoryCategories[static_cast<size_t>(i)].itemCategory).data();
-            place(ImGui::CalcTextSize(name).x + style.FramePadding.x * 2);
+            place(ImGui::CalcTextSize(name).x + tabPadding.x * 2);
             // The open page's tab is lit; the others stay quiet.
             ImGui::PushStyleColor(ImGuiCol_Button,
                                   i == shownPage ? UiPalette::kAccent : UiPalette::kPanelRaised);
             ImGui::PushID(i);
-            if (ImGui::Button(name)) OpenPage(i);
+            if (ImGui::Button(name)) {
+                OpenPage(i);
+                folded_ = false;
+            }
             ImGui::PopID();
             ImGui::PopStyleColor();
         }
-        place(target * 4);
+        place(target * 2.6f);
         std::array<char, 128> buffer{};
         std::strncpy(buffer.data(), inventorySearch.text.c_str(), buffer.size() - 1);
-        ImGui::SetNextItemWidth(target * 4);
-        if (ImGui::InputTextWithHint("##search", "Search", buffer.data(), buffer.size()))
+        ImGui::SetNextItemWidth(target * 2.6f);
+        if (ImGui::InputTextWithHint("##search", "Search", buffer.data(), buffer.size())) {
             OnSearchInput(buffer.data());
-        if (SpawnManager* spawner = SpawnManager::Instance) {
-            const char* label = "Flip side";
-            place(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
-                  ImGui::CalcTextSize(label).x);
-            bool flipped = spawner->isFlipped;
-            if (ImGui::Checkbox(label, &flipped)) spawner->FlipSide();
+            folded_ = false;
         }
+        if (SpawnManager* spawner = SpawnManager::Instance) {
+            // A lit button while the flip side is on: new items face left.
+            const char* label = "Flip";
+            place(ImGui::CalcTextSize(label).x + tabPadding.x * 2);
+            ImGui::PushStyleColor(ImGuiCol_Button,
+                                  spawner->isFlipped ? UiPalette::kAccent : UiPalette::kPanelRaised);
+            if (ImGui::Button(label)) spawner->FlipSide();
+            ImGui::PopStyleColor();
+        }
+        ImGui::PopStyleVar();
+        ImGui::SetWindowFontScale(1.0f);
 
-        // Copied: a press may open another page while the cells are drawn.
-        const std::vector<int> cells = shownCells();
-        const ImVec2 cellSize{target * 1.5f, target * 1.5f};
-        const ImVec2 viewSize{ImGui::GetContentRegionAvail().x,
-                              cellSize.y + style.ItemSpacing.y + target};
-        pageView_.Draw(
-            ui, "##cells", static_cast<int>(cells.size()), cellSize,
-            [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
-            viewSize);
+        if (!folded_) {
+            // Copied: a press may open another page while the cells are drawn.
+            const std::vector<int> cells = shownCells();
+            const ImVec2 cellSize{target * 1.5f, target * 1.5f};
+            const ImVec2 viewSize{ImGui::GetContentRegionAvail().x,
+                                  cellSize.y + style.ItemSpacing.y + target * 0.3f};
+            pageView_.arrowsBeside = true;
+            pageView_.Draw(
+                ui, "##cells", static_cast<int>(cells.size()), cellSize,
+                [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
+                viewSize);
+        }
     }
     ImGui::End();
+    ImGui::PopStyleVar();
 }
 
 void Inventory::Update() {
@@ -118,11 +144,15 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     if (icon.IsValid())
         draw->AddImage(ToImTexture(icon.glTexture), iconMin, {iconMin.x + side, iconMin.y + side},
                        icon.uv0, icon.uv1);
+    // Names are set small so most fit under the icon; a long one is cut at the cell's edge.
     const char* label = cell.label.c_str();
-    ImVec2 labelSize = ImGui::CalcTextSize(label);
-    float labelX = min.x + std::max(0.0f, (size.x - labelSize.x) * 0.5f);
-    draw->PushClipRect(min, {min.x + size.x, min.y + size.y}, true);
-    draw->AddText({labelX, min.y + size.y - ImGui::GetFontSize() * 1.1f}, UiPalette::kText, label);
+    const float labelFontSize = ImGui::GetFontSize() * 0.72f;
+    ImVec2 labelSize =
+        ImGui::GetFont()->CalcTextSizeA(labelFontSize, FLT_MAX, 0.0f, label);
+    float labelX = min.x + std::max(2.0f, (size.x - labelSize.x) * 0.5f);
+    draw->PushClipRect(min, {min.x + size.x - 2.0f, min.y + size.y}, true);
+    draw->AddText(ImGui::GetFont(), labelFontSize, {labelX, min.y + size.y - labelFontSize * 1.25f},
+                  UiPalette::kText, label);
     draw->PopClipRect();
 
     if (ImGui::IsItemActivated()) {

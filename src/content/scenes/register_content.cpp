@@ -1,5 +1,6 @@
 #include "content/scenes/register_content.h"
 
+#include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "frontend/frontend_scenario_actions.h"
@@ -12,7 +13,10 @@ void RegisterContent() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // The demo's plain crates first: the catalogue's richer templates of the same names
+    // replace them.
     RegisterDemoTemplates();
+    RegisterStarterCatalogue();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);

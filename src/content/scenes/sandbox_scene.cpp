@@ -49,7 +49,8 @@ void BuildSandboxScene(Scene& scene) {
     clock.pausedSprite = GlyphSprite(UiGlyph::Play);
     services.AddComponent<SandboxHud>();
 
-    BuildMainCamera(scene, 7.0f, {0, 5.5f});
+    // The ground line sits a third up the screen, clear of the inventory panel.
+    BuildMainCamera(scene, 7.0f, {0, 2.6f});
     BuildSkyBackdrop(scene, {0, 6.0f});
     BuildGrassGround(scene, {.top = 0.0f, .width = 120.0f, .depth = 6.0f});
 }

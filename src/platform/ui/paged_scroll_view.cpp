@@ -23,10 +23,14 @@ void PagedScrollView::Draw(UiContext& ui, const char* id, int count, ImVec2 cell
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     if (size.x <= 0) size.x = avail.x;
     if (size.y <= 0) size.y = avail.y;
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const float stripHeight = m.touchTarget;
-    const ImVec2 pageSize{size.x, std::max(cellSize.y, size.y - stripHeight - style.ItemSpacing.y)};
+    const ImVec2 viewOrigin = ImGui::GetCursorScreenPos();
     const float spacing = style.ItemSpacing.x;
+    const float arrowWidth = ImGui::GetFrameHeight();
+    const float stripHeight = arrowsBeside ? m.touchTarget * 0.3f : m.touchTarget;
+    const float inset = arrowsBeside ? arrowWidth + spacing : 0.0f;
+    const ImVec2 origin{viewOrigin.x + inset, viewOrigin.y};
+    const ImVec2 pageSize{size.x - 2 * inset,
+                          std::max(cellSize.y, size.y - stripHeight - style.ItemSpacing.y)};
 
     layout_ = PageLayout::Fit({pageSize.x, pageSize.y}, {cellSize.x, cellSize.y}, spacing);
     pageCount_ = layout_.PageCount(count);
@@ -52,28 +56,29 @@ void PagedScrollView::Draw(UiContext& ui, const char* id, int count, ImVec2 cell
     }
     ImGui::PopClipRect();
 
-    // Strip: arrows at both ends, a dot per page between them.
+    // Arrows at both ends of the strip below, or at both sides of the page; a dot per page.
     const float stripY = origin.y + pageSize.y + style.ItemSpacing.y;
-    ImGui::SetCursorScreenPos({origin.x, stripY});
+    const float arrowY = arrowsBeside ? origin.y + (pageSize.y - arrowWidth) * 0.5f : stripY;
+    ImGui::SetCursorScreenPos({viewOrigin.x, arrowY});
     ImGui::BeginDisabled(page_ == 0);
     if (ImGui::ArrowButton("previous", ImGuiDir_Left)) --page_;
     ImGui::EndDisabled();
-    ImGui::SetCursorScreenPos({origin.x + size.x - ImGui::GetFrameHeight(), stripY});
+    ImGui::SetCursorScreenPos({viewOrigin.x + size.x - arrowWidth, arrowY});
     ImGui::BeginDisabled(page_ >= pageCount_ - 1);
     if (ImGui::ArrowButton("next", ImGuiDir_Right)) ++page_;
     ImGui::EndDisabled();
 
     ImDrawList* draw = ImGui::GetWindowDrawList();
-    const float dotsRoom = size.x - 2 * (ImGui::GetFrameHeight() + spacing);
+    const float dotsRoom = size.x - 2 * (arrowWidth + spacing);
     const float pitch = std::min(0.45f * m.touchTarget, dotsRoom / std::max(1, pageCount_));
-    const float dotRadius = std::max(2.0f, pitch * 0.28f);
-    float x = origin.x + size.x * 0.5f - pitch * (pageCount_ - 1) * 0.5f;
+    const float dotRadius = std::max(2.0f, std::min(pitch * 0.28f, stripHeight * 0.3f));
+    float x = viewOrigin.x + size.x * 0.5f - pitch * (pageCount_ - 1) * 0.5f;
     for (int p = 0; p < pageCount_; ++p, x += pitch)
         draw->AddCircleFilled({x, stripY + stripHeight * 0.5f},
                               p == page_ ? dotRadius * 1.4f : dotRadius,
                               p == page_ ? UiPalette::kText : UiPalette::kTextDim, 20);
 
-    ImGui::SetCursorScreenPos({origin.x, stripY + stripHeight});
+    ImGui::SetCursorScreenPos({viewOrigin.x, stripY + stripHeight});
     ImGui::Dummy({size.x, 0});
     ImGui::PopID();
 }

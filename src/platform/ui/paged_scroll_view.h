@@ -1,6 +1,7 @@
 // PagedScrollView: a horizontally paged grid of cells (inventory items, saved maps). Cells
-// fill each page row by row in index order (page_layout.h); below the page are the previous
-// and next arrows and one dot per page, and a horizontal swipe across the page turns it. The
+// fill each page row by row in index order (page_layout.h); below the page (or beside it, see
+// arrowsBeside) are the previous and next arrows and one dot per page, and a horizontal swipe
+// across the page turns it. The
 // view holds no cells: the caller keeps the list, so its order is exactly what is shown.
 #pragma once
 
@@ -22,6 +23,10 @@ class PagedScrollView {
     // Draws the view at the cursor; `size` 0 on an axis fills what is left of the window.
     void Draw(UiContext& ui, const char* id, int count, ImVec2 cellSize, const DrawCell& drawCell,
               ImVec2 size = {0, 0});
+
+    // Arrows at the left and right of the page instead of below it, with only a thin row of
+    // dots under the page: a one-row strip of cells then takes little height.
+    bool arrowsBeside = false;
 
     int Page() const { return page_; }
     int PageCount() const { return pageCount_; }
