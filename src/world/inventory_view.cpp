@@ -165,7 +165,10 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
         const bool offPanel =
             !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
         if (rise > ui.Metrics().touchTarget * 0.4f || offPanel) {
-            if (cell.BeginDrag(scene(), cellIndex)) pressedCell_ = -1;
+            if (cell.BeginDrag(scene(), cellIndex)) {
+                pressedCell_ = -1;
+                pageView_.CancelSwipe();  // the page stays put under a cell being dragged out
+            }
         }
     }
 }

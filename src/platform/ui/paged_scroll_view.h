@@ -30,6 +30,11 @@ class PagedScrollView {
 
     int Page() const { return page_; }
     int PageCount() const { return pageCount_; }
+    // Forgets a swipe in progress: the press became something else (a cell dragged out).
+    void CancelSwipe() {
+        swipeArmed_ = swiping_ = false;
+        swipeOffset_ = 0;
+    }
     // Turns to a page (clamped at the next Draw).
     void SetPage(int page) { page_ = page; }
     // Turns to the page that holds cell `index`, by the layout of the last Draw.
