@@ -39,15 +39,20 @@ const Vec2 kLinkSize{1.0f, 0.25f};
 Vec2 BoxPosition(int column, int row) {
     return {-15.0f + 1.25f * static_cast<float>(column), 0.6f + 1.1f * static_cast<float>(row)};
 }
-Vec2 ChainAnchor(int chain) { return {-220.0f + 11.0f * static_cast<float>(chain), 40.0f}; }
-Vec2 LinkPosition(int chain, int link) { return ChainAnchor(chain) + Vec2{0.5f + static_cast<float>(link), 0}; }
+Vec2 ChainAnchor(int chain) {
+    return {-220.0f + 11.0f * static_cast<float>(chain), 40.0f};
+}
+Vec2 LinkPosition(int chain, int link) {
+    return ChainAnchor(chain) + Vec2{0.5f + static_cast<float>(link), 0};
+}
 
 // The quietest mean step time of each side, in nanoseconds.
 struct Results {
     double ours = std::numeric_limits<double>::infinity();
     double bare = std::numeric_limits<double>::infinity();
     ~Results() {
-        if (ours < std::numeric_limits<double>::infinity() && bare < std::numeric_limits<double>::infinity())
+        if (ours < std::numeric_limits<double>::infinity() &&
+            bare < std::numeric_limits<double>::infinity())
             std::printf("step ratio ours/bare: %.2f\n", ours / bare);
     }
 };
@@ -57,7 +62,8 @@ template <class StepOnce>
 void TimeSteps(benchmark::State& state, StepOnce step, double& best) {
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) step();
-    double elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    double elapsed =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     best = std::min(best, elapsed / static_cast<double>(state.iterations()));
 }
 
@@ -95,7 +101,8 @@ std::unique_ptr<Scene> BuildScene() {
 
 void StepOurs(benchmark::State& state) {
     auto scene = BuildScene();
-    TimeSteps(state, [&] { scene->Frame(kStep); }, results.ours);
+    TimeSteps(
+        state, [&] { scene->Frame(kStep); }, results.ours);
 }
 
 // --- Bare Box2D ------------------------------------------------------------------------------
@@ -106,7 +113,9 @@ b2Body* BareBox(b2World& world, Vec2 position, Vec2 size) {
     def.position.Set(position.x, position.y);
     def.angularDamping = kAngularDamping;
     b2Body* body = world.CreateBody(&def);
-    b2Vec2 corners[4] = {{-size.x / 2, -size.y / 2}, {size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2},
+    b2Vec2 corners[4] = {{-size.x / 2, -size.y / 2},
+                         {size.x / 2, -size.y / 2},
+                         {size.x / 2, size.y / 2},
                          {-size.x / 2, size.y / 2}};
     b2PolygonShape shape;
     shape.Set(corners, 4);
@@ -134,11 +143,13 @@ std::unique_ptr<b2World> BuildBareWorld() {
         for (int r = 0; r < kBoxRows; ++r) BareBox(*world, BoxPosition(c, r), {1, 1});
     std::vector<b2Body*> links;
     for (int chain = 0; chain < kChains; ++chain)
-        for (int link = 0; link < kLinks; ++link) links.push_back(BareBox(*world, LinkPosition(chain, link), kLinkSize));
+        for (int link = 0; link < kLinks; ++link)
+            links.push_back(BareBox(*world, LinkPosition(chain, link), kLinkSize));
     for (int chain = 0; chain < kChains; ++chain) {
         for (int link = 0; link < kLinks; ++link) {
             b2Body* body = links[static_cast<size_t>(chain * kLinks + link)];
-            b2Body* previous = link == 0 ? ground : links[static_cast<size_t>(chain * kLinks + link - 1)];
+            b2Body* previous =
+                link == 0 ? ground : links[static_cast<size_t>(chain * kLinks + link - 1)];
             Vec2 anchor = LinkPosition(chain, link) - Vec2{0.5f, 0};
             b2RevoluteJointDef joint;
             joint.Initialize(body, previous, b2Vec2(anchor.x, anchor.y));
@@ -150,16 +161,19 @@ std::unique_ptr<b2World> BuildBareWorld() {
 
 void StepBare(benchmark::State& state) {
     auto world = BuildBareWorld();
-    TimeSteps(state, [&] { world->Step(kStep, 8, 3); }, results.bare);
+    TimeSteps(
+        state, [&] { world->Step(kStep, 8, 3); }, results.bare);
 }
 
 const bool registered = [] {
     for (int run = 0; run < kRuns; ++run) {
         std::string suffix = "/run:" + std::to_string(run);
         benchmark::RegisterBenchmark(("PhysicsStepOurs" + suffix).c_str(), StepOurs)
-            ->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+            ->Iterations(kSteps)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("PhysicsStepBare" + suffix).c_str(), StepBare)
-            ->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+            ->Iterations(kSteps)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

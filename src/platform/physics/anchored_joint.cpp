@@ -17,7 +17,8 @@ void AnchoredJoint::SetAnchor(Vec2 anchor) {
 
 void AnchoredJoint::SetConnectedAnchor(Vec2 anchor) {
     if (!IsFinite(anchor)) {
-        Log::Warning("Joint on '" + gameObject().name + "': a non-finite connected anchor was ignored");
+        Log::Warning("Joint on '" + gameObject().name +
+                     "': a non-finite connected anchor was ignored");
         return;
     }
     connectedAnchor_ = anchor;

@@ -19,8 +19,12 @@ class Rigidbody;
 
 static_assert(sizeof(uintptr_t) >= 8, "Box2D user data must hold a whole 64-bit handle");
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 inline uintptr_t PackHandle(Handle h) {
     return (static_cast<uintptr_t>(h.index) << 32) | h.generation;
@@ -30,9 +34,15 @@ inline Handle UnpackHandle(uintptr_t packed) {
 }
 
 // Box2D 2.4 offers user data only through non-const accessors; reading it changes nothing.
-inline Handle HandleOf(const b2Fixture* f) { return UnpackHandle(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
-inline Handle HandleOf(const b2Body* b) { return UnpackHandle(const_cast<b2Body*>(b)->GetUserData().pointer); }
-inline Handle HandleOf(const b2Joint* j) { return UnpackHandle(const_cast<b2Joint*>(j)->GetUserData().pointer); }
+inline Handle HandleOf(const b2Fixture* f) {
+    return UnpackHandle(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+inline Handle HandleOf(const b2Body* b) {
+    return UnpackHandle(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+inline Handle HandleOf(const b2Joint* j) {
+    return UnpackHandle(const_cast<b2Joint*>(j)->GetUserData().pointer);
+}
 
 // The component behind a Box2D object, or nullptr when it is gone (or the ground body).
 Collider* ColliderOf(Handle collider);

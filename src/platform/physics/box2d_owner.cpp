@@ -4,8 +4,14 @@
 
 namespace qb {
 
-void DestroyBox2DObject(b2Body* body) { body->GetWorld()->DestroyBody(body); }
-void DestroyBox2DObject(b2Fixture* fixture) { fixture->GetBody()->DestroyFixture(fixture); }
-void DestroyBox2DObject(b2Joint* joint) { joint->GetBodyA()->GetWorld()->DestroyJoint(joint); }
+void DestroyBox2DObject(b2Body* body) {
+    body->GetWorld()->DestroyBody(body);
+}
+void DestroyBox2DObject(b2Fixture* fixture) {
+    fixture->GetBody()->DestroyFixture(fixture);
+}
+void DestroyBox2DObject(b2Joint* joint) {
+    joint->GetBodyA()->GetWorld()->DestroyJoint(joint);
+}
 
 }  // namespace qb

@@ -19,7 +19,8 @@ void BoxCollider::SetSize(Vec2 size) {
 
 void BoxCollider::SetEdgeRadius(float radius) {
     if (!std::isfinite(radius)) {
-        Log::Warning("BoxCollider on '" + gameObject().name + "': a non-finite edge radius was ignored");
+        Log::Warning("BoxCollider on '" + gameObject().name +
+                     "': a non-finite edge radius was ignored");
         return;
     }
     edgeRadius_ = std::max(0.0f, radius);

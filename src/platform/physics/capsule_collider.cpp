@@ -10,7 +10,8 @@ namespace qb {
 
 void CapsuleCollider::SetSize(Vec2 size) {
     if (!IsFinite(size)) {
-        Log::Warning("CapsuleCollider on '" + gameObject().name + "': a non-finite size was ignored");
+        Log::Warning("CapsuleCollider on '" + gameObject().name +
+                     "': a non-finite size was ignored");
         return;
     }
     size_ = size;

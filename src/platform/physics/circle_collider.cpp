@@ -10,13 +10,16 @@ namespace qb {
 
 void CircleCollider::SetRadius(float radius) {
     if (!std::isfinite(radius)) {
-        Log::Warning("CircleCollider on '" + gameObject().name + "': a non-finite radius was ignored");
+        Log::Warning("CircleCollider on '" + gameObject().name +
+                     "': a non-finite radius was ignored");
         return;
     }
     radius_ = radius;
     ShapeChanged();
 }
 
-void CircleCollider::BuildShapes(FixtureBuilder& builder) const { builder.AddCircle(offset(), radius_); }
+void CircleCollider::BuildShapes(FixtureBuilder& builder) const {
+    builder.AddCircle(offset(), radius_);
+}
 
 }  // namespace qb

@@ -19,11 +19,15 @@
 namespace qb {
 namespace {
 
-PhysicsWorldState& StateOf(const Component& c) { return c.scene().System<PhysicsWorld>().state(); }
+PhysicsWorldState& StateOf(const Component& c) {
+    return c.scene().System<PhysicsWorld>().state();
+}
 
 // Box2D mixes friction with a square root and asserts on nothing here, but NaN or negative
 // values poison every contact they touch.
-float SafeSurface(float value, float fallback) { return std::isfinite(value) ? std::max(0.0f, value) : fallback; }
+float SafeSurface(float value, float fallback) {
+    return std::isfinite(value) ? std::max(0.0f, value) : fallback;
+}
 
 }  // namespace
 
@@ -43,7 +47,8 @@ void Collider::SetMaterial(const PhysicsMaterial& material) {
         f.Get()->SetFriction(SafeSurface(material.friction, 0.4f));
         f.Get()->SetRestitution(SafeSurface(material.bounciness, 0.0f));
     }
-    if (Rigidbody* body = live_.body.Get()) PhysicsGlue::ApplyMass(*body);  // density weights the shapes
+    if (Rigidbody* body = live_.body.Get())
+        PhysicsGlue::ApplyMass(*body);  // density weights the shapes
 }
 
 void Collider::SetOffset(Vec2 offset) {
@@ -64,7 +69,9 @@ void Collider::ShapeChanged() {
 // ---------------------------------------------------------------------------------------
 // Lifecycle and attachment
 
-Rigidbody* Collider::attachedRigidbody() const { return live_.attached ? live_.body.Get() : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return live_.attached ? live_.body.Get() : nullptr;
+}
 
 void Collider::OnEnable() {
     StateOf(*this).Add(*this);
@@ -76,11 +83,14 @@ void Collider::OnDisable() {
     StateOf(*this).Remove(*this);
 }
 
-void Collider::OnDestroy() { StateOf(*this).ForgetIgnores(*this); }
+void Collider::OnDestroy() {
+    StateOf(*this).ForgetIgnores(*this);
+}
 
 Rigidbody* Collider::FindBody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->enabled()) return body;
+        if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->enabled())
+            return body;
     return nullptr;
 }
 
@@ -157,7 +167,8 @@ void Collider::Build() {
     BuildShapes(builder);
     live_.fixtures = builder.TakeFixtures();
     if (builder.skipped() > 0 && !live_.leftOutShapes)
-        Log::Warning("Collider on '" + gameObject().name + "': " + std::to_string(builder.skipped()) +
+        Log::Warning("Collider on '" + gameObject().name +
+                     "': " + std::to_string(builder.skipped()) +
                      " shape(s) without area, too small or not finite were left out");
     live_.leftOutShapes = builder.skipped() > 0;
     if (body) PhysicsGlue::ApplyMass(*body);

@@ -75,17 +75,17 @@ private:
         Live(const Live&) {}
         Live& operator=(const Live&) = delete;
         std::vector<B2Owner<b2Fixture>> fixtures;
-        bool attached = false;       // fixtures are on `body` (or the ground when it is null)
+        bool attached = false;  // fixtures are on `body` (or the ground when it is null)
         Ref<Rigidbody> body;
-        Affine2 builtToBody;         // object-local to body frame, as last built
+        Affine2 builtToBody;  // object-local to body frame, as last built
         int builtLayer = 0;
         int ignoreCount = 0;         // pairs of IgnoreCollision this collider is part of
         bool leftOutShapes = false;  // the last build dropped shapes (said once, not per build)
         int registrySlot = -1;
         ContactInterest interest;
-        bool listens = false;        // this object or the body's may want events, as of listensStep
+        bool listens = false;  // this object or the body's may want events, as of listensStep
         uint64_t listensStep = 0;
-        bool riding = false;         // on the body of its own object, which looks after it each step
+        bool riding = false;  // on the body of its own object, which looks after it each step
     };
 
     // Finds the body to build on and builds there; a no-op while that body is still waking.

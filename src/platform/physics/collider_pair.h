@@ -16,7 +16,9 @@ inline bool HandleLess(Handle a, Handle b) {
 
 struct ColliderPair {
     Handle first, second;
-    static ColliderPair Of(Handle a, Handle b) { return HandleLess(b, a) ? ColliderPair{b, a} : ColliderPair{a, b}; }
+    static ColliderPair Of(Handle a, Handle b) {
+        return HandleLess(b, a) ? ColliderPair{b, a} : ColliderPair{a, b};
+    }
     bool operator==(const ColliderPair&) const = default;
 };
 

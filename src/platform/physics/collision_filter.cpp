@@ -4,7 +4,9 @@
 
 namespace qb {
 
-CollisionFilter::CollisionFilter() { masks_.fill(0xffffffffu); }
+CollisionFilter::CollisionFilter() {
+    masks_.fill(0xffffffffu);
+}
 
 bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const b2Filter& fa = a->GetFilterData();

@@ -45,8 +45,9 @@ public:
     template <class Less>
     void Sort(Less less) {
         Compact();
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [&](const Ref<T>& a, const Ref<T>& b) { return less(*a.Get(), *b.Get()); });
+        std::stable_sort(entries_.begin(), entries_.end(), [&](const Ref<T>& a, const Ref<T>& b) {
+            return less(*a.Get(), *b.Get());
+        });
         for (size_t i = 0; i < entries_.size(); ++i)
             PhysicsGlue::RegistrySlot(*entries_[i].Get()) = static_cast<int>(i);
     }

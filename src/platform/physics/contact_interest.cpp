@@ -22,9 +22,10 @@ namespace {
 // Exactly these types leave the contact and trigger hooks alone; a subclass may not.
 bool IsSilentPhysicsType(const Component& c) {
     static const std::type_index silent[] = {
-        typeid(Rigidbody),     typeid(BoxCollider),  typeid(CircleCollider), typeid(CapsuleCollider),
-        typeid(PolygonCollider), typeid(EdgeCollider), typeid(FixedJoint),   typeid(HingeJoint),
-        typeid(DistanceJoint), typeid(SpringJoint),  typeid(SliderJoint),    typeid(WheelJoint),
+        typeid(Rigidbody),       typeid(BoxCollider),     typeid(CircleCollider),
+        typeid(CapsuleCollider), typeid(PolygonCollider), typeid(EdgeCollider),
+        typeid(FixedJoint),      typeid(HingeJoint),      typeid(DistanceJoint),
+        typeid(SpringJoint),     typeid(SliderJoint),     typeid(WheelJoint),
         typeid(TargetJoint)};
     std::type_index type(typeid(c));
     for (const auto& s : silent)
@@ -36,7 +37,8 @@ bool IsSilentPhysicsType(const Component& c) {
 bool ContactInterest::Listens(const GameObject& object) {
     const auto& components = object.components();
     const Object* last = components.empty() ? nullptr : components.back().get();
-    if (components.size() == componentCount_ && last == lastComponent_ && Object::Resolve(lastHandle_) == last)
+    if (components.size() == componentCount_ && last == lastComponent_ &&
+        Object::Resolve(lastHandle_) == last)
         return listens_;
     componentCount_ = components.size();
     lastComponent_ = last;

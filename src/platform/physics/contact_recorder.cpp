@@ -54,13 +54,14 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
         if (!key.sensor) {
             b2WorldManifold world;
             contact->GetWorldManifold(&world);
-            b2Vec2 at = contact->GetManifold()->pointCount > 0 ? world.points[0] : first->GetWorldCenter();
+            b2Vec2 at =
+                contact->GetManifold()->pointCount > 0 ? world.points[0] : first->GetWorldCenter();
             pair.relativeVelocity = RelativeVelocity(first, second, at);
         }
         pairs_.push_back(pair);
     }
     Pair& pair = pairs_[index];
-    ++pair.touching;
+    pair.touching.Add(contact);
     pair.firstBody = first;
     pair.secondBody = second;
     if (!pair.entered && pair.listens && !key.sensor) {
@@ -76,7 +77,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 
 void ContactRecorder::EndContact(b2Contact* contact) {
     PairKey key{Orient(contact).colliders, IsSensorContact(contact)};
-    if (Pair* pair = Find(key); pair && pair->touching > 0) --pair->touching;
+    if (Pair* pair = Find(key)) pair->touching.Remove(contact);
     if (FreshContact* fresh = FindFresh(contact)) {
         fresh->contact = nullptr;  // its points and impulses still go out with the enter
         freshSorted_ = false;
@@ -113,12 +114,14 @@ ContactRecorder::FreshContact* ContactRecorder::FindFresh(const b2Contact* conta
         freshByContact_.clear();
         for (uint32_t i = 0; i < fresh_.size(); ++i)
             if (fresh_[i].contact) freshByContact_.push_back(i);
-        std::sort(freshByContact_.begin(), freshByContact_.end(),
-                  [&](uint32_t a, uint32_t b) { return less(fresh_[a].contact, fresh_[b].contact); });
+        std::sort(freshByContact_.begin(), freshByContact_.end(), [&](uint32_t a, uint32_t b) {
+            return less(fresh_[a].contact, fresh_[b].contact);
+        });
         freshSorted_ = true;
     }
-    auto it = std::lower_bound(freshByContact_.begin(), freshByContact_.end(), contact,
-                               [&](uint32_t i, const b2Contact* c) { return less(fresh_[i].contact, c); });
+    auto it = std::lower_bound(
+        freshByContact_.begin(), freshByContact_.end(), contact,
+        [&](uint32_t i, const b2Contact* c) { return less(fresh_[i].contact, c); });
     return it != freshByContact_.end() && fresh_[*it].contact == contact ? &fresh_[*it] : nullptr;
 }
 
@@ -162,7 +165,7 @@ void ContactRecorder::Dispatch() {
 
     for (uint32_t i = 0; i < pairs_.size(); ++i) {
         Pair& pair = pairs_[i];
-        if (pair.touching > 0) {
+        if (!pair.touching.empty()) {
             if (!pair.entered) {
                 pair.entered = true;
                 if (Listens(pair)) AddEvent(Kind::Enter, i, true);
@@ -185,8 +188,7 @@ void ContactRecorder::Dispatch() {
     for (int sensors = 0; sensors < 2; ++sensors) {
         for (size_t e = 0; e < events_.size(); ++e) {
             if (events_[e].key.sensor != (sensors == 1)) continue;
-            Deliver(events_[e], true);
-            Deliver(events_[e], false);
+            Deliver(events_[e]);
         }
     }
 }
@@ -197,11 +199,13 @@ void ContactRecorder::AddEvent(Kind kind, uint32_t pairIndex, bool withContacts)
     if (withContacts && !pair.key.sensor) {
         if (kind == Kind::Enter) {
             auto before = [&](uint32_t fresh, uint32_t p) { return fresh_[fresh].pair < p; };
-            for (auto it = std::lower_bound(freshByPair_.begin(), freshByPair_.end(), pairIndex, before);
+            for (auto it =
+                     std::lower_bound(freshByPair_.begin(), freshByPair_.end(), pairIndex, before);
                  it != freshByPair_.end() && fresh_[*it].pair == pairIndex; ++it) {
                 const FreshContact& f = fresh_[*it];
                 for (int k = 0; k < f.pointCount; ++k)
-                    points_.push_back({f.points[k], f.normal, f.normalImpulse[k], f.tangentImpulse[k]});
+                    points_.push_back(
+                        {f.points[k], f.normal, f.normalImpulse[k], f.tangentImpulse[k]});
             }
         }
         // A stay, or an enter whose objects began to listen after the contact began.
@@ -212,19 +216,15 @@ void ContactRecorder::AddEvent(Kind kind, uint32_t pairIndex, bool withContacts)
 }
 
 void ContactRecorder::AddCurrentContacts(const Pair& pair, Event& event, bool updateVelocity) {
-    if (pair.touching == 0 || !pair.firstBody || !pair.secondBody) return;
-    b2Body* walker = pair.firstBody->GetType() != b2_staticBody ? pair.firstBody : pair.secondBody;
+    if (pair.touching.empty() || !pair.firstBody || !pair.secondBody) return;
     bool first = updateVelocity;
-    for (b2ContactEdge* edge = walker->GetContactList(); edge; edge = edge->next) {
-        b2Contact* contact = edge->contact;
-        if (!contact->IsTouching() || IsSensorContact(contact) != pair.key.sensor) continue;
-        Oriented o = Orient(contact);
-        if (!(o.colliders == pair.key.colliders)) continue;
+    for (size_t c = 0; c < pair.touching.size(); ++c) {
+        b2Contact* contact = pair.touching[c];
         b2WorldManifold world;
         contact->GetWorldManifold(&world);
         const b2Manifold* manifold = contact->GetManifold();
         Vec2 normal = FromB2(world.normal);
-        if (o.flipped) normal = -normal;
+        if (HandleOf(contact->GetFixtureA()) != pair.key.colliders.first) normal = -normal;
         for (int k = 0; k < manifold->pointCount; ++k) {
             if (first) {
                 event.relativeVelocity = RelativeVelocity(pair.firstBody, pair.secondBody, world.points[k]);
@@ -239,13 +239,13 @@ void ContactRecorder::AddCurrentContacts(const Pair& pair, Event& event, bool up
 
 void ContactRecorder::RemoveEndedPairs() {
     for (size_t i = 0; i < pairs_.size();) {
-        if (pairs_[i].touching > 0) {
+        if (!pairs_[i].touching.empty()) {
             ++i;
             continue;
         }
         index_.erase(pairs_[i].key);
         if (i + 1 != pairs_.size()) {
-            pairs_[i] = pairs_.back();
+            pairs_[i] = std::move(pairs_.back());
             index_[pairs_[i].key] = static_cast<uint32_t>(i);
         }
         pairs_.pop_back();
@@ -255,24 +255,36 @@ void ContactRecorder::RemoveEndedPairs() {
 // ---------------------------------------------------------------------------------------
 // Delivery
 
-void ContactRecorder::Deliver(const Event& event, bool firstSide) {
-    Handle own = firstSide ? event.key.colliders.first : event.key.colliders.second;
-    Handle other = firstSide ? event.key.colliders.second : event.key.colliders.first;
-    if (!ColliderListens(own)) return;
-    Collider* ownCollider = ColliderOf(own);
-    if (!ownCollider) return;
-    Collider* otherCollider = ColliderOf(other);
-    Ref<GameObject> otherObject = otherCollider ? Ref<GameObject>(otherCollider->gameObject()) : Ref<GameObject>();
+ContactRecorder::Side ContactRecorder::Lookup(Handle collider) const {
+    Side side;
+    side.collider = ColliderOf(collider);
+    if (!side.collider) return side;
+    side.listens = PhysicsGlue::ListensInStep(*side.collider, step_);
+    side.object = &side.collider->gameObject();
+    side.body = side.collider->attachedRigidbody();
+    return side;
+}
 
+void ContactRecorder::Deliver(const Event& event) {
+    // Both sides are looked up once; objects and components are only destroyed at the end of
+    // the step, so what hooks of the first side do cannot leave the second side dangling.
+    Side first = Lookup(event.key.colliders.first);
+    Side second = Lookup(event.key.colliders.second);
+    if (first.listens) DeliverTo(event, first, second, true);
+    if (second.listens) DeliverTo(event, second, first, false);
+}
+
+void ContactRecorder::DeliverTo(const Event& event, const Side& own, const Side& other, bool firstSide) {
+    Ref<GameObject> otherObject = other.object ? Ref<GameObject>(*other.object) : Ref<GameObject>();
     if (event.key.sensor) {
         trigger_.gameObject = otherObject;
-        trigger_.collider = Ref<Component>(otherCollider);
-        trigger_.ownCollider = Ref<Component>(ownCollider);
+        trigger_.collider = Ref<Component>(other.collider);
+        trigger_.ownCollider = Ref<Component>(own.collider);
     } else {
         collision_.gameObject = otherObject;
-        collision_.collider = Ref<Component>(otherCollider);
-        collision_.otherCollider = Ref<Component>(ownCollider);
-        collision_.rigidbody = Ref<Component>(otherCollider ? otherCollider->attachedRigidbody() : nullptr);
+        collision_.collider = Ref<Component>(other.collider);
+        collision_.otherCollider = Ref<Component>(own.collider);
+        collision_.rigidbody = Ref<Component>(other.body);
         collision_.relativeVelocity = firstSide ? event.relativeVelocity : -event.relativeVelocity;
         collision_.contacts.clear();
         for (uint32_t k = event.firstPoint; k < event.firstPoint + event.pointCount; ++k) {
@@ -281,11 +293,9 @@ void ContactRecorder::Deliver(const Event& event, bool firstSide) {
             collision_.contacts.push_back(point);
         }
     }
-    GameObject& object = ownCollider->gameObject();
-    Rigidbody* body = ownCollider->attachedRigidbody();
-    Notify(object, event.kind, event.key.sensor, collision_, trigger_);
-    if (body && &body->gameObject() != &object)
-        Notify(body->gameObject(), event.kind, event.key.sensor, collision_, trigger_);
+    Notify(*own.object, event.kind, event.key.sensor, collision_, trigger_);
+    if (own.body && &own.body->gameObject() != own.object)
+        Notify(own.body->gameObject(), event.kind, event.key.sensor, collision_, trigger_);
 }
 
 void ContactRecorder::Notify(GameObject& object, Kind kind, bool sensor, const Collision& collision,
@@ -296,15 +306,27 @@ void ContactRecorder::Notify(GameObject& object, Kind kind, bool sensor, const C
         Component& c = *components[i];
         if (sensor) {
             switch (kind) {
-                case Kind::Enter: c.OnTriggerEnter(trigger); break;
-                case Kind::Stay: c.OnTriggerStay(trigger); break;
-                case Kind::Exit: c.OnTriggerExit(trigger); break;
+                case Kind::Enter:
+                    c.OnTriggerEnter(trigger);
+                    break;
+                case Kind::Stay:
+                    c.OnTriggerStay(trigger);
+                    break;
+                case Kind::Exit:
+                    c.OnTriggerExit(trigger);
+                    break;
             }
         } else {
             switch (kind) {
-                case Kind::Enter: c.OnCollisionEnter(collision); break;
-                case Kind::Stay: c.OnCollisionStay(collision); break;
-                case Kind::Exit: c.OnCollisionExit(collision); break;
+                case Kind::Enter:
+                    c.OnCollisionEnter(collision);
+                    break;
+                case Kind::Stay:
+                    c.OnCollisionStay(collision);
+                    break;
+                case Kind::Exit:
+                    c.OnCollisionExit(collision);
+                    break;
             }
         }
     }

@@ -1,11 +1,12 @@
 // Internal to the physics module: ContactRecorder, the world's Box2D contact listener.
 // During a step it only records, never touches the world:
-//  - which collider pairs touch (solid) or overlap (trigger), counting their fixture contacts,
-//    so that a collider made of several fixtures makes one pair, and a rebuild that ends and
-//    restarts contacts within a step is no exit and enter;
+//  - which collider pairs touch (solid) or overlap (trigger), with their touching fixture
+//    contacts, so that a collider made of several fixtures makes one pair, and a rebuild that
+//    ends and restarts contacts within a step is no exit and enter;
 //  - for pairs that begin, the relative velocity at the first contact point, and, for pairs
 //    whose objects listen, the contact points and the largest normal impulse per point over
-//    the step (TOI sub-steps included, NaN skipped).
+//    the step (TOI sub-steps included, NaN skipped). Stays carry the current contact points
+//    and the impulses of the step's last regular solve, read from Box2D's manifolds.
 // Whether anyone listens is looked up per collider at most once per step, and only for
 // colliders in pairs that can produce an event, so a component added at any time is heard from
 // the next step on, and sleeping or untouched objects cost nothing.
@@ -22,11 +23,13 @@
 
 #include "platform/core/contact.h"
 #include "platform/physics/collider_pair.h"
+#include "platform/physics/touching_contacts.h"
 
 namespace qb {
 
 class Collider;
 class GameObject;
+class Rigidbody;
 
 class ContactRecorder final : public b2ContactListener {
 public:
@@ -52,21 +55,21 @@ private:
     };
     struct Pair {
         PairKey key;
-        int touching = 0;           // fixture contacts touching now
-        bool entered = false;       // the enter event went out
-        bool listens = false;       // an object on either side may want events (at begin)
-        b2Body* firstBody = nullptr;   // valid while touching > 0: set by every begin
+        TouchingContacts touching;    // its fixture contacts touching now
+        bool entered = false;         // the enter event went out
+        bool listens = false;         // an object on either side may want events (at begin)
+        b2Body* firstBody = nullptr;  // valid while anything touches: set by every begin
         b2Body* secondBody = nullptr;
-        Vec2 relativeVelocity;      // second's point velocity minus first's, at begin
+        Vec2 relativeVelocity;  // second's point velocity minus first's, at begin
     };
     // A fixture contact that began this step in a pair not yet entered.
     struct FreshContact {
         const b2Contact* contact = nullptr;  // nullptr once it ended
         uint32_t pair = 0;
-        bool flipped = false;      // Box2D's fixture A belongs to the pair's second collider
+        bool flipped = false;  // Box2D's fixture A belongs to the pair's second collider
         int pointCount = 0;
         Vec2 points[b2_maxManifoldPoints];
-        Vec2 normal;               // from the pair's first collider towards its second
+        Vec2 normal;  // from the pair's first collider towards its second
         float normalImpulse[b2_maxManifoldPoints] = {};
         float tangentImpulse[b2_maxManifoldPoints] = {};
     };
@@ -87,7 +90,16 @@ private:
     void AddEvent(Kind kind, uint32_t pairIndex, bool withContacts);
     void AddCurrentContacts(const Pair& pair, Event& event, bool updateVelocity);
     void RemoveEndedPairs();
-    void Deliver(const Event& event, bool firstSide);
+    // One collider of an event, looked up for delivery (a borrow for the dispatch).
+    struct Side {
+        Collider* collider = nullptr;
+        GameObject* object = nullptr;
+        Rigidbody* body = nullptr;
+        bool listens = false;
+    };
+    Side Lookup(Handle collider) const;
+    void Deliver(const Event& event);
+    void DeliverTo(const Event& event, const Side& own, const Side& other, bool firstSide);
     static void Notify(GameObject& object, Kind kind, bool sensor, const Collision& collision,
                        const TriggerContact& trigger);
 
@@ -95,7 +107,7 @@ private:
     std::unordered_map<PairKey, uint32_t, PairKeyHash> index_;
     std::vector<FreshContact> fresh_;
     std::vector<uint32_t> freshByContact_;  // indices into fresh_, sorted by contact address
-    std::vector<uint32_t> freshByPair_;     // indices into fresh_, grouped by pair, while dispatching
+    std::vector<uint32_t> freshByPair_;  // indices into fresh_, grouped by pair, while dispatching
     bool freshSorted_ = true;
     std::vector<Event> events_;
     std::vector<ContactPoint> points_;

@@ -12,7 +12,9 @@ namespace {
 
 using Piece = std::vector<int>;  // vertex indices, counter-clockwise
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - b); }
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return Cross(b - a, c - b);
+}
 
 // Inside or on the boundary of the counter-clockwise triangle abc.
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -67,7 +69,8 @@ std::vector<Piece> EarClip(const std::vector<Vec2>& pts) {
 bool PieceIsConvex(const Piece& piece, const std::vector<Vec2>& pts) {
     size_t n = piece.size();
     for (size_t i = 0; i < n; ++i) {
-        Vec2 a = pts[static_cast<size_t>(piece[i])], b = pts[static_cast<size_t>(piece[(i + 1) % n])],
+        Vec2 a = pts[static_cast<size_t>(piece[i])],
+             b = pts[static_cast<size_t>(piece[(i + 1) % n])],
              c = pts[static_cast<size_t>(piece[(i + 2) % n])];
         if (Turn(a, b, c) < -1e-6f * (b - a).Length() * (c - b).Length()) return false;
     }
@@ -103,8 +106,8 @@ std::vector<Piece> MergePieces(std::vector<Piece> pieces, const std::vector<Vec2
             if (it == owner.end() || it->second == p || !alive[it->second]) continue;
             size_t q = it->second;
             if (pieces[p].size() + pieces[q].size() - 2 > maxVertices) continue;
-            Piece merged = StartingAt(pieces[p], v);   // v ... u
-            Piece other = StartingAt(pieces[q], u);    // u ... v
+            Piece merged = StartingAt(pieces[p], v);  // v ... u
+            Piece other = StartingAt(pieces[q], u);   // u ... v
             merged.insert(merged.end(), other.begin() + 1, other.end() - 1);
             if (!PieceIsConvex(merged, pts)) continue;
             owner.erase(EdgeKey(u, v));

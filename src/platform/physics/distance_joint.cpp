@@ -8,7 +8,9 @@
 
 namespace qb {
 namespace {
-b2DistanceJoint* DistanceOf(const Joint& j) { return static_cast<b2DistanceJoint*>(PhysicsGlue::Box2DJoint(j)); }
+b2DistanceJoint* DistanceOf(const Joint& j) {
+    return static_cast<b2DistanceJoint*>(PhysicsGlue::Box2DJoint(j));
+}
 
 // Sets length and limits in an order Box2D's clamps accept: a rod holds min = max = length,
 // a rope only the maximum.
@@ -21,7 +23,9 @@ void SetLengths(b2DistanceJoint& j, float length, bool ropeOnly) {
 }
 }  // namespace
 
-DistanceJoint::DistanceJoint() { autoConfigureConnectedAnchor_ = false; }
+DistanceJoint::DistanceJoint() {
+    autoConfigureConnectedAnchor_ = false;
+}
 
 void DistanceJoint::SetDistance(float distance) {
     if (!AcceptFinite(*this, distance, "distance")) return;

@@ -17,7 +17,8 @@ void EdgeCollider::SetPoints(std::vector<Vec2> points) {
 
 void EdgeCollider::SetEdgeRadius(float radius) {
     if (!std::isfinite(radius)) {
-        Log::Warning("EdgeCollider on '" + gameObject().name + "': a non-finite edge radius was ignored");
+        Log::Warning("EdgeCollider on '" + gameObject().name +
+                     "': a non-finite edge radius was ignored");
         return;
     }
     edgeRadius_ = std::max(0.0f, radius);

@@ -30,7 +30,9 @@ void FixedJoint::Build(JointBuilder& builder) {
     builder.Create(def);
 }
 
-void FixedJoint::OnBodyMassChanged() { ApplySoftness(); }
+void FixedJoint::OnBodyMassChanged() {
+    ApplySoftness();
+}
 
 void FixedJoint::ApplySoftness() {
     auto* weld = static_cast<b2WeldJoint*>(PhysicsGlue::Box2DJoint(*this));

@@ -19,7 +19,8 @@ std::vector<Vec2> WeldLikeBox2D(const std::vector<Vec2>& points) {
     std::vector<Vec2> kept;
     for (Vec2 p : points) {
         bool unique = IsFinite(p);
-        for (Vec2 k : kept) unique = unique && (p - k).LengthSquared() >= kWeldDistance * kWeldDistance;
+        for (Vec2 k : kept)
+            unique = unique && (p - k).LengthSquared() >= kWeldDistance * kWeldDistance;
         if (unique) kept.push_back(p);
     }
     return kept;
@@ -71,7 +72,9 @@ void FixtureBuilder::AddBox(Vec2 center, Vec2 size) {
     AddPolygon(corners);
 }
 
-void FixtureBuilder::AddCircle(Vec2 center, float radius) { AddCircleOfBodyRadius(center, ScaledRadius(radius)); }
+void FixtureBuilder::AddCircle(Vec2 center, float radius) {
+    AddCircleOfBodyRadius(center, ScaledRadius(radius));
+}
 
 void FixtureBuilder::AddCircleOfBodyRadius(Vec2 center, float r) {
     Vec2 c = toBody_.Apply(center);

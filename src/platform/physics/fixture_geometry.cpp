@@ -30,7 +30,9 @@ Bounds FixtureBounds(const b2Fixture& fixture) {
             for (int i = 0; i < polygon.m_count; ++i) add(polygon.m_vertices[i], r);
             break;
         }
-        case b2Shape::e_circle: add(static_cast<const b2CircleShape&>(shape).m_p, r); break;
+        case b2Shape::e_circle:
+            add(static_cast<const b2CircleShape&>(shape).m_p, r);
+            break;
         case b2Shape::e_edge: {
             const auto& edge = static_cast<const b2EdgeShape&>(shape);
             add(edge.m_vertex1, r);
@@ -49,7 +51,8 @@ Bounds FixtureBounds(const b2Fixture& fixture) {
 
 Bounds ColliderShapeBounds(const Collider& collider) {
     Bounds bounds;
-    for (const auto& f : PhysicsGlue::Fixtures(collider)) bounds.Encapsulate(FixtureBounds(*f.Get()));
+    for (const auto& f : PhysicsGlue::Fixtures(collider))
+        bounds.Encapsulate(FixtureBounds(*f.Get()));
     return bounds;
 }
 

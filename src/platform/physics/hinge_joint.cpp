@@ -12,8 +12,12 @@ b2RevoluteJoint* Revolute(const HingeJoint& j) {
     return static_cast<b2RevoluteJoint*>(PhysicsGlue::Box2DJoint(j));
 }
 // Box2D asserts lower <= upper; a mirrored pair comes as min > max.
-float Lower(JointAngleLimits l) { return std::min(l.min, l.max) * kDegToRad; }
-float Upper(JointAngleLimits l) { return std::max(l.min, l.max) * kDegToRad; }
+float Lower(JointAngleLimits l) {
+    return std::min(l.min, l.max) * kDegToRad;
+}
+float Upper(JointAngleLimits l) {
+    return std::max(l.min, l.max) * kDegToRad;
+}
 }  // namespace
 
 void HingeJoint::SetUseLimits(bool use) {
@@ -22,7 +26,9 @@ void HingeJoint::SetUseLimits(bool use) {
 }
 
 void HingeJoint::SetLimits(JointAngleLimits limits) {
-    if (!AcceptFinite(*this, limits.min, "lower limit") || !AcceptFinite(*this, limits.max, "upper limit")) return;
+    if (!AcceptFinite(*this, limits.min, "lower limit") ||
+        !AcceptFinite(*this, limits.max, "upper limit"))
+        return;
     limits_ = limits;
     ApplyLimits();
 }

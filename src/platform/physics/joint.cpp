@@ -13,11 +13,17 @@
 
 namespace qb {
 namespace {
-PhysicsWorldState& StateOf(const Component& c) { return c.scene().System<PhysicsWorld>().state(); }
+PhysicsWorldState& StateOf(const Component& c) {
+    return c.scene().System<PhysicsWorld>().state();
+}
 }  // namespace
 
-Rigidbody* Joint::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
-Rigidbody* Joint::connectedBody() const { return connectedBody_.Get(); }
+Rigidbody* Joint::attachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody>();
+}
+Rigidbody* Joint::connectedBody() const {
+    return connectedBody_.Get();
+}
 
 void Joint::SetConnectedBody(Rigidbody* body) {
     connectedBody_ = Ref<Rigidbody>(body);
@@ -27,7 +33,8 @@ void Joint::SetConnectedBody(Rigidbody* body) {
 
 void Joint::SetBreakForce(float force) {
     if (std::isnan(force)) {
-        Log::Warning("Joint on '" + gameObject().name + "': a break force that is not a number was ignored");
+        Log::Warning("Joint on '" + gameObject().name +
+                     "': a break force that is not a number was ignored");
         return;
     }
     breakForce_ = force;
@@ -35,7 +42,8 @@ void Joint::SetBreakForce(float force) {
 
 void Joint::SetBreakTorque(float torque) {
     if (std::isnan(torque)) {
-        Log::Warning("Joint on '" + gameObject().name + "': a break torque that is not a number was ignored");
+        Log::Warning("Joint on '" + gameObject().name +
+                     "': a break torque that is not a number was ignored");
         return;
     }
     breakTorque_ = torque;
@@ -113,8 +121,8 @@ void Joint::TryBuild() {
         if (!connected) return;  // wakes later
         connectedTransform = &other->transform();
     }
-    JointBuilder builder(state.world(), *ownBody, *connected, state.ground(), own->transform(), connectedTransform,
-                         enableCollision_, handle());
+    JointBuilder builder(state.world(), *ownBody, *connected, state.ground(), own->transform(),
+                         connectedTransform, enableCollision_, handle());
     Build(builder);
     if (!builder.created()) {
         warnOnce("its settings were refused");

@@ -13,10 +13,17 @@ namespace qb {
 
 class JointBuilder {
 public:
-    JointBuilder(b2World& world, b2Body& own, b2Body& connected, b2Body& ground, Transform& ownTransform,
-                 Transform* connectedTransform, bool collideConnected, Handle joint)
-        : world_(world), own_(own), connected_(connected), ground_(ground), ownTransform_(ownTransform),
-          connectedTransform_(connectedTransform), collideConnected_(collideConnected), joint_(joint) {}
+    JointBuilder(b2World& world, b2Body& own, b2Body& connected, b2Body& ground,
+                 Transform& ownTransform, Transform* connectedTransform, bool collideConnected,
+                 Handle joint)
+        : world_(world),
+          own_(own),
+          connected_(connected),
+          ground_(ground),
+          ownTransform_(ownTransform),
+          connectedTransform_(connectedTransform),
+          collideConnected_(collideConnected),
+          joint_(joint) {}
 
     b2Body& own() const { return own_; }
     b2Body& connected() const { return connected_; }  // the ground when there is no connected body
@@ -34,7 +41,9 @@ public:
         created_ = world_.CreateJoint(&def);
     }
     template <class Definition>
-    void Create(Definition& def) { Create(def, own_, connected_); }
+    void Create(Definition& def) {
+        Create(def, own_, connected_);
+    }
     b2Joint* created() const { return created_; }
 
 private:

@@ -16,7 +16,8 @@ namespace qb {
 // False (with a log line naming the object and setting) when the value is not finite.
 inline bool AcceptFinite(const Component& joint, float value, const char* setting) {
     if (std::isfinite(value)) return true;
-    Log::Warning("Joint on '" + joint.gameObject().name + "': a non-finite " + setting + " was ignored");
+    Log::Warning("Joint on '" + joint.gameObject().name + "': a non-finite " + setting +
+                 " was ignored");
     return false;
 }
 
@@ -29,13 +30,15 @@ struct Softness {
 // Negative values would give negative damping, on which Box2D asserts.
 inline Softness LinearSoftness(float frequency, float ratio, const b2Body& a, const b2Body& b) {
     Softness s;
-    if (frequency > 0) b2LinearStiffness(s.stiffness, s.damping, frequency, std::max(0.0f, ratio), &a, &b);
+    if (frequency > 0)
+        b2LinearStiffness(s.stiffness, s.damping, frequency, std::max(0.0f, ratio), &a, &b);
     return s;
 }
 
 inline Softness AngularSoftness(float frequency, float ratio, const b2Body& a, const b2Body& b) {
     Softness s;
-    if (frequency > 0) b2AngularStiffness(s.stiffness, s.damping, frequency, std::max(0.0f, ratio), &a, &b);
+    if (frequency > 0)
+        b2AngularStiffness(s.stiffness, s.damping, frequency, std::max(0.0f, ratio), &a, &b);
     return s;
 }
 

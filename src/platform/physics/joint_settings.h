@@ -18,8 +18,8 @@ struct JointTranslationLimits {
 };
 
 struct JointMotor {
-    float motorSpeed = 0;         // deg/s for hinges and wheels, units/s for sliders; 0 brakes
-    float maxMotorTorque = 10000; // N·m (hinge, wheel) or N (slider)
+    float motorSpeed = 0;          // deg/s for hinges and wheels, units/s for sliders; 0 brakes
+    float maxMotorTorque = 10000;  // N·m (hinge, wheel) or N (slider)
 };
 
 struct JointSuspension {

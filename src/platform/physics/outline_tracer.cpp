@@ -21,30 +21,33 @@ struct Segment {
 // Segments per corner case, directed so that the opaque side is on the left: outer borders
 // run counter-clockwise, holes clockwise. Saddles (5, 10) join the diagonal opaque pixels.
 constexpr Segment kCases[16][2] = {
-    {},                  // 0
-    {{B, L}},            // 1  BL
-    {{R, B}},            // 2  BR
-    {{R, L}},            // 3  BL BR
-    {{T, R}},            // 4  TR
-    {{B, R}, {T, L}},    // 5  BL TR
-    {{T, B}},            // 6  BR TR
-    {{T, L}},            // 7  BL BR TR
-    {{L, T}},            // 8  TL
-    {{B, T}},            // 9  BL TL
-    {{L, B}, {R, T}},    // 10 BR TL
-    {{R, T}},            // 11 BL BR TL
-    {{L, R}},            // 12 TR TL
-    {{B, R}},            // 13 BL TR TL
-    {{L, B}},            // 14 BR TR TL
-    {},                  // 15
+    {},                // 0
+    {{B, L}},          // 1  BL
+    {{R, B}},          // 2  BR
+    {{R, L}},          // 3  BL BR
+    {{T, R}},          // 4  TR
+    {{B, R}, {T, L}},  // 5  BL TR
+    {{T, B}},          // 6  BR TR
+    {{T, L}},          // 7  BL BR TR
+    {{L, T}},          // 8  TL
+    {{B, T}},          // 9  BL TL
+    {{L, B}, {R, T}},  // 10 BR TL
+    {{R, T}},          // 11 BL BR TL
+    {{L, R}},          // 12 TR TL
+    {{B, R}},          // 13 BL TR TL
+    {{L, B}},          // 14 BR TR TL
+    {},                // 15
 };
 constexpr int kCaseSegments[16] = {0, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 0};
 
 class MarchingSquares {
 public:
     MarchingSquares(const Image& image, uint8_t threshold)
-        : image_(image), threshold_(threshold), stride_(image.width + 2),
-          rows_(image.height + 2), next_(static_cast<size_t>(stride_) * rows_ * 2, -1) {}
+        : image_(image),
+          threshold_(threshold),
+          stride_(image.width + 2),
+          rows_(image.height + 2),
+          next_(static_cast<size_t>(stride_) * rows_ * 2, -1) {}
 
     std::vector<std::vector<Vec2>> Loops() {
         for (int cy = -1; cy < image_.height; ++cy) {
@@ -52,14 +55,16 @@ public:
                 int c = (Opaque(cx, cy) ? kBL : 0) | (Opaque(cx + 1, cy) ? kBR : 0) |
                         (Opaque(cx + 1, cy + 1) ? kTR : 0) | (Opaque(cx, cy + 1) ? kTL : 0);
                 for (int s = 0; s < kCaseSegments[c]; ++s)
-                    next_[static_cast<size_t>(Id(cx, cy, kCases[c][s].from))] = Id(cx, cy, kCases[c][s].to);
+                    next_[static_cast<size_t>(Id(cx, cy, kCases[c][s].from))] =
+                        Id(cx, cy, kCases[c][s].to);
             }
         }
         std::vector<std::vector<Vec2>> loops;
         for (size_t start = 0; start < next_.size(); ++start) {
             if (next_[start] < 0) continue;
             std::vector<Vec2> loop;
-            for (int id = static_cast<int>(start); id >= 0 && next_[static_cast<size_t>(id)] >= 0;) {
+            for (int id = static_cast<int>(start);
+                 id >= 0 && next_[static_cast<size_t>(id)] >= 0;) {
                 loop.push_back(Position(id));
                 id = std::exchange(next_[static_cast<size_t>(id)], -1);
             }
@@ -76,17 +81,22 @@ private:
     int VerticalId(int x, int y) const { return stride_ * rows_ + (y + 1) * stride_ + (x + 1); }
     int Id(int cx, int cy, Edge e) const {
         switch (e) {
-            case B: return HorizontalId(cx, cy);
-            case T: return HorizontalId(cx, cy + 1);
-            case L: return VerticalId(cx, cy);
-            case R: return VerticalId(cx + 1, cy);
+            case B:
+                return HorizontalId(cx, cy);
+            case T:
+                return HorizontalId(cx, cy + 1);
+            case L:
+                return VerticalId(cx, cy);
+            case R:
+                return VerticalId(cx + 1, cy);
         }
         return 0;
     }
     Vec2 Position(int id) const {
         bool vertical = id >= stride_ * rows_;
         int local = vertical ? id - stride_ * rows_ : id;
-        float x = static_cast<float>(local % stride_ - 1), y = static_cast<float>(local / stride_ - 1);
+        float x = static_cast<float>(local % stride_ - 1),
+              y = static_cast<float>(local / stride_ - 1);
         // Sample (x, y) sits at the pixel centre (x + 0.5, y + 0.5).
         return vertical ? Vec2{x + 0.5f, y + 1.0f} : Vec2{x + 1.0f, y + 0.5f};
     }
@@ -155,7 +165,8 @@ std::vector<Vec2> SimplifyClosedOutline(const std::vector<Vec2>& outline, float 
     return out;
 }
 
-std::vector<std::vector<Vec2>> TraceAlphaOutline(const Image& image, const OutlineOptions& options) {
+std::vector<std::vector<Vec2>> TraceAlphaOutline(const Image& image,
+                                                 const OutlineOptions& options) {
     if (!image.IsValid()) {
         Log::Warning("Outline tracing skipped: the picture is empty or malformed");
         return {};

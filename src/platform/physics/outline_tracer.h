@@ -16,14 +16,15 @@ namespace qb {
 
 struct OutlineOptions {
     float pixelsPerUnit = 100.0f;
-    Vec2 pivot{0.5f, 0.5f};       // normalised within the picture, (0, 0) = lower-left
-    uint8_t alphaThreshold = 128; // a pixel is opaque from this alpha up
-    float tolerance = 1.0f;       // Douglas–Peucker distance, in pixels
+    Vec2 pivot{0.5f, 0.5f};        // normalised within the picture, (0, 0) = lower-left
+    uint8_t alphaThreshold = 128;  // a pixel is opaque from this alpha up
+    float tolerance = 1.0f;        // Douglas–Peucker distance, in pixels
 };
 
 // Paths in world units relative to the pivot; empty (with a log line) for an invalid picture
 // or settings.
-std::vector<std::vector<Vec2>> TraceAlphaOutline(const Image& image, const OutlineOptions& options = {});
+std::vector<std::vector<Vec2>> TraceAlphaOutline(const Image& image,
+                                                 const OutlineOptions& options = {});
 
 // Douglas–Peucker on a closed outline, tolerance in the outline's own units.
 std::vector<Vec2> SimplifyClosedOutline(const std::vector<Vec2>& outline, float tolerance);

@@ -18,12 +18,13 @@ class PhysicsGlue {
 public:
     static b2Body* Body(const Rigidbody& r) { return r.live_.body.Get(); }
     static b2Joint* Box2DJoint(const Joint& j) { return j.live_.joint.Get(); }
-    static const std::vector<B2Owner<b2Fixture>>& Fixtures(const Collider& c) { return c.live_.fixtures; }
+    static const std::vector<B2Owner<b2Fixture>>& Fixtures(const Collider& c) {
+        return c.live_.fixtures;
+    }
 
     static int& RegistrySlot(Rigidbody& r) { return r.live_.registrySlot; }
     static int& RegistrySlot(Collider& c) { return c.live_.registrySlot; }
     static int& RegistrySlot(Joint& j) { return j.live_.registrySlot; }
-    static int Depth(const Rigidbody& r) { return r.live_.depth; }
 
     // Whether the collider's object, or its body's object, has components that may listen;
     // looked up once per step and kept for the rest of it.
@@ -54,8 +55,9 @@ public:
     static void BodyMassChanged(Joint& j) { j.OnBodyMassChanged(); }
 
     static void ApplyMass(Rigidbody& r) { r.ApplyMass(); }
-    static Rigidbody* AttachedBody(const Collider& c) { return c.live_.attached ? c.live_.body.Get() : nullptr; }
-    static bool IsAttachedTo(const Collider& c, const Rigidbody& r) { return c.live_.attached && c.live_.body.Get() == &r; }
+    static bool IsAttachedTo(const Collider& c, const Rigidbody& r) {
+        return c.live_.attached && c.live_.body.Get() == &r;
+    }
     static Rigidbody* FindBody(const Collider& c) { return c.FindBody(); }
     static void Attach(Collider& c) { c.Attach(); }
     static void Detach(Collider& c) { c.Detach(); }
@@ -65,7 +67,6 @@ public:
         c.live_.fixtures.clear();
         c.Detach();
     }
-    static bool Riding(const Collider& c) { return c.live_.riding; }
 
     static int& IgnoreCount(Collider& c) { return c.live_.ignoreCount; }
     static void RefreshFilter(Collider& c) { c.RefreshFilter(); }

@@ -49,7 +49,8 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         if (!Passes(*fixture, mask_, triggers_)) return -1;  // skip it, carry on
-        if (Collider* c = ColliderOf(fixture)) hits.push_back({c, FromB2(point), FromB2(normal), fraction});
+        if (Collider* c = ColliderOf(fixture))
+            hits.push_back({c, FromB2(point), FromB2(normal), fraction});
         return 1;  // every hit, not only the nearest
     }
     std::vector<RayRecord> hits;
@@ -68,7 +69,8 @@ bool Before(const Collider* a, float keyA, const Collider* b, float keyB) {
 
 // Unique colliders of the fixtures that pass `test`, nearest centre to `from` first.
 template <class Test>
-std::vector<Collider*> SortedColliders(const std::vector<b2Fixture*>& fixtures, Vec2 from, Test test) {
+std::vector<Collider*> SortedColliders(const std::vector<b2Fixture*>& fixtures, Vec2 from,
+                                       Test test) {
     struct Entry {
         Collider* collider;
         float key;
@@ -77,19 +79,22 @@ std::vector<Collider*> SortedColliders(const std::vector<b2Fixture*>& fixtures, 
     for (b2Fixture* f : fixtures) {
         Collider* c = ColliderOf(f);
         if (!c || !test(*f)) continue;
-        if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.collider == c; }))
+        if (std::any_of(entries.begin(), entries.end(),
+                        [&](const Entry& e) { return e.collider == c; }))
             continue;
         entries.push_back({c, (ColliderShapeBounds(*c).center - from).LengthSquared()});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& x, const Entry& y) { return Before(x.collider, x.key, y.collider, y.key); });
+    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+        return Before(x.collider, x.key, y.collider, y.key);
+    });
     std::vector<Collider*> out;
     out.reserve(entries.size());
     for (auto& e : entries) out.push_back(e.collider);
     return out;
 }
 
-std::vector<b2Fixture*> FixturesInBox(b2World& world, Vec2 lo, Vec2 hi, uint32_t mask, QueryTriggers triggers) {
+std::vector<b2Fixture*> FixturesInBox(b2World& world, Vec2 lo, Vec2 hi, uint32_t mask,
+                                      QueryTriggers triggers) {
     AabbCollector collector(mask, triggers);
     b2AABB aabb;
     aabb.lowerBound = ToB2(lo);
@@ -101,7 +106,8 @@ std::vector<b2Fixture*> FixturesInBox(b2World& world, Vec2 lo, Vec2 hi, uint32_t
 bool FixtureOverlaps(const b2Fixture& fixture, const b2Shape& probe, const b2Transform& probeXf) {
     const b2Shape& shape = *fixture.GetShape();
     for (int child = 0; child < shape.GetChildCount(); ++child)
-        if (b2TestOverlap(&probe, 0, &shape, child, probeXf, fixture.GetBody()->GetTransform())) return true;
+        if (b2TestOverlap(&probe, 0, &shape, child, probeXf, fixture.GetBody()->GetTransform()))
+            return true;
     return false;
 }
 
@@ -137,7 +143,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
     float dirLength = direction.Length();
     if (!(dirLength > 1e-9f) || !(length > 1e-9f)) {
         // No length: a test at the origin point (the pointer pick).
-        for (Collider* c : OverlapPointAll(origin, layerMask, triggers)) hits.push_back(MakeHit(*c, origin, {}, 0, 0));
+        for (Collider* c : OverlapPointAll(origin, layerMask, triggers))
+            hits.push_back(MakeHit(*c, origin, {}, 0, 0));
         return hits;
     }
     Vec2 dir = direction / dirLength;
@@ -153,7 +160,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
         return Before(x.collider, x.fraction, y.collider, y.fraction);
     });
     for (const RayRecord& r : records) {
-        bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider.Get() == r.collider; });
+        bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) {
+            return h.collider.Get() == r.collider;
+        });
         if (!seen) hits.push_back(MakeHit(*r.collider, r.point, r.normal, r.fraction, length));
     }
     return hits;
@@ -180,24 +189,28 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     probe.m_radius = radius;
     b2Transform identity;
     identity.SetIdentity();
-    auto fixtures = FixturesInBox(state_->world(), center - Vec2{radius, radius}, center + Vec2{radius, radius},
-                                  layerMask, triggers);
-    return SortedColliders(fixtures, center, [&](const b2Fixture& f) { return FixtureOverlaps(f, probe, identity); });
+    auto fixtures = FixturesInBox(state_->world(), center - Vec2{radius, radius},
+                                  center + Vec2{radius, radius}, layerMask, triggers);
+    return SortedColliders(fixtures, center,
+                           [&](const b2Fixture& f) { return FixtureOverlaps(f, probe, identity); });
 }
 
-Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, QueryTriggers triggers) {
+Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                                      QueryTriggers triggers) {
     auto all = OverlapCircleAll(center, radius, layerMask, triggers);
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 point, uint32_t layerMask, QueryTriggers triggers) {
+std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 point, uint32_t layerMask,
+                                                     QueryTriggers triggers) {
     SyncTransforms();
     if (!IsFinite(point)) {
         Log::Warning("Physics: an overlap point that is not finite was ignored");
         return {};
     }
     auto fixtures = FixturesInBox(state_->world(), point, point, layerMask, triggers);
-    return SortedColliders(fixtures, point, [&](const b2Fixture& f) { return f.TestPoint(ToB2(point)); });
+    return SortedColliders(fixtures, point,
+                           [&](const b2Fixture& f) { return f.TestPoint(ToB2(point)); });
 }
 
 Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask, QueryTriggers triggers) {
@@ -205,8 +218,8 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask, QueryTrigge
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle, uint32_t layerMask,
-                                                   QueryTriggers triggers) {
+std::vector<Collider*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                                   uint32_t layerMask, QueryTriggers triggers) {
     if (!IsFinite(center) || !IsFinite(size) || !std::isfinite(angle)) {
         SyncTransforms();
         Log::Warning("Physics: an overlap box with non-finite values was ignored");
@@ -223,7 +236,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float
     Bounds reach;
     for (int i = 0; i < probe.m_count; ++i) reach.Encapsulate(FromB2(probe.m_vertices[i]));
     auto fixtures = FixturesInBox(state_->world(), reach.min(), reach.max(), layerMask, triggers);
-    return SortedColliders(fixtures, center, [&](const b2Fixture& f) { return FixtureOverlaps(f, probe, identity); });
+    return SortedColliders(fixtures, center,
+                           [&](const b2Fixture& f) { return FixtureOverlaps(f, probe, identity); });
 }
 
 }  // namespace qb

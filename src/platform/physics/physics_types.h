@@ -31,10 +31,10 @@ inline constexpr uint32_t kAllLayers = 0xffffffffu;
 inline constexpr float kMaxRayDistance = 100000.0f;
 
 struct RaycastHit {
-    Vec2 point;           // world position of the hit; the ray origin when it starts inside
-    Vec2 normal;          // surface normal; minus the ray direction when the ray starts inside
-    float distance = 0;   // from the origin along the ray
-    float fraction = 0;   // distance / ray length
+    Vec2 point;          // world position of the hit; the ray origin when it starts inside
+    Vec2 normal;         // surface normal; minus the ray direction when the ray starts inside
+    float distance = 0;  // from the origin along the ray
+    float fraction = 0;  // distance / ray length
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;    // the body the collider is attached to; null for static ones
     Ref<GameObject> gameObject;  // the collider's object

@@ -9,13 +9,17 @@
 
 namespace qb {
 namespace {
-bool ValidLayer(int layer) { return layer >= 0 && layer < kPhysicsLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < kPhysicsLayerCount;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : state_(std::make_unique<PhysicsWorldState>(scene)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return FromB2(state_->world().GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return FromB2(state_->world().GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     if (!IsFinite(gravity)) {
@@ -35,7 +39,8 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
 }
 
 bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
-    return ValidLayer(layerA) && ValidLayer(layerB) && state_->filter().LayersCollide(layerA, layerB);
+    return ValidLayer(layerA) && ValidLayer(layerB) &&
+           state_->filter().LayersCollide(layerA, layerB);
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
@@ -53,10 +58,18 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
     for (Collider* c : colliders) PhysicsGlue::RefreshFilter(*c);
 }
 
-void PhysicsWorld::SyncTransforms() { state_->SyncTransforms(); }
+void PhysicsWorld::SyncTransforms() {
+    state_->SyncTransforms();
+}
 
-void PhysicsWorld::BeforeStep(float dt) { state_->BeforeStep(dt); }
-void PhysicsWorld::Step(float dt) { state_->Step(dt, velocityIterations, positionIterations); }
-void PhysicsWorld::AfterStep(float dt) { state_->AfterStep(dt); }
+void PhysicsWorld::BeforeStep(float dt) {
+    state_->BeforeStep(dt);
+}
+void PhysicsWorld::Step(float dt) {
+    state_->Step(dt, velocityIterations, positionIterations);
+}
+void PhysicsWorld::AfterStep(float dt) {
+    state_->AfterStep(dt);
+}
 
 }  // namespace qb

@@ -56,14 +56,16 @@ public:
     // --- Queries --------------------------------------------------------------------------
     // Every collider on the ray, nearest first, one hit per collider. A ray that starts inside
     // a collider hits it at distance 0. A zero direction or distance tests the origin point.
-    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance = kMaxRayDistance,
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
+                                       float distance = kMaxRayDistance,
                                        uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Include);
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance = kMaxRayDistance,
                                       uint32_t layerMask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::Include);
     // Overlap results are borrowed for the calling function; keep a Ref to hold one longer.
-    std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
+    std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius,
+                                            uint32_t layerMask = kAllLayers,
                                             QueryTriggers triggers = QueryTriggers::Include);
     Collider* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
                             QueryTriggers triggers = QueryTriggers::Include);

@@ -23,7 +23,8 @@ bool NearlyEqual(const Affine2& x, const Affine2& y) {
 void NotifyJointBreak(GameObject& object, float force, Joint& joint) {
     const auto& components = object.components();
     size_t count = components.size();
-    for (size_t i = 0; i < count && i < components.size(); ++i) components[i]->OnJointBreak(force, joint);
+    for (size_t i = 0; i < count && i < components.size(); ++i)
+        components[i]->OnJointBreak(force, joint);
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ void PhysicsWorldState::Add(Rigidbody& body) {
     maxDepth_ = std::max(maxDepth_, depth);
 }
 
-void PhysicsWorldState::Remove(Rigidbody& body) { bodies_.Remove(body); }
+void PhysicsWorldState::Remove(Rigidbody& body) {
+    bodies_.Remove(body);
+}
 
 // ---------------------------------------------------------------------------------------
 // Transforms to bodies
@@ -178,7 +181,8 @@ void PhysicsWorldState::ApplyMoves(float dt) {
             if (live.hasMovePosition)
                 b->SetLinearVelocity(ToB2((live.movePosition - FromB2(b->GetPosition())) / dt));
             if (live.hasMoveRotation)
-                b->SetAngularVelocity((live.moveRotation - b->GetAngle() * kRadToDeg) * kDegToRad / dt);
+                b->SetAngularVelocity((live.moveRotation - b->GetAngle() * kRadToDeg) * kDegToRad /
+                                      dt);
             b->SetAwake(true);
         }
         live.hasMovePosition = live.hasMoveRotation = false;
@@ -202,7 +206,8 @@ void PhysicsWorldState::RestoreMoves() {
 
 void PhysicsWorldState::WriteBack() {
     if (bodyOrderDirty_) {
-        bodies_.Sort([](const Rigidbody& a, const Rigidbody& b) { return a.live_.depth < b.live_.depth; });
+        bodies_.Sort(
+            [](const Rigidbody& a, const Rigidbody& b) { return a.live_.depth < b.live_.depth; });
         bodyOrderDirty_ = false;
     }
     bodies_.ForEach([&](Rigidbody& body) {
@@ -216,7 +221,8 @@ void PhysicsWorldState::WriteBack() {
             if (!parent || parent->live_.writtenStep != step_) return;
         }
         live.wasAwake = awake;
-        body.gameObject().transform().SetWorldPoseFromPhysics(FromB2(b->GetPosition()), b->GetAngle() * kRadToDeg);
+        body.gameObject().transform().SetWorldPoseFromPhysics(FromB2(b->GetPosition()),
+                                                              b->GetAngle() * kRadToDeg);
         live.writtenStep = step_;
     });
 }
@@ -237,7 +243,8 @@ void PhysicsWorldState::UpkeepJoints() {
         if (!joint.live_.joint || !teleported_) return;
         Rigidbody* own = joint.live_.ownBody.Get();
         Rigidbody* other = joint.connectedBody();
-        if ((own && own->live_.teleportedStep == moveStep) || (other && other->live_.teleportedStep == moveStep))
+        if ((own && own->live_.teleportedStep == moveStep) ||
+            (other && other->live_.teleportedStep == moveStep))
             joint.OnBodiesTeleported();
     });
     jointsWaiting_ = stillWaiting;
@@ -275,7 +282,8 @@ void PhysicsWorldState::SetLayerCollision(int a, int b, bool collide) {
     filter_.SetLayerCollision(a, b, collide);
     for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            if (f->GetFilterData().categoryBits == a || f->GetFilterData().categoryBits == b) f->Refilter();
+            if (f->GetFilterData().categoryBits == a || f->GetFilterData().categoryBits == b)
+                f->Refilter();
 }
 
 void PhysicsWorldState::SetIgnored(Collider& a, Collider& b, bool ignore) {

@@ -50,7 +50,6 @@ public:
     void JointWaiting() { jointsWaiting_ = true; }
     void BodyOrderChanged() { bodyOrderDirty_ = true; }
 
-
     // --- Stages ----------------------------------------------------------------------------
     void SyncTransforms();
     void BeforeStep(float dt);
@@ -65,12 +64,12 @@ public:
 
 private:
     class DestructionRelay final : public b2DestructionListener {
-    public:
+      public:
         explicit DestructionRelay(PhysicsWorldState& state) : state_(state) {}
         void SayGoodbye(b2Joint* joint) override;
         void SayGoodbye(b2Fixture* fixture) override;
 
-    private:
+      private:
         PhysicsWorldState& state_;
     };
     struct BrokenJoint {

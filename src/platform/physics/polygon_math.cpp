@@ -28,7 +28,8 @@ bool IsConvexCounterClockwise(std::span<const Vec2> polygon) {
 std::vector<Vec2> ConvexHull(std::span<const Vec2> points) {
     std::vector<Vec2> p(points.begin(), points.end());
     std::erase_if(p, [](Vec2 v) { return !IsFinite(v); });
-    std::sort(p.begin(), p.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(p.begin(), p.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     p.erase(std::unique(p.begin(), p.end()), p.end());
     if (p.size() < 3) return {};
     // Andrew's monotone chain; a non-positive turn is popped, so collinear points go.

@@ -16,13 +16,18 @@
 namespace qb {
 namespace {
 
-PhysicsWorldState& StateOf(const Component& c) { return c.scene().System<PhysicsWorld>().state(); }
+PhysicsWorldState& StateOf(const Component& c) {
+    return c.scene().System<PhysicsWorld>().state();
+}
 
 b2BodyType ToB2Type(BodyType type) {
     switch (type) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -43,8 +48,12 @@ bool Rigidbody::RefuseNonFinite(bool finite, const char* what) const {
 // ---------------------------------------------------------------------------------------
 // Lifecycle
 
-void Rigidbody::OnEnable() { CreateBody(); }
-void Rigidbody::OnDisable() { DestroyBody(); }
+void Rigidbody::OnEnable() {
+    CreateBody();
+}
+void Rigidbody::OnDisable() {
+    DestroyBody();
+}
 
 void Rigidbody::CreateBody() {
     if (live_.body) return;
@@ -53,7 +62,8 @@ void Rigidbody::CreateBody() {
     Vec2 position = transform().position();
     float degrees = transform().rotation();
     if (!IsFinite(position) || !std::isfinite(degrees)) {
-        Log::Warning("Rigidbody on '" + gameObject().name + "': the transform is not finite; the body starts at the origin");
+        Log::Warning("Rigidbody on '" + gameObject().name +
+                     "': the transform is not finite; the body starts at the origin");
         position = {};
         degrees = 0;
     }
@@ -108,7 +118,8 @@ void Rigidbody::ReattachColliders() {
     std::vector<Collider*> colliders;
     gameObject().GetComponentsInChildren(colliders);
     for (Collider* c : colliders) {
-        if (!c->isActiveAndEnabled() || PhysicsGlue::FindBody(*c) != this || PhysicsGlue::IsAttachedTo(*c, *this))
+        if (!c->isActiveAndEnabled() || PhysicsGlue::FindBody(*c) != this ||
+            PhysicsGlue::IsAttachedTo(*c, *this))
             continue;
         PhysicsGlue::Detach(*c);
         PhysicsGlue::Attach(*c);
@@ -194,7 +205,8 @@ void Rigidbody::SetBodyType(BodyType type) {
 void Rigidbody::SetMass(float mass) {
     if (RefuseNonFinite(std::isfinite(mass), "mass")) return;
     if (mass < kMinMass) {
-        Log::Warning("Rigidbody on '" + gameObject().name + "': mass " + std::to_string(mass) + " raised to 0.0001");
+        Log::Warning("Rigidbody on '" + gameObject().name + "': mass " + std::to_string(mass) +
+                     " raised to 0.0001");
         mass = kMinMass;
     }
     settings_.mass = mass;
@@ -243,19 +255,27 @@ void Rigidbody::SetSimulated(bool simulated) {
 // ---------------------------------------------------------------------------------------
 // Motion
 
-Vec2 Rigidbody::velocity() const { return CurrentMotion().velocity; }
-float Rigidbody::angularVelocity() const { return CurrentMotion().angularVelocity; }
+Vec2 Rigidbody::velocity() const {
+    return CurrentMotion().velocity;
+}
+float Rigidbody::angularVelocity() const {
+    return CurrentMotion().angularVelocity;
+}
 
 void Rigidbody::SetVelocity(Vec2 velocity) {
     if (RefuseNonFinite(IsFinite(velocity), "velocity")) return;
-    if (b2Body* b = live_.body.Get()) b->SetLinearVelocity(ToB2(velocity));
-    else motion_.velocity = velocity;
+    if (b2Body* b = live_.body.Get())
+        b->SetLinearVelocity(ToB2(velocity));
+    else
+        motion_.velocity = velocity;
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
     if (RefuseNonFinite(std::isfinite(degreesPerSecond), "angular velocity")) return;
-    if (b2Body* b = live_.body.Get()) b->SetAngularVelocity(degreesPerSecond * kDegToRad);
-    else motion_.angularVelocity = degreesPerSecond;
+    if (b2Body* b = live_.body.Get())
+        b->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    else
+        motion_.angularVelocity = degreesPerSecond;
 }
 
 Vec2 Rigidbody::position() const {
@@ -310,24 +330,30 @@ void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
     if (RefuseNonFinite(IsFinite(force), "force")) return;
     b2Body* b = live_.body.Get();
     if (!b) return;
-    if (mode == ForceMode::Impulse) b->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else b->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode::Impulse)
+        b->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        b->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode) {
     if (RefuseNonFinite(IsFinite(force) && IsFinite(worldPoint), "force or point")) return;
     b2Body* b = live_.body.Get();
     if (!b) return;
-    if (mode == ForceMode::Impulse) b->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
-    else b->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+    if (mode == ForceMode::Impulse)
+        b->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+    else
+        b->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
     if (RefuseNonFinite(std::isfinite(torque), "torque")) return;
     b2Body* b = live_.body.Get();
     if (!b) return;
-    if (mode == ForceMode::Impulse) b->ApplyAngularImpulse(torque, true);
-    else b->ApplyTorque(torque, true);
+    if (mode == ForceMode::Impulse)
+        b->ApplyAngularImpulse(torque, true);
+    else
+        b->ApplyTorque(torque, true);
 }
 
 Vec2 Rigidbody::GetPointVelocity(Vec2 worldPoint) const {
@@ -341,16 +367,22 @@ Vec2 Rigidbody::worldCenterOfMass() const {
     return b ? FromB2(b->GetWorldCenter()) : transform().position();
 }
 
-bool Rigidbody::IsSleeping() const { return !CurrentMotion().awake; }
+bool Rigidbody::IsSleeping() const {
+    return !CurrentMotion().awake;
+}
 
 void Rigidbody::WakeUp() {
-    if (b2Body* b = live_.body.Get()) b->SetAwake(true);
-    else motion_.awake = true;
+    if (b2Body* b = live_.body.Get())
+        b->SetAwake(true);
+    else
+        motion_.awake = true;
 }
 
 void Rigidbody::Sleep() {
-    if (b2Body* b = live_.body.Get()) b->SetAwake(false);
-    else motion_.awake = false;
+    if (b2Body* b = live_.body.Get())
+        b->SetAwake(false);
+    else
+        motion_.awake = false;
 }
 
 }  // namespace qb

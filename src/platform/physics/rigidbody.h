@@ -57,7 +57,7 @@ public:
     // The body's pose (rotation unwrapped); the transform's while there is no body.
     Vec2 position() const;
     float rotation() const;
-    // Teleports the body now; the transform follows after the next step.
+    // Teleports the body, and its transform with it, now.
     void SetPosition(Vec2 position);
     void SetRotation(float degrees);
     // Moves through the world during the next step by a velocity that reaches the target.
@@ -110,16 +110,16 @@ private:
         B2Owner<b2Body> body;
         int registrySlot = -1;
         int depth = 0;
-        bool follower = false;          // non-dynamic below another body: follows its transform
-        int ridersLayer = 0;            // the object's layer as its riding colliders last saw it
-        Ref<Rigidbody> parentBody;      // the nearest body up the hierarchy, if any
-        uint64_t writtenStep = 0;       // last step whose pose was written to the transform
-        bool wasAwake = true;           // awake at the last write-back
-        uint64_t teleportedStep = 0;    // last step the body was moved to its transform
+        bool follower = false;        // non-dynamic below another body: follows its transform
+        int ridersLayer = 0;          // the object's layer as its riding colliders last saw it
+        Ref<Rigidbody> parentBody;    // the nearest body up the hierarchy, if any
+        uint64_t writtenStep = 0;     // last step whose pose was written to the transform
+        bool wasAwake = true;         // awake at the last write-back
+        uint64_t teleportedStep = 0;  // last step the body was moved to its transform
         bool hasMovePosition = false, hasMoveRotation = false;
         Vec2 movePosition;
         float moveRotation = 0;
-        bool restoreVelocity = false;   // a kinematic move: give the velocity back afterwards
+        bool restoreVelocity = false;  // a kinematic move: give the velocity back afterwards
         Vec2 restoredVelocity;
         float restoredAngularVelocity = 0;
         ContactInterest interest;

@@ -25,7 +25,9 @@ void SliderJoint::SetUseLimits(bool use) {
 }
 
 void SliderJoint::SetLimits(JointTranslationLimits limits) {
-    if (!AcceptFinite(*this, limits.min, "lower limit") || !AcceptFinite(*this, limits.max, "upper limit")) return;
+    if (!AcceptFinite(*this, limits.min, "lower limit") ||
+        !AcceptFinite(*this, limits.max, "upper limit"))
+        return;
     limits_ = limits;
     ApplyLimits();
 }
@@ -36,7 +38,8 @@ void SliderJoint::SetUseMotor(bool use) {
 }
 
 void SliderJoint::SetMotor(JointMotor motor) {
-    if (!AcceptFinite(*this, motor.motorSpeed, "motor speed") || !AcceptFinite(*this, motor.maxMotorTorque, "motor force"))
+    if (!AcceptFinite(*this, motor.motorSpeed, "motor speed") ||
+        !AcceptFinite(*this, motor.maxMotorTorque, "motor force"))
         return;
     motor_ = motor;
     ApplyMotor();

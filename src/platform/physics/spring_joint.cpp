@@ -9,10 +9,14 @@
 
 namespace qb {
 namespace {
-b2DistanceJoint* DistanceOf(const Joint& j) { return static_cast<b2DistanceJoint*>(PhysicsGlue::Box2DJoint(j)); }
+b2DistanceJoint* DistanceOf(const Joint& j) {
+    return static_cast<b2DistanceJoint*>(PhysicsGlue::Box2DJoint(j));
+}
 }  // namespace
 
-SpringJoint::SpringJoint() { autoConfigureConnectedAnchor_ = false; }
+SpringJoint::SpringJoint() {
+    autoConfigureConnectedAnchor_ = false;
+}
 
 void SpringJoint::SetDistance(float distance) {
     if (!AcceptFinite(*this, distance, "distance")) return;
@@ -62,7 +66,9 @@ void SpringJoint::OnBodiesTeleported() {
     ApplySpring();
 }
 
-void SpringJoint::OnBodyMassChanged() { ApplySpring(); }
+void SpringJoint::OnBodyMassChanged() {
+    ApplySpring();
+}
 
 void SpringJoint::ApplySpring() {
     b2DistanceJoint* j = DistanceOf(*this);

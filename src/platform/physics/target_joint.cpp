@@ -8,17 +8,22 @@
 
 namespace qb {
 namespace {
-b2MouseJoint* Mouse(const TargetJoint& j) { return static_cast<b2MouseJoint*>(PhysicsGlue::Box2DJoint(j)); }
+b2MouseJoint* Mouse(const TargetJoint& j) {
+    return static_cast<b2MouseJoint*>(PhysicsGlue::Box2DJoint(j));
+}
 }  // namespace
 
 void TargetJoint::SetAnchor(Vec2 anchor) {
-    if (!AcceptFinite(*this, anchor.x, "anchor") || !AcceptFinite(*this, anchor.y, "anchor")) return;
+    if (!AcceptFinite(*this, anchor.x, "anchor") || !AcceptFinite(*this, anchor.y, "anchor"))
+        return;
     anchor_ = anchor;
     Rebuild();
 }
 
 void TargetJoint::SetTarget(Vec2 worldTarget) {
-    if (!AcceptFinite(*this, worldTarget.x, "target") || !AcceptFinite(*this, worldTarget.y, "target")) return;
+    if (!AcceptFinite(*this, worldTarget.x, "target") ||
+        !AcceptFinite(*this, worldTarget.y, "target"))
+        return;
     target_ = worldTarget;
     hasTarget_ = true;
     if (b2MouseJoint* j = Mouse(*this)) j->SetTarget(ToB2(worldTarget));
@@ -57,7 +62,9 @@ void TargetJoint::Build(JointBuilder& builder) {
     if (auto* j = static_cast<b2MouseJoint*>(builder.created())) j->SetTarget(ToB2(target_));
 }
 
-void TargetJoint::OnBodyMassChanged() { ApplySpring(); }
+void TargetJoint::OnBodyMassChanged() {
+    ApplySpring();
+}
 
 void TargetJoint::ApplySpring() {
     b2MouseJoint* j = Mouse(*this);

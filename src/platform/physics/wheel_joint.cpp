@@ -6,7 +6,9 @@
 
 namespace qb {
 namespace {
-b2WheelJoint* Wheel(const WheelJoint& j) { return static_cast<b2WheelJoint*>(PhysicsGlue::Box2DJoint(j)); }
+b2WheelJoint* Wheel(const WheelJoint& j) {
+    return static_cast<b2WheelJoint*>(PhysicsGlue::Box2DJoint(j));
+}
 }  // namespace
 
 void WheelJoint::SetSuspension(JointSuspension suspension) {
@@ -16,8 +18,10 @@ void WheelJoint::SetSuspension(JointSuspension suspension) {
         return;
     bool axisChanged = suspension.angle != suspension_.angle;
     suspension_ = suspension;
-    if (axisChanged) Rebuild();  // Box2D fixes the axis when the joint is made
-    else ApplySuspension();
+    if (axisChanged)
+        Rebuild();  // Box2D fixes the axis when the joint is made
+    else
+        ApplySuspension();
 }
 
 void WheelJoint::SetUseMotor(bool use) {
@@ -26,7 +30,8 @@ void WheelJoint::SetUseMotor(bool use) {
 }
 
 void WheelJoint::SetMotor(JointMotor motor) {
-    if (!AcceptFinite(*this, motor.motorSpeed, "motor speed") || !AcceptFinite(*this, motor.maxMotorTorque, "motor torque"))
+    if (!AcceptFinite(*this, motor.motorSpeed, "motor speed") ||
+        !AcceptFinite(*this, motor.maxMotorTorque, "motor torque"))
         return;
     motor_ = motor;
     ApplyMotor();
@@ -48,7 +53,8 @@ void WheelJoint::Build(JointBuilder& builder) {
     def.localAnchorA = ToB2(anchors.localA);
     def.localAnchorB = ToB2(anchors.localB);
     def.localAxisA = ToB2(MirroredAxis(builder.ownTransform(), suspension_.angle));
-    Softness s = LinearSoftness(suspension_.frequency, suspension_.dampingRatio, builder.own(), builder.connected());
+    Softness s = LinearSoftness(suspension_.frequency, suspension_.dampingRatio, builder.own(),
+                                builder.connected());
     def.stiffness = s.stiffness;
     def.damping = s.damping;
     // Without a spring Box2D lets the wheel slide freely; a rigid suspension pins it instead.
@@ -60,12 +66,15 @@ void WheelJoint::Build(JointBuilder& builder) {
     builder.Create(def);
 }
 
-void WheelJoint::OnBodyMassChanged() { ApplySuspension(); }
+void WheelJoint::OnBodyMassChanged() {
+    ApplySuspension();
+}
 
 void WheelJoint::ApplySuspension() {
     b2WheelJoint* j = Wheel(*this);
     if (!j) return;
-    Softness s = LinearSoftness(suspension_.frequency, suspension_.dampingRatio, *j->GetBodyA(), *j->GetBodyB());
+    Softness s = LinearSoftness(suspension_.frequency, suspension_.dampingRatio, *j->GetBodyA(),
+                                *j->GetBodyB());
     j->SetStiffness(s.stiffness);
     j->SetDamping(s.damping);
     j->EnableLimit(!(suspension_.frequency > 0));

@@ -38,15 +38,25 @@ TEST_F(BodyMotion, MassStaysAtTheSetValueWhateverChanges) {
         std::function<void(PhysicsSandbox&, GameObject&)> change;
     };
     const Case cases[] = {
-        {"collider resized", [](PhysicsSandbox&, GameObject& o) { o.GetComponent<BoxCollider>()->SetSize({3, 5}); }},
-        {"object scaled", [](PhysicsSandbox& s, GameObject& o) { o.transform().SetLocalScale({4, 2, 1}); s.Steps(1); }},
+        {"collider resized",
+         [](PhysicsSandbox&, GameObject& o) {
+             o.GetComponent<BoxCollider>()->SetSize({3, 5});
+         }},
+        {"object scaled",
+         [](PhysicsSandbox& s, GameObject& o) {
+             o.transform().SetLocalScale({4, 2, 1});
+             s.Steps(1);
+         }},
         {"child collider added",
          [](PhysicsSandbox& s, GameObject& o) {
              GameObject& c = s.scene.CreateObject("part", &o.transform());
              c.transform().SetLocalPosition({3, 0});
              c.AddComponent<CircleCollider>().SetRadius(2);
          }},
-        {"rotation frozen", [](PhysicsSandbox&, GameObject& o) { o.GetComponent<Rigidbody>()->SetFreezeRotation(true); }},
+        {"rotation frozen",
+         [](PhysicsSandbox&, GameObject& o) {
+             o.GetComponent<Rigidbody>()->SetFreezeRotation(true);
+         }},
         {"kinematic and back",
          [](PhysicsSandbox&, GameObject& o) {
              o.GetComponent<Rigidbody>()->SetBodyType(BodyType::Kinematic);

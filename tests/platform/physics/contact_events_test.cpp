@@ -104,9 +104,18 @@ TEST_F(ContactEvents, ACollidersFixturesMakeOnePair) {
     comb.transform().SetPosition({0, 1});
     comb.AddComponent<Rigidbody>();
     // A comb: concave, cut into several convex pieces that all land together.
-    comb.AddComponent<PolygonCollider>().SetPoints(
-        {{-2, 0}, {-1.5f, 0}, {-1.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
-         {1.5f, 0.5f}, {1.5f, 0}, {2, 0}, {2, 1}, {-2, 1}});
+    comb.AddComponent<PolygonCollider>().SetPoints({{-2, 0},
+                                                    {-1.5f, 0},
+                                                    {-1.5f, 0.5f},
+                                                    {-0.5f, 0.5f},
+                                                    {-0.5f, 0},
+                                                    {0.5f, 0},
+                                                    {0.5f, 0.5f},
+                                                    {1.5f, 0.5f},
+                                                    {1.5f, 0},
+                                                    {2, 0},
+                                                    {2, 1},
+                                                    {-2, 1}});
     auto& log = comb.AddComponent<HookLog>();
     ASSERT_GT(comb.GetComponent<PolygonCollider>()->shapeCount(), 1);
     Steps(120);
@@ -119,7 +128,8 @@ TEST_F(ContactEvents, RebuildingATouchingColliderIsNoExit) {
     auto& log = box.AddComponent<HookLog>();
     Steps(20);
     for (int i = 0; i < 10; ++i) {
-        box.transform().SetLocalScale({1.0f + 0.01f * static_cast<float>(i), 1, 1});  // a blob growing
+        box.transform().SetLocalScale(
+            {1.0f + 0.01f * static_cast<float>(i), 1, 1});  // a blob growing
         Steps(1);
     }
     EXPECT_EQ(log.lines, std::vector<std::string>{"CollisionEnter:ground"});

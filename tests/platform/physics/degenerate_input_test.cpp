@@ -36,10 +36,18 @@ GameObject& Thing(PhysicsSandbox& s) {
 
 TEST(DegenerateInput, IsRefusedOrLeftOutWithoutCrashing) {
     const Case cases[] = {
-        {"box of zero size", [](PhysicsSandbox& s) { Thing(s).AddComponent<BoxCollider>().SetSize({0, 0}); }},
-        {"box of NaN size", [](PhysicsSandbox& s) { Thing(s).AddComponent<BoxCollider>().SetSize({kNaN, 1}); }},
+        {"box of zero size",
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<BoxCollider>().SetSize({0, 0});
+         }},
+        {"box of NaN size",
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<BoxCollider>().SetSize({kNaN, 1});
+         }},
         {"box thinner than Box2D's tolerance",
-         [](PhysicsSandbox& s) { Thing(s).AddComponent<BoxCollider>().SetSize({1, 0.0001f}); }},
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<BoxCollider>().SetSize({1, 0.0001f});
+         }},
         {"box on an object scaled to zero",
          [](PhysicsSandbox& s) {
              GameObject& o = Thing(s);
@@ -53,23 +61,40 @@ TEST(DegenerateInput, IsRefusedOrLeftOutWithoutCrashing) {
              s.Steps(1);
              o.transform().SetLocalScale({kNaN, 1, 1});
          }},
-        {"circle of radius 0", [](PhysicsSandbox& s) { Thing(s).AddComponent<CircleCollider>().SetRadius(0); }},
-        {"circle of negative radius", [](PhysicsSandbox& s) { Thing(s).AddComponent<CircleCollider>().SetRadius(-1); }},
-        {"circle of infinite radius", [](PhysicsSandbox& s) { Thing(s).AddComponent<CircleCollider>().SetRadius(kInf); }},
-        {"capsule of zero size", [](PhysicsSandbox& s) { Thing(s).AddComponent<CapsuleCollider>().SetSize({0, 0}); }},
+        {"circle of radius 0",
+         [](PhysicsSandbox& s) { Thing(s).AddComponent<CircleCollider>().SetRadius(0); }},
+        {"circle of negative radius",
+         [](PhysicsSandbox& s) { Thing(s).AddComponent<CircleCollider>().SetRadius(-1); }},
+        {"circle of infinite radius",
+         [](PhysicsSandbox& s) { Thing(s).AddComponent<CircleCollider>().SetRadius(kInf); }},
+        {"capsule of zero size",
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<CapsuleCollider>().SetSize({0, 0});
+         }},
         {"polygon of two points",
-         [](PhysicsSandbox& s) { Thing(s).AddComponent<PolygonCollider>().SetPoints({{0, 0}, {1, 1}}); }},
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<PolygonCollider>().SetPoints({{0, 0}, {1, 1}});
+         }},
         {"collinear polygon",
-         [](PhysicsSandbox& s) { Thing(s).AddComponent<PolygonCollider>().SetPoints({{0, 0}, {1, 1}, {2, 2}}); }},
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<PolygonCollider>().SetPoints({{0, 0}, {1, 1}, {2, 2}});
+         }},
         {"polygon of NaN points",
-         [](PhysicsSandbox& s) { Thing(s).AddComponent<PolygonCollider>().SetPoints({{kNaN, 0}, {1, kNaN}, {0, 1}}); }},
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<PolygonCollider>().SetPoints({{kNaN, 0}, {1, kNaN}, {0, 1}});
+         }},
         {"polygon smaller than Box2D welds",
          [](PhysicsSandbox& s) {
              Thing(s).AddComponent<PolygonCollider>().SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}});
          }},
-        {"edge of one point", [](PhysicsSandbox& s) { Thing(s).AddComponent<EdgeCollider>().SetPoints({{0, 0}}); }},
+        {"edge of one point",
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<EdgeCollider>().SetPoints({{0, 0}});
+         }},
         {"edge of repeated points",
-         [](PhysicsSandbox& s) { Thing(s).AddComponent<EdgeCollider>().SetPoints({{1, 1}, {1, 1}, {1, 1.0001f}}); }},
+         [](PhysicsSandbox& s) {
+             Thing(s).AddComponent<EdgeCollider>().SetPoints({{1, 1}, {1, 1}, {1, 1.0001f}});
+         }},
         {"NaN mass, force, torque and velocity",
          [](PhysicsSandbox& s) {
              Rigidbody& rb = *Thing(s).GetComponent<Rigidbody>();
@@ -127,7 +152,8 @@ TEST(DegenerateInput, IsRefusedOrLeftOutWithoutCrashing) {
              Thing(s).AddComponent<BoxCollider>();
              s.Steps(1);
              EXPECT_TRUE(s.world.RaycastAll({kNaN, 0}, {1, 0}).empty());
-             EXPECT_EQ(s.world.RaycastAll({0, 10}, {0, -1}, kInf).size(), 1u);  // cut to the maximum
+             EXPECT_EQ(s.world.RaycastAll({0, 10}, {0, -1}, kInf).size(),
+                       1u);  // cut to the maximum
              EXPECT_TRUE(s.world.OverlapCircleAll({0, 0}, kNaN).empty());
              EXPECT_EQ(s.world.OverlapCircleAll({0, 2}, 0).size(), 1u);  // a point test
              EXPECT_EQ(s.world.OverlapBoxAll({0, 2}, {0, 0}, 0).size(), 1u);

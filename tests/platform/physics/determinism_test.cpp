@@ -19,13 +19,18 @@ Outcome Simulate() {
     PhysicsSandbox s;
     s.Ground().AddComponent<HookLog>();
     for (int i = 0; i < 30; ++i) {
-        GameObject& o = (i % 3 == 0) ? s.Ball("ball" + std::to_string(i), {0.3f * static_cast<float>(i % 5), 1.0f + 1.1f * static_cast<float>(i)})
-                                     : s.Box("box" + std::to_string(i), {0.4f * static_cast<float>(i % 4) - 0.6f, 1.0f + 1.1f * static_cast<float>(i)});
+        GameObject& o =
+            (i % 3 == 0)
+                ? s.Ball("ball" + std::to_string(i),
+                         {0.3f * static_cast<float>(i % 5), 1.0f + 1.1f * static_cast<float>(i)})
+                : s.Box("box" + std::to_string(i), {0.4f * static_cast<float>(i % 4) - 0.6f,
+                                                    1.0f + 1.1f * static_cast<float>(i)});
         o.AddComponent<HookLog>();
     }
     Rigidbody* previous = nullptr;
     for (int i = 0; i < 5; ++i) {
-        GameObject& link = s.Box("link" + std::to_string(i), {5.0f + static_cast<float>(i), 6}, {1, 0.2f});
+        GameObject& link =
+            s.Box("link" + std::to_string(i), {5.0f + static_cast<float>(i), 6}, {1, 0.2f});
         auto& hinge = link.AddComponent<HingeJoint>();
         hinge.SetAnchor({-0.5f, 0});
         hinge.SetConnectedBody(previous);
@@ -49,7 +54,9 @@ TEST(Determinism, SameSceneSameWorldSameEvents) {
     Outcome first = Simulate();
     Outcome second = Simulate();
     ASSERT_EQ(first.poses.size(), second.poses.size());
-    EXPECT_EQ(std::memcmp(first.poses.data(), second.poses.data(), first.poses.size() * sizeof(float)), 0);
+    EXPECT_EQ(
+        std::memcmp(first.poses.data(), second.poses.data(), first.poses.size() * sizeof(float)),
+        0);
     EXPECT_EQ(first.events, second.events);
     EXPECT_GT(first.events.size(), 30u);
 }

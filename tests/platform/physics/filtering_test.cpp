@@ -60,9 +60,11 @@ TEST_F(Filtering, IgnoringTouchingCollidersSeparatesThemWithAnExit) {
     GameObject& box = Box("box", {0, 0.52f});
     auto& log = box.AddComponent<HookLog>();
     Steps(10);
-    world.IgnoreCollision(*box.GetComponent<BoxCollider>(), *scene.Find("ground")->GetComponent<BoxCollider>());
+    world.IgnoreCollision(*box.GetComponent<BoxCollider>(),
+                          *scene.Find("ground")->GetComponent<BoxCollider>());
     Steps(30);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"CollisionEnter:ground", "CollisionExit:ground"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"CollisionEnter:ground", "CollisionExit:ground"}));
     EXPECT_LT(Body(box).position().y, 0);  // fell through
 }
 

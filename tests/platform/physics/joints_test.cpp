@@ -247,7 +247,8 @@ TEST_F(Joints, ClonedJointConnectsInsideTheCopy) {
     auto* copiedJoint = copy.transform().GetChild(0)->gameObject().GetComponent<FixedJoint>();
     ASSERT_NE(copiedJoint, nullptr);
     EXPECT_TRUE(copiedJoint->isBuilt());
-    EXPECT_EQ(copiedJoint->connectedBody(), copy.transform().GetChild(1)->gameObject().GetComponent<Rigidbody>());
+    EXPECT_EQ(copiedJoint->connectedBody(),
+              copy.transform().GetChild(1)->gameObject().GetComponent<Rigidbody>());
 }
 
 }  // namespace

@@ -34,10 +34,16 @@ public:
         lastEnter = c;
     }
     void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision& c) override { lines.push_back("CollisionExit:" + NameOf(c.gameObject)); }
-    void OnTriggerEnter(const TriggerContact& t) override { lines.push_back("TriggerEnter:" + NameOf(t.gameObject)); }
+    void OnCollisionExit(const Collision& c) override {
+        lines.push_back("CollisionExit:" + NameOf(c.gameObject));
+    }
+    void OnTriggerEnter(const TriggerContact& t) override {
+        lines.push_back("TriggerEnter:" + NameOf(t.gameObject));
+    }
     void OnTriggerStay(const TriggerContact&) override { ++triggerStays; }
-    void OnTriggerExit(const TriggerContact& t) override { lines.push_back("TriggerExit:" + NameOf(t.gameObject)); }
+    void OnTriggerExit(const TriggerContact& t) override {
+        lines.push_back("TriggerExit:" + NameOf(t.gameObject));
+    }
     void OnJointBreak(float force, Component& joint) override {
         lines.push_back("JointBreak");
         breakForce = force;
@@ -56,7 +62,10 @@ private:
 // Counts warnings logged while it lives.
 class WarningCounter {
 public:
-    WarningCounter() : id_(Log::Subscribe([this](LogLevel level, const std::string&) { count += level == LogLevel::Warning; })) {}
+    WarningCounter()
+        : id_(Log::Subscribe([this](LogLevel level, const std::string&) {
+              count += level == LogLevel::Warning;
+          })) {}
     ~WarningCounter() { Log::Unsubscribe(id_); }
     WarningCounter(const WarningCounter&) = delete;
     WarningCounter& operator=(const WarningCounter&) = delete;
@@ -77,7 +86,8 @@ struct PhysicsSandbox {
         g.AddComponent<BoxCollider>().SetSize({width, 1});
         return g;
     }
-    GameObject& Box(const std::string& name, Vec2 position, Vec2 size = {1, 1}, Transform* parent = nullptr) {
+    GameObject& Box(const std::string& name, Vec2 position, Vec2 size = {1, 1},
+                    Transform* parent = nullptr) {
         GameObject& o = scene.CreateObject(name, parent);
         o.transform().SetPosition(position);
         o.AddComponent<Rigidbody>();

@@ -50,11 +50,40 @@ TEST(ConvexDecomposition, PiecesAreConvexSmallAndCoverThePolygonExactly) {
         {"clockwise L", clockwiseL},
         {"star", RegularPolygon(10, 2, 0.8f)},
         {"convex 20-gon", RegularPolygon(20, 2)},
-        {"comb", {{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 0}, {3, 2}, {4, 2}, {4, 0}, {5, 0},
-                  {5, 2}, {6, 2}, {6, 0}, {7, 0}, {7, 3}, {0, 3}}},
-        {"spiral-ish", {{0, 0}, {6, 0}, {6, 6}, {1, 6}, {1, 2}, {4, 2}, {4, 4}, {3, 4}, {3, 3},
-                        {2, 3}, {2, 5}, {5, 5}, {5, 1}, {0, 1}}},
-        {"duplicates and collinear points", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}, {0, 1}}},
+        {"comb",
+         {{0, 0},
+          {1, 0},
+          {1, 2},
+          {2, 2},
+          {2, 0},
+          {3, 0},
+          {3, 2},
+          {4, 2},
+          {4, 0},
+          {5, 0},
+          {5, 2},
+          {6, 2},
+          {6, 0},
+          {7, 0},
+          {7, 3},
+          {0, 3}}},
+        {"spiral-ish",
+         {{0, 0},
+          {6, 0},
+          {6, 6},
+          {1, 6},
+          {1, 2},
+          {4, 2},
+          {4, 4},
+          {3, 4},
+          {3, 3},
+          {2, 3},
+          {2, 5},
+          {5, 5},
+          {5, 1},
+          {0, 1}}},
+        {"duplicates and collinear points",
+         {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}, {0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +110,9 @@ TEST(ConvexDecomposition, PiecesAreConvexSmallAndCoverThePolygonExactly) {
 
 TEST(ConvexDecomposition, FewerPiecesThanTriangles) {
     // Hertel–Mehlhorn merging: an L needs two convex pieces, not four triangles.
-    EXPECT_EQ(DecomposeConvex(std::vector<Vec2>{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}).size(), 2u);
+    EXPECT_EQ(
+        DecomposeConvex(std::vector<Vec2>{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}).size(),
+        2u);
     EXPECT_EQ(DecomposeConvex(RegularPolygon(8, 1)).size(), 1u);
     EXPECT_EQ(DecomposeConvex(RegularPolygon(14, 1)).size(), 2u);
 }
@@ -124,7 +155,8 @@ TEST(OutlineTracer, TracesOpaqueRegionsInWorldUnits) {
     const Case cases[] = {
         {"rectangle", Picture(32, 32, {{6, 11, 20, 10}}), 1, 2.0f},
         {"two blobs", Picture(32, 32, {{2, 2, 5, 5}, {20, 20, 8, 4}}), 2, 0.25f + 0.32f},
-        {"ring: the hole is filled", Picture(32, 32, {{4, 4, 20, 4}, {4, 20, 20, 4}, {4, 8, 4, 12}, {20, 8, 4, 12}}), 1, 4.0f},
+        {"ring: the hole is filled",
+         Picture(32, 32, {{4, 4, 20, 4}, {4, 20, 20, 4}, {4, 8, 4, 12}, {20, 8, 4, 12}}), 1, 4.0f},
         {"diagonal touch joins", Picture(16, 16, {{2, 2, 4, 4}, {6, 6, 4, 4}}), 1, 0.32f},
         {"empty picture", Picture(8, 8, {}), 0, 0},
     };
@@ -153,7 +185,8 @@ TEST(OutlineTracer, SimplifiedOutlineStaysWithinTheTolerance) {
     Image disc(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            if (Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, {32, 32}) < 25)
+            if (Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, {32, 32}) <
+                25)
                 disc.Set(x, y, {0, 0, 0, 255});
     OutlineOptions exact;
     exact.pixelsPerUnit = 1;
@@ -191,9 +224,9 @@ TEST_F(PolygonColliders, ATracedOutlineBecomesASolidCollider) {
     polygon.SetPathsFromImage(Picture(20, 20, {{0, 0, 20, 6}, {0, 6, 6, 14}}), options);
     EXPECT_EQ(polygon.pathCount(), 1);
     EXPECT_GE(polygon.shapeCount(), 2);
-    EXPECT_TRUE(polygon.OverlapPoint({-0.8f, 0.8f}));   // up the L's stem
-    EXPECT_FALSE(polygon.OverlapPoint({0.5f, 0.5f}));   // in the notch
-    EXPECT_TRUE(polygon.OverlapPoint({0.8f, -0.8f}));   // along its foot
+    EXPECT_TRUE(polygon.OverlapPoint({-0.8f, 0.8f}));  // up the L's stem
+    EXPECT_FALSE(polygon.OverlapPoint({0.5f, 0.5f}));  // in the notch
+    EXPECT_TRUE(polygon.OverlapPoint({0.8f, -0.8f}));  // along its foot
 }
 
 }  // namespace

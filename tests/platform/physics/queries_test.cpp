@@ -94,7 +94,8 @@ TEST_F(Queries, RaysSeeBodiesMovedByScriptsBeforeTheNextStep) {
 TEST_F(Queries, OverlapCircleFindsWhatItTouches) {
     EXPECT_EQ(Names(world.OverlapCircleAll({4, 0.9f}, 0.5f)), std::vector<std::string>{"wall1"});
     EXPECT_TRUE(world.OverlapCircleAll({4, 1.1f}, 0.5f).empty());
-    EXPECT_EQ(Names(world.OverlapCircleAll({3, 0}, 0.6f)), (std::vector<std::string>{"wall0", "wall1"}));
+    EXPECT_EQ(Names(world.OverlapCircleAll({3, 0}, 0.6f)),
+              (std::vector<std::string>{"wall0", "wall1"}));
     EXPECT_TRUE(world.OverlapCircleAll({3, 0}, 0.4f).empty());
     EXPECT_EQ(Names(world.OverlapCircleAll({3, 0}, 0.6f, kAllLayers, QueryTriggers::Ignore)),
               std::vector<std::string>{"wall0"});
@@ -117,10 +118,12 @@ TEST_F(Queries, OverlapPointOrdersByDistanceToEachCentre) {
 
 TEST_F(Queries, OverlapBoxHonoursItsAngle) {
     // A thin box between wall0 and wall2, reaching both only when turned to lie along x.
-    EXPECT_EQ(Names(world.OverlapBoxAll({4, 0}, {0.2f, 4.4f}, 90, kAllLayers, QueryTriggers::Ignore)),
-              (std::vector<std::string>{"wall0", "wall2"}));
+    EXPECT_EQ(
+        Names(world.OverlapBoxAll({4, 0}, {0.2f, 4.4f}, 90, kAllLayers, QueryTriggers::Ignore)),
+        (std::vector<std::string>{"wall0", "wall2"}));
     EXPECT_TRUE(world.OverlapBoxAll({4, 3}, {0.2f, 4.4f}, 90).empty());
-    EXPECT_EQ(Names(world.OverlapBoxAll({4, 0}, {0.2f, 1.0f}, 0)), std::vector<std::string>{"wall1"});
+    EXPECT_EQ(Names(world.OverlapBoxAll({4, 0}, {0.2f, 1.0f}, 0)),
+              std::vector<std::string>{"wall1"});
 }
 
 TEST_F(Queries, ColliderGeometry) {
