@@ -88,6 +88,8 @@ class Inventory : public SceneService<Inventory> {
     // --- Drawing (the sandbox HUD calls these once per UI frame) --------------------------------
     // The inventory panel: category tabs, search field, paged cells and the flip-side switch.
     void Draw(UiContext& ui);
+    // Where the last Draw put a cell: its centre in ImGui points; false when it was not drawn.
+    bool LastDrawnCellCenter(int cellIndex, ImVec2& center) const;
     // Carries a cell dragged out of the panel, also while the HUD is hidden: the preview
     // follows the pointer; releasing over the world spawns there, over the interface cancels.
     void Update() override;
@@ -102,6 +104,7 @@ class Inventory : public SceneService<Inventory> {
 
     PagedScrollView pageView_;
     bool folded_ = false;  // only the tab row is shown
+    std::vector<std::pair<int, ImVec2>> drawnCellCenters_;  // cell index, centre; last Draw
     int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet
     ImVec2 pressStart_{0, 0};
 };

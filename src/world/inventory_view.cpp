@@ -53,6 +53,7 @@ void Inventory::Draw(UiContext& ui) {
     ImGui::SetNextWindowSizeConstraints({io.DisplaySize.x, 0},
                                         {io.DisplaySize.x, io.DisplaySize.y});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {style.WindowPadding.x * 0.5f, style.WindowPadding.y * 0.5f});
+    drawnCellCenters_.clear();
     if (ImGui::Begin("##inventory", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
         // Puts the next item of `width` on the same line when it still fits there.
         bool firstOnRow = true;
@@ -125,6 +126,15 @@ void Inventory::Draw(UiContext& ui) {
     ImGui::PopStyleVar();
 }
 
+bool Inventory::LastDrawnCellCenter(int cellIndex, ImVec2& center) const {
+    for (auto& [index, c] : drawnCellCenters_) {
+        if (index != cellIndex) continue;
+        center = c;
+        return true;
+    }
+    return false;
+}
+
 void Inventory::Update() {
     if (const Input* input = CurrentInput()) CarryDraggedCell(CurrentUi(), *input);
 }
@@ -132,6 +142,7 @@ void Inventory::Update() {
 void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     DragCell& cell = spawnedCells[static_cast<size_t>(cellIndex)];
     const ImVec2 min = ImGui::GetCursorScreenPos();
+    drawnCellCenters_.push_back({cellIndex, {min.x + size.x * 0.5f, min.y + size.y * 0.5f}});
     ImGui::InvisibleButton("##cell", size);
     const bool active = ImGui::IsItemActive();
     ImDrawList* draw = ImGui::GetWindowDrawList();

@@ -48,25 +48,17 @@ class InventoryViewTest : public UiHarness {
             world->scene.Frame(1.0f / 60);
         }
     }
-    // Screen point (pixels, y up) of the first cell on the open page: the panel's first cell
-    // sits on its left edge, just below the row of tabs and the search field.
+    // Screen point (pixels, y up) of the first cell on the open page, where the last frame
+    // drew it.
     Vec2 FirstCellPoint() {
-        const ImGuiWindow* panel = ImGui::FindWindowByName("##inventory");
-        EXPECT_NE(panel, nullptr);
-        if (!panel) return {};
-        const float target = ui->Metrics().touchTarget;
-        // The cells' row is one cell and one page strip above the panel's bottom edge.
-        const float y = panel->Pos.y + panel->Size.y - ImGui::GetStyle().WindowPadding.y - target -
-                        ImGui::GetStyle().ItemSpacing.y - target * 0.75f;
-        // The grid of as many columns as fit is centred on the page.
-        const ImGuiStyle& style = ImGui::GetStyle();
-        const float cell = target * 1.5f, spacing = style.ItemSpacing.x;
-        const float pageWidth = panel->Size.x - 2 * style.WindowPadding.x;
-        const float columns = std::max(1.0f, std::floor((pageWidth + spacing) / (cell + spacing)));
-        const float gridWidth = columns * cell + (columns - 1) * spacing;
-        const float x =
-            panel->Pos.x + style.WindowPadding.x + (pageWidth - gridWidth) * 0.5f + cell * 0.5f;
-        return ui->ToScreen({x, y});
+        const std::vector<int>& cells = world->inventory->shownCells();
+        EXPECT_FALSE(cells.empty());
+        ImVec2 center;
+        if (cells.empty() || !world->inventory->LastDrawnCellCenter(cells.front(), center)) {
+            ADD_FAILURE() << "the first cell was not drawn";
+            return {};
+        }
+        return ui->ToScreen(center);
     }
     std::unique_ptr<WorldFixture> world;
     bool hudHidden = false;
