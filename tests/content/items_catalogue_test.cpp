@@ -121,8 +121,8 @@ TEST_P(StarterItemTest, DroppedItLandsOrFloatsAsItShould) {
         EXPECT_LT(std::fabs(at.x - start.x), 8) << "thrown far away";
         if (item.name == "Party Balloon") {
             EXPECT_GT(at.y, start.y + 1) << "a balloon rises";
-        } else if (item.name == "Snow Cloud") {
-            EXPECT_NEAR(at.y, start.y, 0.05f) << "the cloud hangs where it was put";
+        } else if (item.name == "Snow Cloud" || item.name == "String Lights") {
+            EXPECT_NEAR(at.y, start.y, 0.05f) << "hangs where it was put";
         } else {
             EXPECT_GT(at.y, 0) << "fell through the ground";
             EXPECT_LT(at.y, start.y) << "did not land";
@@ -133,8 +133,10 @@ TEST_P(StarterItemTest, DroppedItLandsOrFloatsAsItShould) {
 // The collider is fitted to the picture: its bounds are the bounds of the picture's opaque
 // pixels, give or take the outline, except where an item leaves a thin part out on purpose.
 TEST_P(StarterItemTest, ColliderFitsThePicture) {
-    const std::set<std::string> leavesPartsOut = {"Bucket", "Party Balloon", "Concrete Slab",
-                                                  "Watermelon"};
+    // The bucket's handle, the balloon's string, the slab's rebar, the melon's stalk and the
+    // duck's beak and tail.
+    const std::set<std::string> leavesPartsOut = {"Bucket",     "Party Balloon", "Concrete Slab",
+                                                  "Watermelon", "Rubber Duck"};
     ItemsWorld world;
     const StarterItem& item = GetParam();
     GameObject* root = world.scene.Instantiate(item.name, {0, 3});

@@ -29,7 +29,7 @@ GameObject& BuildBeacon(Scene& scene) {
         CachedPicture("beacon/body", [] { return PaintBeacon(kBeaconId); });
     ItemBody body;
     body.mass = 1.2f;
-    body.shape = ItemShape::Traced();
+    body.shape = ItemShape::Hull();
     body.surface = {1, 0.6f, 0.1f};
     body.sounds = {SoundMaterial::Plastic, ImpactStrength::Hard};
     body.floatage = 1.3f;

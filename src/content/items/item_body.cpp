@@ -1,6 +1,8 @@
 // Item bodies; see item_body.h.
 #include "content/items/item_body.h"
 
+#include <algorithm>
+
 #include "content/art/art_units.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -45,6 +47,50 @@ ItemShape ItemShape::Polygon(std::vector<Vec2> points) {
     return shape;
 }
 
+ItemShape ItemShape::Hull() {
+    ItemShape shape;
+    shape.kind = ItemShapeKind::Hull;
+    return shape;
+}
+
+std::vector<Vec2> OpaqueHull(const Image& picture, uint8_t alphaThreshold) {
+    // The corners of the opaque pixels at each row's ends are all a hull can touch.
+    std::vector<Vec2> corners;
+    for (int y = 0; y < picture.height; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.Get(x, y).a < alphaThreshold) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        for (int x : {first, last + 1})
+            for (int dy : {0, 1})
+                corners.push_back({static_cast<float>(x), static_cast<float>(y + dy)});
+    }
+    std::sort(corners.begin(), corners.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    if (corners.size() < 3) return {};
+    // Andrew's monotone chain; collinear points are dropped so straight sides stay two points.
+    std::vector<Vec2> hull(corners.size() * 2);
+    size_t k = 0;
+    auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return Cross(a - o, b - o); };
+    for (size_t i = 0; i < corners.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
+        hull[k++] = corners[i];
+    }
+    for (size_t i = corners.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], corners[i - 1]) <= 0) --k;
+        hull[k++] = corners[i - 1];
+    }
+    hull.resize(k - 1);
+    const Vec2 center{static_cast<float>(picture.width) * 0.5f,
+                      static_cast<float>(picture.height) * 0.5f};
+    for (Vec2& p : hull) p = (p - center) / static_cast<float>(kPixelsPerUnit);
+    return hull;
+}
+
 SpriteRenderer& AddItemSprite(GameObject& object, const ItemPicture& picture, int order) {
     auto& renderer = object.AddComponent<SpriteRenderer>(picture.sprite);
     renderer.sortingOrder = order;
@@ -82,13 +128,19 @@ Collider& AddItemCollider(GameObject& object, const ItemShape& shape,
             collider = &polygon;
             break;
         }
+        case ItemShapeKind::Hull: {
+            auto& polygon = object.AddComponent<PolygonCollider>();
+            polygon.SetPoints(OpaqueHull(picture.image));
+            collider = &polygon;
+            break;
+        }
         case ItemShapeKind::Traced: {
             auto& polygon = object.AddComponent<PolygonCollider>();
             OutlineOptions options;
             options.pixelsPerUnit = static_cast<float>(kPixelsPerUnit);
             // The outline pixels belong to the item: a body stops where its dark rim ends.
             options.alphaThreshold = 64;
-            options.tolerance = 1.0f;
+            options.tolerance = 0.5f;
             polygon.SetPathsFromImage(picture.image, options);
             collider = &polygon;
             break;

@@ -25,7 +25,9 @@ enum class ItemShapeKind {
     Circle,   // radius
     Capsule,  // size, along `direction`
     Polygon,  // points, in world units around the object's origin
-    Traced,   // the picture's alpha outline
+    Traced,   // the picture's alpha outline: follows every notch (chairs, tables)
+    Hull,     // the convex hull of the picture's opaque pixels: exact, symmetric where the
+              // picture is, with flat bases that let upright things stand straight
 };
 
 struct ItemShape {
@@ -41,6 +43,7 @@ struct ItemShape {
     static ItemShape Capsule(Vec2 size, CapsuleDirection direction, Vec2 offset = {});
     static ItemShape Polygon(std::vector<Vec2> points);
     static ItemShape Traced() { return {}; }
+    static ItemShape Hull();
 };
 
 struct ItemBody {
@@ -54,6 +57,10 @@ struct ItemBody {
     float soundSpeed = 1.5f;  // relative contact speed (units/s) above which a collision sounds
     float floatage = 1;       // buoyancy multiplier in water
 };
+
+// The convex hull of the picture's pixels from `alphaThreshold` up, counter-clockwise, in world
+// units around the picture's centre.
+std::vector<Vec2> OpaqueHull(const Image& picture, uint8_t alphaThreshold = 64);
 
 // Adds a sprite renderer showing `picture` at sorting order `order`.
 SpriteRenderer& AddItemSprite(GameObject& object, const ItemPicture& picture, int order = 10);

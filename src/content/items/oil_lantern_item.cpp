@@ -55,7 +55,7 @@ void AddEmbers(GameObject& lantern, Vec2 flame, Collider& body) {
 GameObject& BuildLantern(Scene& scene, const ItemPicture& picture) {
     ItemBody body;
     body.mass = 1.5f;
-    body.shape = ItemShape::Traced();
+    body.shape = ItemShape::Hull();
     body.surface = {1, 0.5f, 0.05f};
     body.sounds = {SoundMaterial::Metal, ImpactStrength::Soft};
     body.floatage = 1.2f;

@@ -105,7 +105,7 @@ std::vector<PropRow> PropRows() {
          "Barrel",
          "An oak barrel bound in iron hoops. Rolls when it feels like it.",
          [](uint32_t s) { return PaintBarrel(s); },
-         Body(15, ItemShape::Traced(), {1, 0.6f, 0.05f}, kWoodHard, 1.4f),
+         Body(15, ItemShape::Hull(), {1, 0.6f, 0.05f}, kWoodHard, 1.4f),
          {}},
         {1004,
          "Plank",
@@ -117,7 +117,7 @@ std::vector<PropRow> PropRows() {
          "Stone Block",
          "A chunk of cut stone. Heavy, patient, unimpressed.",
          [](uint32_t s) { return PaintStoneBlock(s); },
-         Body(30, ItemShape::Traced(), {1, 0.8f, 0.0f}, kStoneHard, 0.4f),
+         Body(30, ItemShape::Hull(), {1, 0.8f, 0.0f}, kStoneHard, 0.4f),
          {}},
         {1006,
          "Brick",
@@ -194,7 +194,7 @@ std::vector<PropRow> PropRows() {
          "Traffic Cone",
          "Bright orange and impossible to ignore. Road closed.",
          [](uint32_t s) { return PaintTrafficCone(s); },
-         Body(2, ItemShape::Traced(), {1, 0.9f, 0.2f}, kRubber, 1.5f),
+         Body(2, ItemShape::Hull(), {1, 0.9f, 0.2f}, kRubber, 1.5f),
          {}},
         {1019, "Bucket", "A galvanised pail with a wire handle. Rattles when dropped.",
          [](uint32_t s) { return PaintBucket(s); },
@@ -212,7 +212,7 @@ std::vector<PropRow> PropRows() {
          }},
         {1021, "Glass Bottle", "Green glass, a long neck and one cork. Handle with care.",
          [](uint32_t s) { return PaintGlassBottle(s); },
-         Body(0.6f, ItemShape::Traced(), {1, 0.4f, 0.1f}, kGlassSoft, 1.5f),
+         Body(0.6f, ItemShape::Hull(), {1, 0.4f, 0.1f}, kGlassSoft, 1.5f),
          [](GameObject& o) {
              AddGrip(o, {0, 0.2f});
          }},
@@ -234,7 +234,7 @@ std::vector<PropRow> PropRows() {
          {}},
         {1026, "Trash Can", "A ribbed dustbin with a lid. Noisy when knocked over.",
          [](uint32_t s) { return PaintTrashCan(s); },
-         Body(7, ItemShape::Traced(), {1, 0.5f, 0.05f}, kMetalSoft, 1.2f),
+         Body(7, ItemShape::Hull(), {1, 0.5f, 0.05f}, kMetalSoft, 1.2f),
          [](GameObject& o) {
              // One clatter at a time, however it tumbles.
              o.GetComponent<PhysicalBehaviour>()->massiveSoundFix =
@@ -254,13 +254,13 @@ std::vector<PropRow> PropRows() {
          }},
         {1029, "Suitcase", "Leather, brass corners and two straps. Packed for adventure.",
          [](uint32_t s) { return PaintSuitcase(s); },
-         Body(6, ItemShape::Traced(), {1, 0.6f, 0.05f}, kClothHard, 1.3f),
+         Body(6, ItemShape::Hull(), {1, 0.6f, 0.05f}, kClothHard, 1.3f),
          [](GameObject& o) {
              AddGrip(o, {0, 0.4f});
          }},
         {1030, "Toolbox", "A red steel toolbox. Everything in it is somewhere else.",
          [](uint32_t s) { return PaintToolbox(s); },
-         Body(8, ItemShape::Traced(), {1, 0.5f, 0.05f}, kMetalHard, 0.8f),
+         Body(8, ItemShape::Hull(), {1, 0.5f, 0.05f}, kMetalHard, 0.8f),
          [](GameObject& o) {
              AddGrip(o, {0, 0.28f});
          }},

@@ -6,6 +6,7 @@
 #include "content/items/item_body.h"
 #include "content/items/starter_items.h"
 #include "platform/core/scene.h"
+#include "platform/physics/circle_collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "world/snow_globe_variants.h"
@@ -47,7 +48,9 @@ GameObject& BuildDuck(Scene& scene) {
     });
     ItemBody body;
     body.mass = 0.2f;
-    body.shape = ItemShape::Traced();
+    // A flat-bottomed body and a round head: the duck sits upright, as bath ducks do.
+    body.shape =
+        ItemShape::Capsule({0.63f, 0.375f}, CapsuleDirection::Horizontal, {-0.045f, -0.125f});
     body.surface = {1, 0.7f, 0.5f};
     body.sounds = {SoundMaterial::Plastic, ImpactStrength::Soft};
     body.floatage = 4;
@@ -55,6 +58,10 @@ GameObject& BuildDuck(Scene& scene) {
     GameObject& duck = scene.CreateObject("Rubber Duck");
     SpriteRenderer& renderer = AddItemSprite(duck, plain);
     AddItemBody(duck, body, plain);
+    auto& head = duck.AddComponent<CircleCollider>();
+    head.SetRadius(0.1875f);
+    head.SetOffset({0.12f, 0.1125f});
+    head.SetMaterial(body.surface);
 
     auto& variants = duck.AddComponent<SnowGlobeVariants>();
     variants.secondVariantTexture = golden.sprite;

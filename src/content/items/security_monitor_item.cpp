@@ -24,7 +24,7 @@ GameObject& BuildMonitor(Scene& scene) {
                                                [] { return PaintSecurityMonitor(kMonitorId); });
     ItemBody body;
     body.mass = 8;
-    body.shape = ItemShape::Traced();
+    body.shape = ItemShape::Hull();
     body.surface = {1, 0.6f, 0.05f};
     body.sounds = {SoundMaterial::Plastic, ImpactStrength::Hard};
     body.floatage = 0.9f;

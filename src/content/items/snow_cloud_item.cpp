@@ -60,7 +60,7 @@ GameObject& BuildSnowCloud(Scene& scene) {
     body.drag = 2.5f;  // it drifts to a stop after a throw
     body.angularDrag = 5;
     body.gravityScale = 0;
-    body.shape = ItemShape::Traced();
+    body.shape = ItemShape::Hull();
     body.surface = {1, 0.3f, 0.3f};
     body.sounds = {SoundMaterial::Cloth, ImpactStrength::Soft};
     body.floatage = 3;

@@ -37,7 +37,7 @@ const ItemPicture& FlurryPicture(bool second) {
 GameObject& BuildSnowGlobe(Scene& scene) {
     ItemBody body;
     body.mass = 1.2f;
-    body.shape = ItemShape::Traced();
+    body.shape = ItemShape::Hull();
     body.surface = {1, 0.5f, 0.1f};
     body.sounds = {SoundMaterial::Glass, ImpactStrength::Soft};
     body.floatage = 1.1f;

@@ -31,7 +31,7 @@ inline std::string ItemPictureKey(const std::string& name) {
 
 // Registers the template (which also stamps the id into the item's PhysicalBehaviour, so an
 // item made by other means than the inventory, a gift's content for instance, still knows
-// what it is) and the catalogue record.
+// what it is) and the catalogue record, unless the catalogue already holds this item's record.
 void RegisterStarterItem(const StarterItem& item);
 
 }  // namespace qb

@@ -1,8 +1,9 @@
 // String lights: a strand of bulbs hung between two brass hooks. The hooks are the physical
-// parts (each with its own body), joined by a rope as long as the strand; the strand itself is
-// a glowing line drawn between them on the item's root. StringLightsColor picks the colour
-// when the lights appear. Deleting either hook takes the whole strand with it
-// (DeleteParentOnDestroy), and the root speaks for the item through an ObjectMediator.
+// parts (each with its own body, staying where they are put), joined by a rope as long as the
+// strand; the strand itself is a glowing line drawn between them on the item's root.
+// StringLightsColor picks the colour when the lights appear. Deleting either hook takes the
+// whole strand with it (DeleteParentOnDestroy), and the root speaks for the item through an
+// ObjectMediator.
 #include "content/art/string_lights_art.h"
 #include "content/items/hanging_strand.h"
 #include "content/items/item_body.h"
@@ -50,13 +51,17 @@ PhysicalBehaviour& AddHook(GameObject& root, const char* name, float x) {
     GameObject& hook = root.scene().CreateObject(name, &root.transform());
     hook.transform().SetLocalPosition({x, 0});
     AddItemSprite(hook, HookPicture(), 11);
+    // The hooks stay where they are put, as if screwed into a wall, until dragged elsewhere.
     ItemBody body;
     body.mass = 0.2f;
+    body.gravityScale = 0;
+    body.drag = 4;
     body.shape = ItemShape::Box({0.25f, 0.25f});
     body.surface = {1, 0.5f, 0.1f};
     body.sounds = {SoundMaterial::Metal, ImpactStrength::Soft};
     body.floatage = 0.8f;
     PhysicalBehaviour& physical = AddItemBody(hook, body, HookPicture());
+    hook.GetComponent<Rigidbody>()->SetFreezeRotation(true);
     hook.AddComponent<DeleteParentOnDestroy>();
     return physical;
 }
