@@ -1,7 +1,8 @@
-// The starter items whose templates wire behaviour together: the gift box that opens once and
-// hands out a real catalogue item, the brick pile that falls apart into bricks, the string
-// lights that hang between their hooks and go as one, the sign that stays readable when
-// mirrored, the snow globe's rare variant and the strand's sag.
+// The starter items whose templates wire behaviour together: the gift box that opens once,
+// hands out a real catalogue item and plays a fanfare that clears itself away, the anvil's
+// dust, the brick pile that falls apart into bricks, the string lights that hang between their
+// hooks and go as one, the sign that stays readable when mirrored, the snow globe's rare
+// variant and the strand's sag.
 #include <gtest/gtest.h>
 
 #include "content/items/hanging_strand.h"
@@ -34,6 +35,31 @@ TEST(GiftBoxItemTest, OpensOnceAndHandsOutACatalogueItemThatKnowsItsId) {
 
     box->GetComponent<Interactable>()->Interact();
     EXPECT_EQ(world.registry->createdObjects.size(), before + 1) << "a second press gives nothing";
+}
+
+TEST(GiftBoxItemTest, FanfareIsASoundObjectThatClearsItselfAway) {
+    ItemsWorld world;
+    GameObject* box = world.scene.Instantiate("Gift Box", {0, 0.5f});
+    world.Run(0.2f);
+    box->GetComponent<Interactable>()->Interact();
+    const Ref<GameObject> fanfare(world.scene.Find("Gift Box Sound"));
+    ASSERT_NE(fanfare.Get(), nullptr);
+    world.Run(3);
+    EXPECT_EQ(fanfare.Get(), nullptr);
+}
+
+TEST(AnvilItemTest, AHardLandingKicksUpDustThatSettles) {
+    ItemsWorld world;
+    world.scene.Instantiate("Anvil", {0, 3});
+    Ref<GameObject> puff;
+    for (int frame = 0; frame < 120 && !puff.Get(); ++frame) {
+        world.scene.Frame(kFrame);
+        puff = world.scene.Find("Dust Puff");
+    }
+    ASSERT_NE(puff.Get(), nullptr) << "no dust where the anvil landed";
+    EXPECT_LT(puff.Get()->transform().position().y, 0.2f) << "at the ground";
+    world.Run(2);
+    EXPECT_EQ(puff.Get(), nullptr) << "the puff removes itself";
 }
 
 TEST(LooseBricksItemTest, FallsApartIntoBricksRegisteredAsDebris) {
