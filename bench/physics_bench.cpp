@@ -3,20 +3,19 @@
 // hinged to each other and to the world, swinging down from the horizontal. "Ours" builds it
 // from GameObjects with Rigidbody, BoxCollider and HingeJoint and steps it with
 // scene.Frame(0.02) (one physics step per frame); "bare" makes the same bodies, shapes, mass,
-// damping, friction and joints directly in a b2World with the same iteration counts.
-// Both run the same fixed number of steps from the start, so the pile's falling, settling and
-// sleeping happen in both. Runs of the two sides alternate so that a change in machine load
-// hits both alike. After the benchmarks the ratio of the mean step times is printed as
-// "step ratio ours/bare: R", taken from the quietest run of each side.
+// damping, friction and joints directly in a b2World with the same iteration counts, and the
+// two simulate the same motion bit for bit.
+// PhysicsStepOurs and PhysicsStepBare time each side alone. PhysicsStepPaired steps both worlds
+// in one loop, each step timed on its own and the order swapped every step, so a change in
+// machine load falls on both alike; its totals give the line printed after the benchmarks,
+// "step ratio ours/bare: R", R being our mean step time over the bare one.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -44,27 +43,6 @@ Vec2 ChainAnchor(int chain) {
 }
 Vec2 LinkPosition(int chain, int link) {
     return ChainAnchor(chain) + Vec2{0.5f + static_cast<float>(link), 0};
-}
-
-// The quietest mean step time of each side, in nanoseconds.
-struct Results {
-    double ours = std::numeric_limits<double>::infinity();
-    double bare = std::numeric_limits<double>::infinity();
-    ~Results() {
-        if (ours < std::numeric_limits<double>::infinity() &&
-            bare < std::numeric_limits<double>::infinity())
-            std::printf("step ratio ours/bare: %.2f\n", ours / bare);
-    }
-};
-Results results;
-
-template <class StepOnce>
-void TimeSteps(benchmark::State& state, StepOnce step, double& best) {
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) step();
-    double elapsed =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    best = std::min(best, elapsed / static_cast<double>(state.iterations()));
 }
 
 // --- Ours ----------------------------------------------------------------------------------
@@ -97,12 +75,6 @@ std::unique_ptr<Scene> BuildScene() {
         }
     }
     return scene;
-}
-
-void StepOurs(benchmark::State& state) {
-    auto scene = BuildScene();
-    TimeSteps(
-        state, [&] { scene->Frame(kStep); }, results.ours);
 }
 
 // --- Bare Box2D ------------------------------------------------------------------------------
@@ -159,24 +131,69 @@ std::unique_ptr<b2World> BuildBareWorld() {
     return world;
 }
 
-void StepBare(benchmark::State& state) {
-    auto world = BuildBareWorld();
-    TimeSteps(
-        state, [&] { world->Step(kStep, 8, 3); }, results.bare);
+// --- Each side alone -------------------------------------------------------------------------
+
+void StepOurs(benchmark::State& state) {
+    auto scene = BuildScene();
+    for (auto _ : state) scene->Frame(kStep);
 }
 
-const bool registered = [] {
-    for (int run = 0; run < kRuns; ++run) {
-        std::string suffix = "/run:" + std::to_string(run);
-        benchmark::RegisterBenchmark(("PhysicsStepOurs" + suffix).c_str(), StepOurs)
-            ->Iterations(kSteps)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("PhysicsStepBare" + suffix).c_str(), StepBare)
-            ->Iterations(kSteps)
-            ->Unit(benchmark::kMicrosecond);
+void StepBare(benchmark::State& state) {
+    auto world = BuildBareWorld();
+    for (auto _ : state) world->Step(kStep, 8, 3);
+}
+
+// --- Both, step by step ----------------------------------------------------------------------
+
+// Summed step times of the paired runs, in nanoseconds; printed when the program ends.
+struct PairedTotals {
+    double ours = 0, bare = 0;
+    ~PairedTotals() {
+        if (bare > 0) std::printf("step ratio ours/bare: %.2f\n", ours / bare);
     }
-    return true;
-}();
+};
+PairedTotals totals;
+
+template <class Step>
+double Timed(Step step) {
+    auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void StepPaired(benchmark::State& state) {
+    auto scene = BuildScene();
+    auto world = BuildBareWorld();
+    double ours = 0, bare = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        auto stepOurs = [&] { ours += Timed([&] { scene->Frame(kStep); }); };
+        auto stepBare = [&] { bare += Timed([&] { world->Step(kStep, 8, 3); }); };
+        if (oursFirst) {
+            stepOurs();
+            stepBare();
+        } else {
+            stepBare();
+            stepOurs();
+        }
+        oursFirst = !oursFirst;
+    }
+    double steps = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = ours / steps / 1000;
+    state.counters["bare_us"] = bare / steps / 1000;
+    state.counters["ratio"] = ours / bare;
+    totals.ours += ours;
+    totals.bare += bare;
+}
+
+BENCHMARK(StepOurs)->Name("PhysicsStepOurs")->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepBare)->Name("PhysicsStepBare")->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepPaired)
+    ->Name("PhysicsStepPaired")
+    ->Iterations(kSteps)
+    ->Repetitions(kRuns)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qb

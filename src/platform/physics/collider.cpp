@@ -109,6 +109,7 @@ void Collider::Attach() {
         live_.riding = true;
         StateOf(*this).Remove(*this);
     }
+    StateOf(*this).RefreshInterest(*this);
 }
 
 void Collider::Detach() {

@@ -83,9 +83,8 @@ private:
         bool leftOutShapes = false;  // the last build dropped shapes (said once, not per build)
         int registrySlot = -1;
         ContactInterest interest;
-        bool listens = false;  // this object or the body's may want events, as of listensStep
-        uint64_t listensStep = 0;
-        bool riding = false;  // on the body of its own object, which looks after it each step
+        bool listens = false;  // this object or the body's may want events (see the world's state)
+        bool riding = false;   // on the body of its own object, which looks after it each step
     };
 
     // Finds the body to build on and builds there; a no-op while that body is still waking.

@@ -22,6 +22,11 @@ Oriented Orient(const b2Contact* contact) {
     return {flipped ? ColliderPair{b, a} : ColliderPair{a, b}, flipped};
 }
 
+bool ColliderListens(Handle collider) {
+    Collider* c = ColliderOf(collider);
+    return c && PhysicsGlue::Listens(*c);
+}
+
 bool IsSensorContact(const b2Contact* contact) {
     return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
 }
@@ -137,16 +142,13 @@ void ContactRecorder::CaptureManifold(const b2Contact* contact, FreshContact& fr
 // ---------------------------------------------------------------------------------------
 // After the step: events
 
-bool ContactRecorder::ColliderListens(Handle collider) const {
-    Collider* c = ColliderOf(collider);
-    return c && PhysicsGlue::ListensInStep(*c, step_);
-}
-
-bool ContactRecorder::Listens(const Pair& pair) const {
-    // Both sides are looked up: delivery reads each side's answer afterwards.
-    bool first = ColliderListens(pair.key.colliders.first);
-    bool second = ColliderListens(pair.key.colliders.second);
-    return first || second;
+bool ContactRecorder::Listens(Pair& pair) {
+    if (pair.listensGeneration != interestGeneration_) {
+        pair.listens =
+            ColliderListens(pair.key.colliders.first) || ColliderListens(pair.key.colliders.second);
+        pair.listensGeneration = interestGeneration_;
+    }
+    return pair.listens;
 }
 
 bool ContactRecorder::Awake(const Pair& pair) const {
@@ -227,11 +229,13 @@ void ContactRecorder::AddCurrentContacts(const Pair& pair, Event& event, bool up
         if (HandleOf(contact->GetFixtureA()) != pair.key.colliders.first) normal = -normal;
         for (int k = 0; k < manifold->pointCount; ++k) {
             if (first) {
-                event.relativeVelocity = RelativeVelocity(pair.firstBody, pair.secondBody, world.points[k]);
+                event.relativeVelocity =
+                    RelativeVelocity(pair.firstBody, pair.secondBody, world.points[k]);
                 first = false;
             }
             float impulse = manifold->points[k].normalImpulse;
-            points_.push_back({FromB2(world.points[k]), normal, std::isnan(impulse) ? 0.0f : impulse,
+            points_.push_back({FromB2(world.points[k]), normal,
+                               std::isnan(impulse) ? 0.0f : impulse,
                                manifold->points[k].tangentImpulse});
         }
     }
@@ -255,11 +259,11 @@ void ContactRecorder::RemoveEndedPairs() {
 // ---------------------------------------------------------------------------------------
 // Delivery
 
-ContactRecorder::Side ContactRecorder::Lookup(Handle collider) const {
+ContactRecorder::Side ContactRecorder::Lookup(Handle collider) {
     Side side;
-    side.collider = ColliderOf(collider);
+    side.collider = ColliderOf(collider);  // also needed as the other side's data
     if (!side.collider) return side;
-    side.listens = PhysicsGlue::ListensInStep(*side.collider, step_);
+    side.listens = PhysicsGlue::Listens(*side.collider);
     side.object = &side.collider->gameObject();
     side.body = side.collider->attachedRigidbody();
     return side;
@@ -274,7 +278,8 @@ void ContactRecorder::Deliver(const Event& event) {
     if (second.listens) DeliverTo(event, second, first, false);
 }
 
-void ContactRecorder::DeliverTo(const Event& event, const Side& own, const Side& other, bool firstSide) {
+void ContactRecorder::DeliverTo(const Event& event, const Side& own, const Side& other,
+                                bool firstSide) {
     Ref<GameObject> otherObject = other.object ? Ref<GameObject>(*other.object) : Ref<GameObject>();
     if (event.key.sensor) {
         trigger_.gameObject = otherObject;

@@ -7,9 +7,8 @@
 //    whose objects listen, the contact points and the largest normal impulse per point over
 //    the step (TOI sub-steps included, NaN skipped). Stays carry the current contact points
 //    and the impulses of the step's last regular solve, read from Box2D's manifolds.
-// Whether anyone listens is looked up per collider at most once per step, and only for
-// colliders in pairs that can produce an event, so a component added at any time is heard from
-// the next step on, and sleeping or untouched objects cost nothing.
+// Whether anyone listens comes from each collider's answer, which the world refreshes before
+// every step; a pair keeps its answer until some collider's answer changes.
 // After the step Dispatch() turns the record into enter, stay and exit events and hands them
 // to components, collisions first, then triggers. Events are copied out first, so hooks may
 // change the world freely (destroying fixtures then only updates the record).
@@ -37,10 +36,9 @@ public:
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
-    // The step about to be solved; whether a collider's objects listen is looked up at most
-    // once per step.
-    void BeginStep(uint64_t step) { step_ = step; }
     void Dispatch();
+    // A collider's answer to "does anyone listen" changed: pairs look again when next needed.
+    void InterestChanged() { ++interestGeneration_; }
 
 private:
     struct PairKey {
@@ -57,7 +55,8 @@ private:
         PairKey key;
         TouchingContacts touching;    // its fixture contacts touching now
         bool entered = false;         // the enter event went out
-        bool listens = false;         // an object on either side may want events (at begin)
+        bool listens = false;         // an object on either side may want events
+        uint64_t listensGeneration = 0;  // interestGeneration_ when `listens` was found
         b2Body* firstBody = nullptr;  // valid while anything touches: set by every begin
         b2Body* secondBody = nullptr;
         Vec2 relativeVelocity;  // second's point velocity minus first's, at begin
@@ -85,8 +84,7 @@ private:
     FreshContact* FindFresh(const b2Contact* contact);
     void CaptureManifold(const b2Contact* contact, FreshContact& fresh) const;
     bool Awake(const Pair& pair) const;
-    bool ColliderListens(Handle collider) const;
-    bool Listens(const Pair& pair) const;
+    bool Listens(Pair& pair);
     void AddEvent(Kind kind, uint32_t pairIndex, bool withContacts);
     void AddCurrentContacts(const Pair& pair, Event& event, bool updateVelocity);
     void RemoveEndedPairs();
@@ -97,7 +95,7 @@ private:
         Rigidbody* body = nullptr;
         bool listens = false;
     };
-    Side Lookup(Handle collider) const;
+    static Side Lookup(Handle collider);
     void Deliver(const Event& event);
     void DeliverTo(const Event& event, const Side& own, const Side& other, bool firstSide);
     static void Notify(GameObject& object, Kind kind, bool sensor, const Collision& collision,
@@ -111,7 +109,7 @@ private:
     bool freshSorted_ = true;
     std::vector<Event> events_;
     std::vector<ContactPoint> points_;
-    uint64_t step_ = 0;
+    uint64_t interestGeneration_ = 1;
     Collision collision_;  // reused for every delivery: no allocation once warm
     TriggerContact trigger_;
 };

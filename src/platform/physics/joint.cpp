@@ -1,6 +1,7 @@
 #include "platform/physics/joint.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -31,13 +32,26 @@ void Joint::SetConnectedBody(Rigidbody* body) {
     Rebuild();
 }
 
+bool Joint::breakable() const {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    return breakForce_ != kInfinity || breakTorque_ != kInfinity;
+}
+
+template <class Change>
+void Joint::ChangeThresholds(Change change) {
+    bool counted = live_.registrySlot >= 0 && breakable();
+    change();
+    if (live_.registrySlot < 0 || counted == breakable()) return;
+    StateOf(*this).CountBreakable(counted ? -1 : 1);
+}
+
 void Joint::SetBreakForce(float force) {
     if (std::isnan(force)) {
         Log::Warning("Joint on '" + gameObject().name +
                      "': a break force that is not a number was ignored");
         return;
     }
-    breakForce_ = force;
+    ChangeThresholds([&] { breakForce_ = force; });
 }
 
 void Joint::SetBreakTorque(float torque) {
@@ -46,7 +60,7 @@ void Joint::SetBreakTorque(float torque) {
                      "': a break torque that is not a number was ignored");
         return;
     }
-    breakTorque_ = torque;
+    ChangeThresholds([&] { breakTorque_ = torque; });
 }
 
 void Joint::SetEnableCollision(bool enable) {
@@ -68,6 +82,7 @@ float Joint::reactionTorque() const {
 void Joint::OnEnable() {
     PhysicsWorldState& state = StateOf(*this);
     state.Add(*this);
+    if (breakable()) state.CountBreakable(1);
     live_.wantsBuild = true;
     state.JointWaiting();
 }
@@ -75,7 +90,9 @@ void Joint::OnEnable() {
 void Joint::OnDisable() {
     Unbuild();
     live_.wantsBuild = false;
-    StateOf(*this).Remove(*this);
+    PhysicsWorldState& state = StateOf(*this);
+    if (breakable()) state.CountBreakable(-1);
+    state.Remove(*this);
 }
 
 void Joint::Rebuild() {

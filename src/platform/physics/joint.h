@@ -78,6 +78,10 @@ private:
 
     void TryBuild();
     void Unbuild();
+    bool breakable() const;
+    // Keeps the world's count of breakable joints right around a change of the thresholds.
+    template <class Change>
+    void ChangeThresholds(Change change);
 
     Ref<Rigidbody> connectedBody_;
     float breakForce_ = std::numeric_limits<float>::infinity();

@@ -26,19 +26,9 @@ public:
     static int& RegistrySlot(Collider& c) { return c.live_.registrySlot; }
     static int& RegistrySlot(Joint& j) { return j.live_.registrySlot; }
 
-    // Whether the collider's object, or its body's object, has components that may listen;
-    // looked up once per step and kept for the rest of it.
-    static bool ListensInStep(Collider& c, uint64_t step) {
-        auto& live = c.live_;
-        if (live.listensStep != step) {
-            live.listensStep = step;
-            Rigidbody* body = live.body.Get();
-            live.listens = live.interest.Listens(c.gameObject()) ||
-                           (body && &body->gameObject() != &c.gameObject() &&
-                            body->live_.interest.Listens(body->gameObject()));
-        }
-        return live.listens;
-    }
+    // Whether the collider's object, or its body's object, has components that may listen,
+    // as the world last found before a step.
+    static bool Listens(const Collider& c) { return c.live_.listens; }
 
     // Box2D is destroying a fixture with its body: the collider must not free it again.
     static void FixtureLost(Collider& c, b2Fixture* fixture) {

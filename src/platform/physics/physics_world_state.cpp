@@ -78,12 +78,14 @@ void PhysicsWorldState::SyncTransforms() {
         if (moved) movedScratch_.push_back(&object.transform());
         if (moved || body.live_.follower) SyncBody(body, moved);
         if (moved || object.layer != body.live_.ridersLayer) SyncRiders(body, moved);
+        RefreshInterest(body);
     });
     colliders_.ForEach([&](Collider& collider) {
         Transform& t = collider.gameObject().transform();
         bool moved = t.moved();
         if (moved) movedScratch_.push_back(&t);
         SyncCollider(collider, moved);
+        if (collider.live_.attached) RefreshInterest(collider);
     });
     for (Transform* t : movedScratch_) t->ConsumeMoved();
     movedScratch_.clear();
@@ -98,6 +100,35 @@ void PhysicsWorldState::SyncBody(Rigidbody& body, bool moved) {
         maxDepth_ = std::max(maxDepth_, body.live_.depth);
     }
     if (moved || body.live_.follower) Teleport(body);
+}
+
+void PhysicsWorldState::RefreshInterest(Rigidbody& body) {
+    bool listens = body.live_.interest.Listens(body.gameObject());
+    if (listens == body.live_.objectListens) return;
+    body.live_.objectListens = listens;
+    // Riding colliders share the object, and so the answer.
+    ridersScratch_.clear();
+    body.gameObject().GetComponents(ridersScratch_);
+    for (Collider* c : ridersScratch_)
+        if (c->live_.riding) c->live_.listens = listens;
+    ridersScratch_.clear();
+    recorder_.InterestChanged();
+}
+
+void PhysicsWorldState::RefreshInterest(Collider& collider) {
+    auto& live = collider.live_;
+    Rigidbody* body = live.body.Get();
+    bool listens;
+    if (live.riding && body) {
+        listens = body->live_.objectListens;
+    } else {
+        listens =
+            live.interest.Listens(collider.gameObject()) ||
+            (body && &body->gameObject() != &collider.gameObject() && body->live_.objectListens);
+    }
+    if (listens == live.listens) return;
+    live.listens = listens;
+    recorder_.InterestChanged();
 }
 
 void PhysicsWorldState::SyncRiders(Rigidbody& body, bool moved) {
@@ -154,7 +185,6 @@ void PhysicsWorldState::BeforeStep(float dt) {
 void PhysicsWorldState::Step(float dt, int velocityIterations, int positionIterations) {
     ++step_;
     teleported_ = false;
-    recorder_.BeginStep(step_);
     world_.Step(dt, velocityIterations, positionIterations);
 }
 
@@ -251,6 +281,7 @@ void PhysicsWorldState::UpkeepJoints() {
 }
 
 void PhysicsWorldState::BreakJoints(float dt) {
+    if (breakableJoints_ == 0) return;
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     float inverseDt = 1.0f / dt;
     brokenScratch_.clear();

@@ -48,7 +48,14 @@ public:
     void Remove(Joint& joint) { joints_.Remove(joint); }
     void QueueMove(Rigidbody& body) { moves_.push_back(Ref<Rigidbody>(body)); }
     void JointWaiting() { jointsWaiting_ = true; }
+    // Joints with a finite break force or torque; none means no break check after the step.
+    void CountBreakable(int change) { breakableJoints_ += change; }
     void BodyOrderChanged() { bodyOrderDirty_ = true; }
+    // Looks again whether the object of a body, or of a collider and its body, has components
+    // that may want events; done for every body and free collider before each step, so a
+    // component added at any time is heard from the next step on.
+    void RefreshInterest(Rigidbody& body);
+    void RefreshInterest(Collider& collider);
 
     // --- Stages ----------------------------------------------------------------------------
     void SyncTransforms();
@@ -105,6 +112,7 @@ private:
     int maxDepth_ = 0;
     bool bodyOrderDirty_ = false;
     bool jointsWaiting_ = false;
+    int breakableJoints_ = 0;
     bool teleported_ = false;  // a body was teleported since the last step
 };
 

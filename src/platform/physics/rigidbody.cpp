@@ -85,6 +85,7 @@ void Rigidbody::CreateBody() {
     live_.ridersLayer = gameObject().layer;
     RefreshHierarchy();
     state.Add(*this);
+    state.RefreshInterest(*this);
     ReattachColliders();
     RefreshDescendants();
     ApplyMass();

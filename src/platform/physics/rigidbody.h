@@ -123,6 +123,7 @@ private:
         Vec2 restoredVelocity;
         float restoredAngularVelocity = 0;
         ContactInterest interest;
+        bool objectListens = false;  // this object has components that may want events
     };
 
     Motion CurrentMotion() const;
