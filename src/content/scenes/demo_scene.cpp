@@ -41,15 +41,16 @@ void BuildDemoScene(Scene& scene) {
     BuildMainCamera(scene, 6.0f, {0, 4.5f});
     BuildSkyBackdrop(scene, {0, 5.5f});
     BuildGrassGround(scene, {.top = kGroundTop});
-    // A pyramid dropped from above the ground: the rows fall onto each other and settle.
+    // Three leaning towers dropped onto the ground: each box sits further out than the one
+    // below, so the towers topple, the crates tumble into each other and come to rest side
+    // by side on the grass.
     const char* kinds[] = {"Wooden Crate", "Metal Crate"};
     int n = 0;
-    for (int row = 0; row < 5; ++row) {
-        int across = 5 - row;
-        for (int i = 0; i < across; ++i, ++n) {
-            float x = -2.0f + static_cast<float>(i) * 1.02f + static_cast<float>(row) * 0.62f;
-            float y = kGroundTop + 2.5f + static_cast<float>(row) * 1.3f;
-            scene.Instantiate(kinds[n % 3 == 2 ? 1 : 0], {x, y}, row == 4 ? 8.0f : 0.0f);
+    for (int tower = 0; tower < 3; ++tower) {
+        for (int level = 0; level < 5; ++level, ++n) {
+            float x = -9.5f + static_cast<float>(tower) * 6.0f + static_cast<float>(level) * 0.42f;
+            float y = kGroundTop + 1.0f + static_cast<float>(level) * 1.02f;
+            scene.Instantiate(kinds[n % 4 == 3 ? 1 : 0], {x, y}, 0.0f);
         }
     }
 }
