@@ -31,8 +31,8 @@ TEST(ScenarioRunner, DemoCratesComeToRestOnTheGround) {
     for (auto& o : dump["objects"]) {
         if (o["body"] != "dynamic") continue;
         ++crates;
-        float y = o["position"][1].get<float>();
-        EXPECT_GT(y, 0.3f) << o.dump();   // not sunk into the ground
+        // A one-unit crate lying on the ground has its centre half a unit up.
+        EXPECT_NEAR(o["position"][1].get<float>(), 0.5f, 0.05f) << "not on the ground: " << o.dump();
         EXPECT_LT(std::abs(o["velocity"][0].get<float>()) + std::abs(o["velocity"][1].get<float>()), 0.05f)
             << "still moving: " << o.dump();
     }
