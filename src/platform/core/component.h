@@ -35,6 +35,10 @@ enum HookBits : uint32_t {
     kHookUpdate = 1u << 0,
     kHookLateUpdate = 1u << 1,
     kHookFixedUpdate = 1u << 2,
+    // Not lists: they tell physics who wants contact and trigger events at all, and who wants
+    // the every-step "stay" ones, so pairs nobody listens to cost nothing.
+    kHookContactEvents = 1u << 3,  // any collision or trigger enter or exit hook
+    kHookStayEvents = 1u << 4,     // OnCollisionStay or OnTriggerStay
 };
 inline constexpr int kHookListCount = 3;
 
@@ -143,6 +147,16 @@ constexpr uint32_t HookMaskOf() {
         mask |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         mask |= kHookFixedUpdate;
+    using OnCollision = void (Component::*)(const Collision&);
+    using OnTrigger = void (Component::*)(const TriggerContact&);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), OnCollision> ||
+                  !std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>)
+        mask |= kHookContactEvents;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>)
+        mask |= kHookStayEvents;
     return mask;
 }
 

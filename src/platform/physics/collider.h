@@ -84,6 +84,7 @@ private:
         int registrySlot = -1;
         ContactInterest interest;
         bool listens = false;  // this object or the body's may want events (see the world's state)
+        bool listensStay = false;  // ... including the every-step stay events
         bool riding = false;   // on the body of its own object, which looks after it each step
     };
 

@@ -43,9 +43,14 @@ bool ContactInterest::Listens(const GameObject& object) {
     componentCount_ = components.size();
     lastComponent_ = last;
     lastHandle_ = last ? last->handle() : Handle{};
-    listens_ = false;
-    for (const auto& c : components)
-        if (!IsSilentPhysicsType(*c)) listens_ = true;
+    // Each component's hook mask says which event hooks its type overrides.
+    listens_ = listensStay_ = false;
+    for (const auto& c : components) {
+        if (IsSilentPhysicsType(*c)) continue;
+        uint32_t mask = c->hookMask();
+        if (mask & (kHookContactEvents | kHookStayEvents)) listens_ = true;
+        if (mask & kHookStayEvents) listensStay_ = true;
+    }
     return listens_;
 }
 

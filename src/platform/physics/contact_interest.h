@@ -1,6 +1,7 @@
-// ContactInterest: whether an object has a component that may want contact or trigger
-// hooks. The physics module's own components never override them, so an object made only of
-// bodies, colliders and joints is skipped when events are handed out. The answer is cached
+// ContactInterest: whether an object has a component that overrides contact or trigger hooks,
+// and whether one overrides the stay hooks (read from each component's hook mask). An object
+// without such a component is skipped when events are handed out, and a pair whose objects
+// only want enter and exit costs nothing while it stays touching. The answer is cached
 // against the object's component list, keyed by its length and its last component: adding a
 // component appends it and removing one shortens the list, so any change shows in the key.
 // The last component is recognised by address and confirmed through its handle (the handle
@@ -19,12 +20,15 @@ class GameObject;
 class ContactInterest {
 public:
     bool Listens(const GameObject& object);
+    // Whether a listener also wants stay events; valid after Listens for the same object.
+    bool listensStay() const { return listensStay_; }
 
 private:
     size_t componentCount_ = static_cast<size_t>(-1);
     const Object* lastComponent_ = nullptr;  // compared only, never followed
     Handle lastHandle_;
     bool listens_ = true;
+    bool listensStay_ = true;
 };
 
 }  // namespace qb

@@ -27,6 +27,11 @@ bool ColliderListens(Handle collider) {
     return c && PhysicsGlue::Listens(*c);
 }
 
+bool ColliderListensStay(Handle collider) {
+    Collider* c = ColliderOf(collider);
+    return c && PhysicsGlue::ListensStay(*c);
+}
+
 bool IsSensorContact(const b2Contact* contact) {
     return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
 }
@@ -146,6 +151,8 @@ bool ContactRecorder::Listens(Pair& pair) {
     if (pair.listensGeneration != interestGeneration_) {
         pair.listens =
             ColliderListens(pair.key.colliders.first) || ColliderListens(pair.key.colliders.second);
+        pair.listensStay = pair.listens && (ColliderListensStay(pair.key.colliders.first) ||
+                                            ColliderListensStay(pair.key.colliders.second));
         pair.listensGeneration = interestGeneration_;
     }
     return pair.listens;
@@ -171,7 +178,7 @@ void ContactRecorder::Dispatch() {
             if (!pair.entered) {
                 pair.entered = true;
                 if (Listens(pair)) AddEvent(Kind::Enter, i, true);
-            } else if (Awake(pair) && Listens(pair)) {
+            } else if (Awake(pair) && Listens(pair) && pair.listensStay) {
                 AddEvent(Kind::Stay, i, true);
             }
         } else if (Listens(pair)) {

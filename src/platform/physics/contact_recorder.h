@@ -56,6 +56,7 @@ private:
         TouchingContacts touching;    // its fixture contacts touching now
         bool entered = false;         // the enter event went out
         bool listens = false;         // an object on either side may want events
+        bool listensStay = false;     // ... and the every-step stay events
         uint64_t listensGeneration = 0;  // interestGeneration_ when `listens` was found
         b2Body* firstBody = nullptr;  // valid while anything touches: set by every begin
         b2Body* secondBody = nullptr;

@@ -29,6 +29,7 @@ public:
     // Whether the collider's object, or its body's object, has components that may listen,
     // as the world last found before a step.
     static bool Listens(const Collider& c) { return c.live_.listens; }
+    static bool ListensStay(const Collider& c) { return c.live_.listensStay; }
 
     // Box2D is destroying a fixture with its body: the collider must not free it again.
     static void FixtureLost(Collider& c, b2Fixture* fixture) {

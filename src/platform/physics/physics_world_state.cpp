@@ -104,13 +104,18 @@ void PhysicsWorldState::SyncBody(Rigidbody& body, bool moved) {
 
 void PhysicsWorldState::RefreshInterest(Rigidbody& body) {
     bool listens = body.live_.interest.Listens(body.gameObject());
-    if (listens == body.live_.objectListens) return;
+    bool stay = body.live_.interest.listensStay();
+    if (listens == body.live_.objectListens && stay == body.live_.objectListensStay) return;
     body.live_.objectListens = listens;
+    body.live_.objectListensStay = stay;
     // Riding colliders share the object, and so the answer.
     ridersScratch_.clear();
     body.gameObject().GetComponents(ridersScratch_);
-    for (Collider* c : ridersScratch_)
-        if (c->live_.riding) c->live_.listens = listens;
+    for (Collider* c : ridersScratch_) {
+        if (!c->live_.riding) continue;
+        c->live_.listens = listens;
+        c->live_.listensStay = stay;
+    }
     ridersScratch_.clear();
     recorder_.InterestChanged();
 }
@@ -118,16 +123,20 @@ void PhysicsWorldState::RefreshInterest(Rigidbody& body) {
 void PhysicsWorldState::RefreshInterest(Collider& collider) {
     auto& live = collider.live_;
     Rigidbody* body = live.body.Get();
-    bool listens;
+    bool listens, stay;
     if (live.riding && body) {
         listens = body->live_.objectListens;
+        stay = body->live_.objectListensStay;
     } else {
-        listens =
-            live.interest.Listens(collider.gameObject()) ||
-            (body && &body->gameObject() != &collider.gameObject() && body->live_.objectListens);
+        bool own = live.interest.Listens(collider.gameObject());
+        bool ownStay = live.interest.listensStay();
+        bool viaBody = body && &body->gameObject() != &collider.gameObject();
+        listens = own || (viaBody && body->live_.objectListens);
+        stay = ownStay || (viaBody && body->live_.objectListensStay);
     }
-    if (listens == live.listens) return;
+    if (listens == live.listens && stay == live.listensStay) return;
     live.listens = listens;
+    live.listensStay = stay;
     recorder_.InterestChanged();
 }
 

@@ -124,6 +124,7 @@ private:
         float restoredAngularVelocity = 0;
         ContactInterest interest;
         bool objectListens = false;  // this object has components that may want events
+        bool objectListensStay = false;  // ... including the every-step stay events
     };
 
     Motion CurrentMotion() const;

@@ -82,6 +82,29 @@ TEST_F(ContactEvents, ListenersAddedLaterHearTheNextEvents) {
     EXPECT_EQ(otherLog.lines, std::vector<std::string>{"CollisionExit:ground"});
 }
 
+// Hears only the start of a touch, like most game objects.
+class EnterOnly : public Component {
+    QB_COMPONENT(EnterOnly)
+public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+
+TEST_F(ContactEvents, StaysGoOnlyWhereSomeoneWantsThem) {
+    Ground();
+    GameObject& quiet = Box("quiet", {0, 0.52f});
+    auto& enterOnly = quiet.AddComponent<EnterOnly>();
+    GameObject& chatty = Box("chatty", {0, 1.54f});  // rests on the quiet box
+    Steps(5);
+    EXPECT_EQ(enterOnly.enters, 2);  // the ground and the box above
+    // A stay listener added to a pair whose other side only wanted enters starts hearing
+    // stays at once; the enter-only side still gets none of them.
+    auto& log = chatty.AddComponent<HookLog>();
+    Steps(3);
+    EXPECT_EQ(log.stays, 3);
+    EXPECT_EQ(enterOnly.enters, 2);
+}
+
 TEST_F(ContactEvents, ColliderOnAChildReachesTheBodysObjectToo) {
     Ground();
     GameObject& body = scene.CreateObject("body");
