@@ -31,7 +31,7 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec3 s);
 
-    Vec2 position() const { return LocalToWorld().t; }
+    Vec2 position() const { return parent_ ? LocalToWorld().t : localPosition_; }
     float rotation() const;
     Vec2 lossyScale() const;
     void SetPosition(Vec2 world);
