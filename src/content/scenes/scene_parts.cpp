@@ -32,25 +32,25 @@ GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center) {
     return sky;
 }
 
-GameObject& BuildGrassGround(Scene& scene, const GroundSpec& spec) {
+GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     GameObject& ground = scene.CreateObject("Ground");
-    ground.transform().SetPosition({0, spec.top - spec.depth * 0.5f});
-    ground.AddComponent<BoxCollider>().SetSize({spec.width, spec.depth});
+    ground.transform().SetPosition({0, layout.top - layout.depth * 0.5f});
+    ground.AddComponent<BoxCollider>().SetSize({layout.width, layout.depth});
 
     // Grass along the top, soil below it, both tiled across the whole width.
     GameObject& grass = scene.CreateObject("Grass", &ground.transform());
     auto& grassRenderer = grass.AddComponent<SpriteRenderer>(ArtSprite("grass", [] { return PaintGrassTile(3, 1); }));
     grassRenderer.drawMode = SpriteDrawMode::Tiled;
     float grassHeight = grassRenderer.sprite ? grassRenderer.sprite->size().y : 1.0f;
-    grassRenderer.size = {spec.width, grassHeight};
+    grassRenderer.size = {layout.width, grassHeight};
     grassRenderer.sortingOrder = 2;
     // The tufts stand a quarter unit above the surface, so items sit in the grass.
-    grass.transform().SetLocalPosition({0, spec.depth * 0.5f - grassHeight * 0.5f + 0.25f});
+    grass.transform().SetLocalPosition({0, layout.depth * 0.5f - grassHeight * 0.5f + 0.25f});
 
     GameObject& soil = scene.CreateObject("Soil", &ground.transform());
     auto& soilRenderer = soil.AddComponent<SpriteRenderer>(ArtSprite("soil", [] { return PaintSoilTile(3, 1, 1); }));
     soilRenderer.drawMode = SpriteDrawMode::Tiled;
-    soilRenderer.size = {spec.width, spec.depth - grassHeight + 0.25f};
+    soilRenderer.size = {layout.width, layout.depth - grassHeight + 0.25f};
     soilRenderer.sortingOrder = 1;
     soil.transform().SetLocalPosition({0, -grassHeight * 0.5f});
     return ground;

@@ -9,7 +9,7 @@ namespace qb {
 class Scene;
 class GameObject;
 
-struct GroundSpec {
+struct GroundLayout {
     float top = 0.0f;      // world y of the walking surface
     float width = 60.0f;
     float depth = 4.0f;
@@ -17,6 +17,6 @@ struct GroundSpec {
 
 GameObject& BuildMainCamera(Scene& scene, float orthographicSize, Vec2 position);
 GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center);
-GameObject& BuildGrassGround(Scene& scene, const GroundSpec& spec = {});
+GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout = {});
 
 }  // namespace qb
