@@ -4,7 +4,7 @@
 # quobble_tests(NAME DEPS...)    a GoogleTest binary of every .cpp in the current folder, run by CTest
 
 set(QUOBBLE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+    -Wcast-align -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
 
 function(quobble_apply_build_flags target)
   target_compile_options(${target} PRIVATE ${QUOBBLE_WARNINGS})
