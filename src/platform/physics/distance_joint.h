@@ -4,30 +4,22 @@
 // script moves either body.
 #pragma once
 
-#include "platform/physics/anchored_joint.h"
+#include "platform/physics/length_joint.h"
 
 namespace qb {
 
-class DistanceJoint : public AnchoredJoint {
+class DistanceJoint : public LengthJoint {
     QB_COMPONENT(DistanceJoint)
 public:
-    DistanceJoint();
+    DistanceJoint() = default;
 
-    float distance() const { return distance_; }
-    void SetDistance(float distance);  // turns autoConfigureDistance off
-    bool autoConfigureDistance() const { return autoConfigureDistance_; }
-    void SetAutoConfigureDistance(bool automatic);
     bool maxDistanceOnly() const { return maxDistanceOnly_; }
     void SetMaxDistanceOnly(bool ropeOnly);
 
 protected:
-    void Build(JointBuilder& builder) override;
-    void OnBodiesTeleported() override;
+    LengthLimits Limits(float length) const override;
 
 private:
-    void ApplyLength();
-    float distance_ = 1;
-    bool autoConfigureDistance_ = true;
     bool maxDistanceOnly_ = false;
 };
 

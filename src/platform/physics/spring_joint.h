@@ -4,33 +4,26 @@
 // the rest length is measured when the joint is made and whenever a script moves a body.
 #pragma once
 
-#include "platform/physics/anchored_joint.h"
+#include "platform/physics/length_joint.h"
 
 namespace qb {
 
-class SpringJoint : public AnchoredJoint {
+class SpringJoint : public LengthJoint {
     QB_COMPONENT(SpringJoint)
 public:
-    SpringJoint();
+    SpringJoint() = default;
 
-    float distance() const { return distance_; }
-    void SetDistance(float distance);  // turns autoConfigureDistance off
-    bool autoConfigureDistance() const { return autoConfigureDistance_; }
-    void SetAutoConfigureDistance(bool automatic);
     float frequency() const { return frequency_; }
     void SetFrequency(float hertz);
     float dampingRatio() const { return dampingRatio_; }
     void SetDampingRatio(float ratio);
 
 protected:
-    void Build(JointBuilder& builder) override;
-    void OnBodiesTeleported() override;
-    void OnBodyMassChanged() override;
+    LengthLimits Limits(float length) const override;
+    void Softness(JointBuilder& builder, float& stiffness, float& damping) const override;
+    void OnBodyMassChanged() override { ApplyLength(); }
 
 private:
-    void ApplySpring();
-    float distance_ = 1;
-    bool autoConfigureDistance_ = true;
     float frequency_ = 1;
     float dampingRatio_ = 0;
 };
