@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/art_canvas.h"
+#include "content/art/crate_frame.h"
 #include "content/art/art_units.h"
 #include "content/art/color_tone.h"
 #include "content/art/shading.h"
@@ -19,10 +20,9 @@ Image PaintMetalCrate(uint32_t seed, const MetalCrateStyle& style) {
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const Rect body = canvas.Area();
-    const float frame = static_cast<float>(
-        std::max(3, RoundToInt(static_cast<float>(std::min(width, height)) / 8.0f)));
-    const Rect panel{body.x + frame, body.y + frame, body.width - 2 * frame,
-                     body.height - 2 * frame};
+    const CrateFrame layout = LayOutCrateFrame(body, width, height);
+    const float frame = layout.frame;
+    const Rect panel = layout.panel;
     const MaterialPalette& metal = PaletteFor(Material::Metal);
     // The recessed panel is a darker steel than the frame and the cross, so both stand out.
     const MaterialPalette panelSteel = MakePalette(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/art_canvas.h"
+#include "content/art/crate_frame.h"
 #include "content/art/art_units.h"
 #include "content/art/board_light.h"
 #include "content/art/shading.h"
@@ -21,10 +22,9 @@ Image PaintWoodenCrate(uint32_t seed, const WoodenCrateStyle& style) {
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const Rect body = canvas.Area();
-    const float frame = static_cast<float>(
-        std::max(3, RoundToInt(static_cast<float>(std::min(width, height)) / 8.0f)));
-    const Rect panel{body.x + frame, body.y + frame, body.width - 2 * frame,
-                     body.height - 2 * frame};
+    const CrateFrame layout = LayOutCrateFrame(body, width, height);
+    const float frame = layout.frame;
+    const Rect panel = layout.panel;
     const MaterialPalette& wood = PaletteFor(Material::Wood);
     const MaterialPalette& darkWood = PaletteFor(Material::DarkWood);
 

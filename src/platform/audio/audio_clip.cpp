@@ -44,16 +44,24 @@ bool AudioClip::CheckShape(size_t sampleCount, int channels, int sampleRate,
     return true;
 }
 
-AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int channels, int sampleRate,
-                                 std::string name) {
-    if (!CheckShape(interleaved.size(), channels, sampleRate, name)) return {};
+// A fresh clip record for `sampleCount` interleaved samples already checked by CheckShape.
+std::shared_ptr<AudioClip::Data> AudioClip::NewData(size_t sampleCount, int channels,
+                                                    int sampleRate, std::string name,
+                                                    SampleFormat format) {
     auto data = std::make_shared<Data>();
     data->id = NextClipId();
     data->name = std::move(name);
     data->channels = channels;
     data->sampleRate = sampleRate;
-    data->frames = static_cast<int64_t>(interleaved.size() / static_cast<size_t>(channels));
-    data->format = SampleFormat::Float32;
+    data->frames = static_cast<int64_t>(sampleCount / static_cast<size_t>(channels));
+    data->format = format;
+    return data;
+}
+
+AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int channels, int sampleRate,
+                                 std::string name) {
+    if (!CheckShape(interleaved.size(), channels, sampleRate, name)) return {};
+    auto data = NewData(interleaved.size(), channels, sampleRate, std::move(name), SampleFormat::Float32);
     data->floats = std::move(interleaved);
     return AudioClip(std::move(data));
 }
@@ -61,13 +69,7 @@ AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int channels, i
 AudioClip AudioClip::FromPcm16(std::vector<int16_t> interleaved, int channels, int sampleRate,
                                std::string name) {
     if (!CheckShape(interleaved.size(), channels, sampleRate, name)) return {};
-    auto data = std::make_shared<Data>();
-    data->id = NextClipId();
-    data->name = std::move(name);
-    data->channels = channels;
-    data->sampleRate = sampleRate;
-    data->frames = static_cast<int64_t>(interleaved.size() / static_cast<size_t>(channels));
-    data->format = SampleFormat::Int16;
+    auto data = NewData(interleaved.size(), channels, sampleRate, std::move(name), SampleFormat::Int16);
     data->pcm16 = std::move(interleaved);
     return AudioClip(std::move(data));
 }

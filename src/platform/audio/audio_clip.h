@@ -57,6 +57,8 @@ public:
 private:
     struct Data;
     explicit AudioClip(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+    static std::shared_ptr<Data> NewData(size_t sampleCount, int channels, int sampleRate,
+                                         std::string name, SampleFormat format);
     static bool CheckShape(size_t sampleCount, int channels, int sampleRate,
                            const std::string& name);
 
