@@ -49,7 +49,7 @@ private:
     bool PumpSdlEvents();
     void RunFrame(float realDt);
     void WriteScreenshot(const std::string& file);
-    Vec2 ListenerPosition() const;
+    Vec2 ListenerPosition();
 
     CommandLine commandLine_;
     std::optional<InputScriptPlayer> script_;
@@ -59,6 +59,7 @@ private:
     MainThreadQueue mainQueue_;
     Input input_;
     std::unique_ptr<Scene> scene_;
+    Ref<Camera> listenerCamera_;  // the camera the player hears from
     DiagnosticsOverlay diagnostics_;
     bool quit_ = false;
 };
@@ -145,8 +146,10 @@ bool Game::PumpSdlEvents() {
     return !quit_;
 }
 
-Vec2 Game::ListenerPosition() const {
-    if (auto* camera = scene_->FindObjectOfType<Camera>()) return camera->transform().position();
+Vec2 Game::ListenerPosition() {
+    // The camera is looked up again only when the one we heard from is gone.
+    if (!listenerCamera_) listenerCamera_ = Ref<Camera>(scene_->FindObjectOfType<Camera>());
+    if (Camera* camera = listenerCamera_.Get()) return camera->transform().position();
     return {};
 }
 
