@@ -32,7 +32,6 @@ class HumanoidBehaviour;
 class LivingBehaviour;
 class ParticleSystem;
 class PhysicalBehaviour;
-class Transform;
 
 class FireDamage : public Component {
     QB_COMPONENT(FireDamage)
@@ -66,7 +65,7 @@ class FireDamage : public Component {
     bool isBurned = false;
     Ref<GameObject> spawnedFire;
     bool isBurnCooldown = false;
-    Ref<Transform> _transform;
+    Ref<GameObject> _transform;  // the own object, whose transform the flame is placed by
     SequenceId burnCoroutine = 0;
     Ref<PhysicalBehaviour> physicalBehaviour;  // its submerged state keeps fire away
 
@@ -85,7 +84,6 @@ class FireDamage : public Component {
 
     void Awake() override;
     void FixedUpdate() override;  // water puts a fire out
-    void OnDestroy() override;
 
   private:
     Sequence BurnTicks();

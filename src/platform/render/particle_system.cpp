@@ -39,6 +39,16 @@ void ParticleSystem::Awake() {
     if (main.playOnAwake) Play();
 }
 
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    scene().System<ParticleCollisionList>().Add(*this);
+}
+
+void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
+    scene().System<ParticleCollisionList>().Remove(*this);
+}
+
 void ParticleSystem::Update() {
     if (!playing_) return;
     Simulate(scene().time().deltaTime() * main.simulationSpeed);

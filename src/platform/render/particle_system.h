@@ -12,6 +12,9 @@
 //  - Physics hook: collision.enabled systems expose live particles' world positions;
 //    physics calls NotifyCollision, which runs collision.onParticleCollision. Game code reads
 //    the emitter's tag() ("Fire", "Extinguisher") to decide what a hit means.
+//  - ParticleCollisionList keeps the scene's enabled systems, so the world side can test what
+//    the live particles of those with collision on touch, each physics step, without
+//    searching every object.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/scene.h"
 #include "platform/render/animation_curve.h"
 #include "platform/render/gradient.h"
 #include "platform/render/renderer.h"
@@ -153,6 +157,8 @@ public:
     Bounds bounds() const override;
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) override;
@@ -168,6 +174,21 @@ private:
     bool firstStep_ = false;  // the next step includes bursts at the cycle's very start
     float playTime_ = 0;
     float emitAccumulator_ = 0;
+};
+
+// The scene's enabled particle systems, in the order they were enabled; the ones with
+// collision.enabled are those whose particles touch colliders. Obtained with
+// scene.System<ParticleCollisionList>(); systems join and leave it themselves.
+class ParticleCollisionList : public SceneSystem {
+public:
+    explicit ParticleCollisionList(Scene&) {}
+    // Borrowed for the calling function: a system that is disabled leaves the list.
+    const std::vector<ParticleSystem*>& systems() const { return systems_; }
+    void Add(ParticleSystem& system) { systems_.push_back(&system); }
+    void Remove(ParticleSystem& system) { std::erase(systems_, &system); }
+
+private:
+    std::vector<ParticleSystem*> systems_;
 };
 
 }  // namespace qb
