@@ -28,7 +28,7 @@ class HumanoidEmoteController;
 class LiquidSource;
 class LivingPart;
 class PhysicalBehaviour;
-class Transform;
+class GameObject;
 class WoundBehaviour;
 
 // One row of the impact damage table: every row whose strength a collision impulse reaches
@@ -76,7 +76,7 @@ class LivingBehaviour : public Component {
     Ref<HumanoidEmoteController> emoteController;  // may be absent
     Event onDie;
     Event onAlive;
-    Ref<Transform> partConnection;  // where this part hangs on its parent; from LivingPart
+    Ref<GameObject> partConnection;  // its transform: where this part hangs on its parent
     Ref<WoundBehaviour> woundBehaviour;
     Ref<PhysicalBehaviour> physicalBehaviour;
     SequenceId stagePaintingCoroutine = 0;
@@ -87,6 +87,10 @@ class LivingBehaviour : public Component {
 
     // Takes blood from a liquid source; filled in by the liquids when they are in the program.
     static inline std::function<void(const Ref<LiquidSource>&, float units)> removeBloodUnits;
+
+    // Fills the world's creature slots: a PhysicalBehaviour's living reference and the wound
+    // decal of a body part. Safe to call more than once.
+    static void RegisterWorldLinks();
 
     // --- Operations --------------------------------------------------------------------------
     // The part standing for the whole creature: the humanoid's main part, else this part.
@@ -130,7 +134,8 @@ class LivingBehaviour : public Component {
                                    float bonePaintTransparency, float minBlackValue);
     void PaintStep(Color& c, bool paintBone, int pixelsPerPaint, float bonePaintTransparency,
                    float minBlackValue);
-    void HandleContact(const Collision& collision, float impulse, Vec2 point);
+    // One contact point's bruises and impact damage; false ends the collision (immortal part).
+    bool HandleContact(const Collision& collision, float impulse, Vec2 point);
 };
 
 }  // namespace qb

@@ -102,6 +102,12 @@ class WoundBehaviour : public Component {
     void Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost);
     void ShowPaintedSprite();
     void ShowPaintedBoneSprite();
+    bool IsPainted(PixelPos position);
+
+    // Membership of paintedPixels, width * height of the skin, so that wounds skip a linear
+    // search; rebuilt whenever the list changed behind its back (saves, regeneration).
+    std::vector<bool> painted_;
+    size_t paintedCount_ = 0;
 };
 
 }  // namespace qb

@@ -1,0 +1,41 @@
+// Bone: the bone layer drawn behind a body part's skin. It keeps the picture as authored so
+// that every bone pixel is tinted once from its original colour, however many deep wounds
+// later cross it.
+//
+// Invariant: paintedPixels lists each tinted bone pixel once.
+#pragma once
+
+#include <vector>
+
+#include "creatures/wound_behaviour.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/render/texture.h"
+
+namespace qb {
+
+class SpriteRenderer;
+
+class Bone : public Component {
+    QB_COMPONENT(Bone)
+  public:
+    Bone() = default;
+
+    Ref<SpriteRenderer> spriteRenderer;   // the bone renderer
+    TexturePtr startTexture;              // the bone picture as authored
+    std::vector<PixelPos> paintedPixels;  // bone pixels already tinted
+
+    // Finds the renderer and remembers its picture (also done lazily by the wound painter,
+    // which may wake first).
+    void TakeStartTexture();
+    // Whether the pixel was tinted already; otherwise records it and answers false.
+    bool MarkPainted(PixelPos position);
+
+    void Awake() override { TakeStartTexture(); }
+
+  private:
+    std::vector<bool> painted_;  // width * height membership of paintedPixels
+    size_t paintedCount_ = 0;    // paintedPixels.size() when painted_ was last in step
+};
+
+}  // namespace qb
