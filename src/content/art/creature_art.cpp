@@ -113,7 +113,7 @@ Image PaintSkin(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
     if (IsRoundPart(part)) {
         const FruitBodyFrame frame = BodyFrameOf(fruit, part, area);
         PaintFruitStem(canvas, fruit, frame, seed);
-        PaintCreatureFace(canvas, frame, fruit);
+        PaintCreatureFace(canvas, frame, shape, fruit);
     }
     return canvas.TakeOutlined();
 }

@@ -10,7 +10,9 @@
 
 namespace qb {
 
-void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, FruitKind fruit) {
+void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mask& head,
+                       FruitKind fruit) {
+    const Mask inside = head.Eroded(1);
     const Vec2 r = frame.radii;
     const float size = std::min(r.x, r.y);
     Painter painter = canvas.Paint();
@@ -31,6 +33,7 @@ void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, FruitKind
         const Vec2 eye{std::round(faceX + side * gap), std::round(eyeY)};
         Mask eyeMask = canvas.NewMask();
         FillEllipse(eyeMask, eye, {eyeHalfW + 0.1f, eyeHalfH + 0.1f});
+        eyeMask.Intersect(inside);
         painter.Fill(eyeMask, eyeColor);
         // The glint sits up and left, toward the light.
         const int gx = static_cast<int>(std::floor(eye.x - eyeHalfW * 0.4f));
@@ -42,15 +45,25 @@ void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, FruitKind
         const Vec2 cheekAt{eye.x + side * eyeHalfW * 1.4f, eye.y - eyeHalfH - std::max(1.5f, size * 0.12f)};
         FillEllipse(cheek, cheekAt, {std::max(1.2f, eyeHalfW * 1.2f), std::max(0.8f, size * 0.07f)});
         cheek.Subtract(eyeMask);
+        cheek.Intersect(inside);
         painter.Fill(cheek, blush);
     }
 
-    // The smile: the lower half of a small ring between the eyes.
-    const float mouthR = std::max(1.6f, std::round(size * 0.17f));
-    const Vec2 mouthAt{std::round(faceX), std::round(eyeY - eyeHalfH - mouthR * 0.35f)};
+    // The smile: a flat bottom row with its two corners one pixel up, wider on big heads.
+    const int mouthWidth = std::max(3, static_cast<int>(std::round(size * 0.42f)));
+    const int mouthX = static_cast<int>(std::round(faceX)) - mouthWidth / 2;
+    const int mouthY = static_cast<int>(std::round(eyeY - eyeHalfH)) - std::max(2, static_cast<int>(size * 0.28f));
     Mask mouth = canvas.NewMask();
-    FillArc(mouth, mouthAt, mouthR + 0.5f, mouthR - (size >= 12 ? 1.0f : 0.6f), 200, 340);
-    if (mouth.CoveredCount() == 0) FillRect(mouth, {mouthAt.x - 1, mouthAt.y - 1, 2, 1});
+    FillRect(mouth, {static_cast<float>(mouthX + 1), static_cast<float>(mouthY),
+                     static_cast<float>(mouthWidth - 2), 1});
+    FillRect(mouth, {static_cast<float>(mouthX), static_cast<float>(mouthY + 1), 1, 1});
+    FillRect(mouth, {static_cast<float>(mouthX + mouthWidth - 1), static_cast<float>(mouthY + 1), 1, 1});
+    if (size >= 14) {
+        // Big heads get an open mouth: a second, darker row under the first.
+        FillRect(mouth, {static_cast<float>(mouthX + 2), static_cast<float>(mouthY - 1),
+                         static_cast<float>(mouthWidth - 4), 1});
+    }
+    mouth.Intersect(inside);
     painter.Fill(mouth, mouthColor);
 }
 
