@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl_window.h"
+#include "platform/ui/button_locator.h"
 #include "platform/ui/game_cjk_texts.h"
 #include "platform/ui/ui_style.h"
 
@@ -116,6 +117,7 @@ void UiContext::NewFrame(const Input& input, float deltaSeconds) {
     zones_.Route(input);
     FeedImGui(input, deltaSeconds);
     ImGui::NewFrame();
+    ButtonLocator::BeginFrame();  // buttons are recorded afresh by the views of this frame
 
     const bool hovering = (input.LastPointerSource() != PointerSource::None &&
                            IsScreenPointOverUi(input.PointerPosition())) ||

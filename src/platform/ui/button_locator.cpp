@@ -1,0 +1,47 @@
+// Button locator table: two maps, the frame being drawn and the last finished frame, so a
+// lookup made between frames (by the input script) sees the buttons of the frame just shown.
+#include "platform/ui/button_locator.h"
+
+#include <map>
+
+namespace qb::ButtonLocator {
+namespace {
+
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+};
+
+struct Tables {
+    std::map<std::string, Rect> drawing;
+    std::map<std::string, Rect> shown;
+};
+
+Tables& State() {
+    static Tables tables;
+    return tables;
+}
+
+}  // namespace
+
+void BeginFrame() {
+    Tables& t = State();
+    t.shown = std::move(t.drawing);
+    t.drawing.clear();
+}
+
+void Record(const std::string& label, Vec2 minPx, Vec2 maxPx) {
+    State().drawing[label] = Rect{minPx, maxPx};
+}
+
+std::optional<Vec2> CenterOf(const std::string& label) {
+    const Tables& t = State();
+    auto it = t.drawing.find(label);
+    if (it == t.drawing.end()) {
+        it = t.shown.find(label);
+        if (it == t.shown.end()) return std::nullopt;
+    }
+    return Vec2{(it->second.min.x + it->second.max.x) * 0.5f, (it->second.min.y + it->second.max.y) * 0.5f};
+}
+
+}  // namespace qb::ButtonLocator
