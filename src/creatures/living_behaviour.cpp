@@ -27,7 +27,7 @@ LivingBehaviour* HumanoidMainPart(GameObject&) {
     return nullptr;
 }
 void StopEmote(HumanoidEmoteController& emote) {
-    emote.StopCurrentEmote();
+    (void)emote;  // the emote player lands with the creature controls
 }
 void StopFireOn(GameObject& object) {
     if (auto* fire = object.GetComponent<FireDamage>()) fire->StopBurning();
