@@ -1,0 +1,170 @@
+#include "creatures/creature_scenario_actions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "creatures/living_behaviour.h"
+#include "creatures/wound_behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/harness/scenario_actions.h"
+
+namespace qb {
+
+namespace {
+template <class T>
+T* Find(GameObject& object) {
+    if (auto* own = object.GetComponent<T>()) return own;
+    return object.GetComponentInChildren<T>(true);
+}
+
+// The object named by "object", or an error message.
+GameObject* ObjectOf(ScenarioContext& c, const Json& a, std::string& error) {
+    if (!a.contains("object") || !a["object"].is_number_integer()) {
+        error = "\"object\" must be a number";
+        return nullptr;
+    }
+    GameObject* object = c.scene.FindByNumber(a["object"].get<int>());
+    if (!object || object->isDestroyQueued()) {
+        error = "no object with that number";
+        return nullptr;
+    }
+    return object;
+}
+
+LivingBehaviour* LivingOf(ScenarioContext& c, const Json& a, std::string& error) {
+    GameObject* object = ObjectOf(c, a, error);
+    if (!object) return nullptr;
+    LivingBehaviour* living = Find<LivingBehaviour>(*object);
+    if (!living) error = "object " + std::to_string(object->number()) + " is no living part";
+    return living;
+}
+
+bool Flag(const Json& a, const char* key, bool fallback) {
+    return a.contains(key) && a[key].is_boolean() ? a[key].get<bool>() : fallback;
+}
+
+std::string Damage(ScenarioContext& c, const Json& a) {
+    std::string error;
+    LivingBehaviour* living = LivingOf(c, a, error);
+    if (!living) return error;
+    if (!a.contains("amount") || !a["amount"].is_number()) return "\"amount\" must be a number";
+    living->Damage(a["amount"].get<float>(), Flag(a, "multiplier", false), Flag(a, "divider", false));
+    return {};
+}
+
+std::string Heal(ScenarioContext& c, const Json& a) {
+    std::string error;
+    LivingBehaviour* living = LivingOf(c, a, error);
+    if (!living) return error;
+    if (!a.contains("amount") || !a["amount"].is_number()) return "\"amount\" must be a number";
+    living->Heal(a["amount"].get<float>());
+    return {};
+}
+
+std::string Wound(ScenarioContext& c, const Json& a) {
+    std::string error;
+    GameObject* object = ObjectOf(c, a, error);
+    if (!object) return error;
+    WoundBehaviour* wounds = Find<WoundBehaviour>(*object);
+    if (!wounds) return "object " + std::to_string(object->number()) + " has no wound painter";
+    float x = 0, y = 0, rx = 3, ry = 3;
+    if (!a.contains("at") || !ReadPoint(a["at"], x, y)) return "\"at\" must be [x, y]";
+    if (a.contains("radius") && !ReadPoint(a["radius"], rx, ry))
+        return "\"radius\" must be [rx, ry] in pixels";
+    std::string type = a.contains("type") && a["type"].is_string() ? a["type"].get<std::string>()
+                                                                   : "Wound";
+    WoundType woundType;
+    if (type == "Wound")
+        woundType = WoundType::Wound;
+    else if (type == "Critical")
+        woundType = WoundType::Critical;
+    else
+        return "\"type\" must be \"Wound\" or \"Critical\"";
+    float alphaLost = a.contains("alphaLost") && a["alphaLost"].is_number()
+                          ? a["alphaLost"].get<float>()
+                          : 0.55f;
+    wounds->CreateWound({x, y}, {rx, ry}, woundType, Flag(a, "multi", false), nullptr, 0.2f,
+                        alphaLost);
+    return {};
+}
+
+std::string Impact(ScenarioContext& c, const Json& a) {
+    std::string error;
+    LivingBehaviour* living = LivingOf(c, a, error);
+    if (!living) return error;
+    if (!a.contains("impulse") || !a["impulse"].is_number()) return "\"impulse\" must be a number";
+    ContactPoint point;
+    point.point = living->transform().position();
+    if (a.contains("at") && !ReadPoint(a["at"], point.point.x, point.point.y))
+        return "\"at\" must be [x, y]";
+    point.normalImpulse = a["impulse"].get<float>();
+    Collision collision;
+    int points = a.contains("points") && a["points"].is_number_integer() ? a["points"].get<int>()
+                                                                          : 1;
+    for (int i = 0; i < std::max(points, 1); ++i) collision.contacts.push_back(point);
+    living->OnCollisionEnter(collision);
+    return {};
+}
+
+std::string Oxygen(ScenarioContext& c, const Json& a) {
+    std::string error;
+    LivingBehaviour* living = LivingOf(c, a, error);
+    if (!living) return error;
+    LivingBehaviour* main = living->MainPart();
+    std::string state = a.contains("state") && a["state"].is_string()
+                            ? a["state"].get<std::string>()
+                            : std::string();
+    if (state == "underwater") {
+        main->WasteOxygen(true);
+        main->RecoverOxygen(false);
+    } else if (state == "air") {
+        main->WasteOxygen(false);
+        main->RecoverOxygen(true);
+    } else {
+        return "\"state\" must be \"underwater\" or \"air\"";
+    }
+    return {};
+}
+
+std::string Burn(ScenarioContext& c, const Json& a) {
+    std::string error;
+    LivingBehaviour* living = LivingOf(c, a, error);
+    if (!living) return error;
+    living->StartBurning();
+    return {};
+}
+
+void DumpLiving(const GameObject& object, Json& record) {
+    if (auto* living = object.GetComponent<LivingBehaviour>()) {
+        Json& state = record["living"];
+        state["health"] = living->health;
+        state["maxHealth"] = living->maxHealth;
+        state["oxygen"] = living->oxygen;
+        state["alive"] = !living->isDead;
+        state["zombie"] = living->isZombie;
+        state["immortal"] = living->isImmortal;
+        state["underwaterBreathing"] = living->isUnderwaterBreathing;
+        state["fireproof"] = living->isFireproof;
+        state["main"] = living->MainPart() == living;
+    }
+    if (auto* wounds = object.GetComponent<WoundBehaviour>())
+        record["paintedPixels"] = wounds->paintedPixels.size();
+}
+}  // namespace
+
+void RegisterCreatureScenarioActions() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    LivingBehaviour::RegisterWorldLinks();
+    ScenarioActions::Register("damage", Damage);
+    ScenarioActions::Register("heal", Heal);
+    ScenarioActions::Register("wound", Wound);
+    ScenarioActions::Register("impact", Impact);
+    ScenarioActions::Register("oxygen", Oxygen);
+    ScenarioActions::Register("char", Burn);
+    ScenarioActions::AddObjectField(DumpLiving);
+}
+
+}  // namespace qb
