@@ -3,7 +3,9 @@
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
+#include "creatures/creature_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
+#include "tools/selection_scenario_actions.h"
 #include "world/world_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
 
@@ -19,6 +21,8 @@ void RegisterContent() {
     RegisterStarterCatalogue();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
+    RegisterCreatureScenarioActions();
+    RegisterSelectionScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
