@@ -1,0 +1,129 @@
+// Drawing the player control with Dear ImGui; see humanoid_controller_view.h.
+#include "creatures/humanoid_controller_view.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <string>
+
+#include "creatures/humanoid_controller.h"
+#include "platform/render/texture.h"
+#include "platform/ui/button_locator.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/ui_context.h"
+#include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_style.h"
+
+namespace qb {
+
+namespace {
+
+constexpr ImGuiWindowFlags kPanelFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+// The icon of a sprite, its picture's corners in ImGui's top-left UV order.
+UiIcon SpriteIcon(const SpritePtr& sprite) {
+    UiIcon icon;
+    if (!sprite || !sprite->texture()) return icon;
+    const TexturePtr& texture = sprite->texture();
+    icon.glTexture = texture->GpuId();
+    const Rect r = sprite->rect();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    icon.uv0 = {r.x / w, (r.y + r.height) / h};
+    icon.uv1 = {(r.x + r.width) / w, r.y / h};
+    return icon;
+}
+
+// A button that records where it was drawn; a disabled one is drawn dimmed and never pressed.
+bool PanelButton(UiContext& ui, const std::string& label, ImVec2 size, bool enabled = true,
+                 bool lit = false) {
+    if (lit) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kAccent);
+    ImGui::BeginDisabled(!enabled);
+    const bool pressed = ImGui::Button(label.c_str(), size);
+    ImGui::EndDisabled();
+    if (lit) ImGui::PopStyleColor();
+    const float scale = ui.PixelsPerPoint();
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    if (enabled) ButtonLocator::Record(label, {min.x * scale, min.y * scale}, {max.x * scale, max.y * scale});
+    return pressed && enabled;
+}
+
+// The top of the inventory panel (points, y down): the joysticks stand on it, not over it.
+float FloorOfControls() {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (const ImGuiWindow* inventory = ImGui::FindWindowByName("##inventory");
+        inventory && inventory->WasActive)
+        return std::clamp(inventory->Pos.y, io.DisplaySize.y * 0.45f, io.DisplaySize.y);
+    return io.DisplaySize.y;
+}
+
+}  // namespace
+
+void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
+    if (!HumanoidController::isControlling || !controller.controlPanel) return;
+    const ImGuiIO& io = ImGui::GetIO();
+    const float target = ui.Metrics().touchTarget;
+    const float margin = target * 0.2f;
+    const float floor = FloorOfControls() - margin;
+    const float radius = target * 1.5f;
+    const ImVec2 button{target * 1.7f, target};
+
+    // Walk joystick, bottom left.
+    Vec2 walk, arm;
+    ImGui::SetNextWindowPos({margin, floor}, ImGuiCond_Always, {0, 1});
+    ImGui::SetNextWindowBgAlpha(0);
+    if (ImGui::Begin("##walk joystick", nullptr, kPanelFlags)) walk = Joystick(ui, "walk", radius);
+    ImGui::End();
+
+    // Arm joystick, bottom right, with the action buttons over it.
+    float armTop = floor;
+    ImGui::SetNextWindowPos({io.DisplaySize.x - margin, floor}, ImGuiCond_Always, {1, 1});
+    ImGui::SetNextWindowBgAlpha(0);
+    if (ImGui::Begin("##arm joystick", nullptr, kPanelFlags)) {
+        arm = Joystick(ui, "arm", radius);
+        armTop = ImGui::GetWindowPos().y;
+    }
+    ImGui::End();
+    controller.SetJoystickValues(walk, arm);
+
+    if (controller.variableButtons) {
+        ImGui::SetNextWindowPos({io.DisplaySize.x - margin, armTop - margin * 0.5f}, ImGuiCond_Always, {1, 1});
+        if (ImGui::Begin("##control actions", nullptr, kPanelFlags)) {
+            const int armCount = static_cast<int>(controller.arms.size());
+            for (int i = 0; i < armCount; ++i) {
+                const std::string n = std::to_string(i + 1);
+                const bool steered = controller.armJoystick.controlledArm == i;
+                if (PanelButton(ui, "Grab " + n, button, true, steered)) controller.InteractArm(i);
+                ImGui::SameLine();
+                const bool usable = static_cast<size_t>(i) < controller.grabbedInteractButtons.size() &&
+                                    controller.grabbedInteractButtons[static_cast<size_t>(i)];
+                if (PanelButton(ui, "Use " + n, button, usable)) controller.GrabbedInteract(i);
+            }
+            if (PanelButton(ui, "Jump", button)) controller.Jump();
+            if (armCount > 1) {
+                ImGui::SameLine();
+                if (PanelButton(ui, "Switch Arm", button)) controller.SwitchControlledArm();
+            }
+        }
+        ImGui::End();
+    }
+
+    // Icon, follow and stop, top left.
+    ImGui::SetNextWindowPos({margin, margin}, ImGuiCond_Always, {0, 0});
+    if (ImGui::Begin("##control panel", nullptr, kPanelFlags)) {
+        const UiIcon icon = SpriteIcon(controller.controlIcon);
+        Icon(icon, {target, target});
+        ImGui::SameLine();
+        if (PanelButton(ui, controller.isFollowing ? "Unfollow" : "Follow", button, true,
+                        controller.isFollowing))
+            controller.Follow();
+        ImGui::SameLine();
+        if (PanelButton(ui, "Stop Control", {button.x * 1.5f, button.y})) controller.StopControl();
+    }
+    ImGui::End();
+}
+
+}  // namespace qb
