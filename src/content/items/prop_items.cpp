@@ -1,5 +1,5 @@
 // The plain props: items that are a picture, a body and their sounds, and sometimes a grip, a
-// pierceable marker or a landing puff. One row per item: id, name, description, picture,
+// pierceable marker, a landing puff, wood that burns or glass that shatters. One row per item: id, name, description, picture,
 // body (mass in kilograms, drag, shape, surface, sounds, floating) and extras.
 #include <functional>
 
@@ -33,6 +33,7 @@
 #include "content/art/watermelon_art.h"
 #include "content/art/wooden_chair_art.h"
 #include "content/art/wooden_crate_art.h"
+#include "content/items/fire_props.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/palette_free_art.h"
@@ -89,7 +90,16 @@ std::vector<PropRow> PropRows() {
          "A sturdy pine crate. Stack it, smash it, stand on it.",
          [](uint32_t s) { return PaintWoodenCrate(s); },
          Body(10, ItemShape::Box({1, 1}), {1, 0.6f, 0.05f}, kWoodHard, 1.6f),
-         {}},
+         [](GameObject& o) {
+             AddWoodFire(o);
+             // A fall from a few metres or a heavy blow knocks it apart into its boards.
+             AddBreakable(o, {.strength = 90,
+                              .health = 100,
+                              .debris = kCrateDebris,
+                              .burntDebris = kCrateBurntDebris,
+                              .particle = kWoodDustTemplate,
+                              .sound = "wood_break"});
+         }},
         {1001,
          "Metal Crate",
          "Riveted steel. It will outlast everything you throw at it.",
@@ -100,19 +110,22 @@ std::vector<PropRow> PropRows() {
          [](uint32_t s) { return PaintCardboardBox(s); },
          Body(1.5f, ItemShape::Box({1, 0.875f}, 2 * kPx), {1, 0.7f, 0.05f}, kWoodSoft, 2.5f, 0.2f,
               0.3f),
-         [](GameObject& o) { AddPierceable(o, 1); }},
+         [](GameObject& o) {
+             AddPierceable(o, 1);
+             AddWoodFire(o, 6);
+         }},
         {1003,
          "Barrel",
          "An oak barrel bound in iron hoops. Rolls when it feels like it.",
          [](uint32_t s) { return PaintBarrel(s); },
          Body(15, ItemShape::Hull(), {1, 0.6f, 0.05f}, kWoodHard, 1.4f),
-         {}},
+         [](GameObject& o) { AddWoodFire(o); }},
         {1004,
          "Plank",
          "Two metres of honest timber: a ramp, a bridge, a lever.",
          [](uint32_t s) { return PaintPlank(s); },
          Body(3, ItemShape::Box({2, 0.25f}), {1, 0.6f, 0.05f}, kWoodSoft, 2),
-         {}},
+         [](GameObject& o) { AddWoodFire(o); }},
         {1005,
          "Stone Block",
          "A chunk of cut stone. Heavy, patient, unimpressed.",
@@ -177,19 +190,19 @@ std::vector<PropRow> PropRows() {
          "Take a seat. Or throw one.",
          [](uint32_t s) { return PaintWoodenChair(s); },
          Body(5, ItemShape::Traced(), {1, 0.6f, 0.05f}, kWoodSoft, 1.6f),
-         {}},
+         [](GameObject& o) { AddWoodFire(o); }},
         {1016,
          "Table",
          "A solid wooden table, ready for a feast or a fort.",
          [](uint32_t s) { return PaintTable(s); },
          Body(14, ItemShape::Traced(), {1, 0.6f, 0.05f}, kWoodHard, 1.6f),
-         {}},
+         [](GameObject& o) { AddWoodFire(o); }},
         {1017,
          "Ladder",
          "Three metres of rungs. Leans on walls, falls on friends.",
          [](uint32_t s) { return PaintLadder(s); },
          Body(7, ItemShape::Box({0.75f, 3}), {1, 0.6f, 0.05f}, kWoodSoft, 1.8f),
-         {}},
+         [](GameObject& o) { AddWoodFire(o); }},
         {1018,
          "Traffic Cone",
          "Bright orange and impossible to ignore. Road closed.",
@@ -215,12 +228,24 @@ std::vector<PropRow> PropRows() {
          Body(0.6f, ItemShape::Hull(), {1, 0.4f, 0.1f}, kGlassSoft, 1.5f),
          [](GameObject& o) {
              AddGrip(o, {0, 0.2f});
+             AddBreakable(o, {.strength = 8,
+                              .health = 20,
+                              .debris = {},
+                              .burntDebris = {},
+                              .particle = kGlassBurstTemplate,
+                              .sound = "glass_shatter"});
          }},
         {1022, "Jam Jar", "Strawberry jam behind glass. Very sticky if broken.",
          [](uint32_t s) { return PaintJamJar(s); },
          Body(0.5f, ItemShape::Box({0.625f, 0.75f}, 3 * kPx), {1, 0.45f, 0.1f}, kGlassSoft, 1.2f),
          [](GameObject& o) {
              AddGrip(o, {0, 0});
+             AddBreakable(o, {.strength = 8,
+                              .health = 20,
+                              .debris = {},
+                              .burntDebris = {},
+                              .particle = kGlassBurstTemplate,
+                              .sound = "glass_shatter"});
          }},
         {1023,
          "Watermelon",

@@ -1,9 +1,11 @@
 #include "content/scenes/register_content.h"
 
+#include "content/items/fire_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "creatures/creature_scenario_actions.h"
+#include "creatures/fire_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
 #include "world/world_scenario_actions.h"
@@ -19,9 +21,11 @@ void RegisterContent() {
     // replace them.
     RegisterDemoTemplates();
     RegisterStarterCatalogue();
+    RegisterFireCatalogue();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();
+    RegisterFireScenarioActions();
     RegisterSelectionScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);

@@ -11,7 +11,8 @@ namespace qb {
 namespace {
 
 const NamedSoundRecipe* FindRecipe(std::string_view name) {
-    for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes()}) {
+    for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes(),
+                        FireSoundRecipes()}) {
         for (const auto& recipe : family) {
             if (recipe.name == name) return &recipe;
         }
@@ -49,7 +50,8 @@ SoundLibrary::SoundLibrary(uint64_t seed, int variations)
 
 std::vector<std::string_view> SoundLibrary::Names() {
     std::vector<std::string_view> names;
-    for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes()}) {
+    for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes(),
+                        FireSoundRecipes()}) {
         for (const auto& recipe : family) names.push_back(recipe.name);
     }
     return names;

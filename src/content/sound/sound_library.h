@@ -8,7 +8,8 @@
 //  - Names: impact_<material>_soft / _hard for wood, metal, glass, flesh, plastic, stone and
 //    cloth; glass_shatter; gun_pistol, gun_shotgun, gun_rifle; explosion; click_switch,
 //    click_button; ui_tap, ui_confirm, ui_cancel, ui_menu_open, ui_menu_close, ui_page_flip;
-//    whoosh; spawn_pop.
+//    whoosh; spawn_pop; fire_crackle and extinguisher_hiss (loops), wood_break,
+//    pottery_break.
 #pragma once
 
 #include <cstdint>
