@@ -9,6 +9,8 @@
 #include "frontend/statistics_manager.h"
 #include "platform/core/scene.h"
 #include "tools/dialogue_manager.h"
+#include "tools/tool_services.h"
+#include "tools/selection_services.h"
 #include "world/time_manager.h"
 #include "world/world_services.h"
 
@@ -48,9 +50,11 @@ void BuildSandboxScene(Scene& scene) {
     clock.pausedImage = clock.resumedSprite;
     clock.pausedSprite = GlyphSprite(UiGlyph::Play);
     services.AddComponent<SandboxHud>();
+    CreateSelectionServices(scene);
 
     // The ground line sits a third up the screen, clear of the inventory panel.
     BuildMainCamera(scene, 7.0f, {0, 2.6f});
+    CreateToolServices(scene);  // camera controls, pointer ray, drag tool, tool switch
     BuildSkyBackdrop(scene, {0, 6.0f});
     BuildGrassGround(scene, {.top = 0.0f, .width = 120.0f, .depth = 6.0f});
 }

@@ -1,0 +1,63 @@
+// Drawing the creature inspector with Dear ImGui: a panel on the left with the part's picture,
+// a red health bar and a blue oxygen bar, and a close button.
+#include <imgui.h>
+
+#include <cstdio>
+
+#include "platform/ui/button_locator.h"
+#include "platform/ui/ui_context.h"
+#include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_style.h"
+#include "tools/inspect_manager.h"
+
+namespace qb {
+
+namespace {
+UiIcon IconOf(const SpritePtr& sprite) {
+    UiIcon icon;
+    if (!sprite || !sprite->texture()) return icon;
+    icon.glTexture = sprite->texture()->GpuId();
+    Rect r = sprite->rect();
+    float w = static_cast<float>(sprite->texture()->width());
+    float h = static_cast<float>(sprite->texture()->height());
+    icon.uv0 = {r.x / w, (r.y + r.height) / h};
+    icon.uv1 = {(r.x + r.width) / w, r.y / h};
+    return icon;
+}
+
+void Bar(const char* label, float value, float max, ImU32 color, float width, float height) {
+    ImGui::TextUnformatted(label);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f / %.0f", static_cast<double>(value), static_cast<double>(max));
+    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, color);
+    ImGui::ProgressBar(max > 0 ? value / max : 0, ImVec2(width, height), text);
+    ImGui::PopStyleColor();
+}
+}  // namespace
+
+void InspectManager::Draw(UiContext& ui) {
+    if (!isPanelShown) return;
+    const float touch = ui.Metrics().touchTarget;
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + touch * 1.8f, viewport->WorkPos.y + touch * 1.6f),
+                            ImGuiCond_Always);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoFocusOnAppearing;
+    if (ImGui::Begin("##inspector", nullptr, flags)) {
+        UiIcon picture = IconOf(targetImage);
+        if (picture.IsValid()) {
+            Icon(picture, ImVec2(touch * 1.6f, touch * 1.6f));
+            ImGui::SameLine();
+        }
+        if (ImGui::Button("Close##inspector", ImVec2(touch * 1.6f, touch))) CloseInspectorTab();
+        ButtonLocator::Record("inspector-close", {ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y},
+                              {ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y});
+        float width = touch * 4.5f, height = touch * 0.45f;
+        Bar("Health", healthSlider < 0 ? 0 : healthSlider, healthSliderMax, IM_COL32(214, 64, 56, 255), width, height);
+        Bar("Oxygen", oxygenSlider < 0 ? 0 : oxygenSlider, 100, IM_COL32(64, 150, 230, 255), width, height);
+    }
+    ImGui::End();
+}
+
+}  // namespace qb
