@@ -8,6 +8,7 @@
 #include "creatures/fire_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
+#include "tools/tool_scenario_actions.h"
 #include "world/world_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
 
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterCreatureScenarioActions();
     RegisterFireScenarioActions();
     RegisterSelectionScenarioActions();
+    RegisterToolScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
