@@ -23,9 +23,14 @@ void DestructionBehaviour::Awake() {
 
 void DestructionBehaviour::Start() { isGoreEnabled = Settings::isGoreEnabled; }
 
-bool DestructionBehaviour::IsImmortal() const {
+LivingBehaviour* DestructionBehaviour::Living() const {
     const PhysicalBehaviour* physical = physicalBehaviour.Get();
-    const LivingBehaviour* living = physical ? physical->living.Get() : nullptr;
+    LivingBehaviour* living = physical ? physical->living.Get() : nullptr;
+    return living ? living : gameObject().GetComponent<LivingBehaviour>();
+}
+
+bool DestructionBehaviour::IsImmortal() const {
+    const LivingBehaviour* living = Living();
     return living && living->isImmortal;
 }
 
@@ -81,9 +86,7 @@ void DestructionBehaviour::Destruct() {
     const Vec2 position = self.position();
     const float rotation = self.rotation();
 
-    PhysicalBehaviour* physical = physicalBehaviour.Get();
-    if (LivingBehaviour* living = physical ? physical->living.Get() : nullptr)
-        living->Damage(living->health, false, true);
+    if (LivingBehaviour* living = Living()) living->Damage(living->health, false, true);
 
     if (!destroySounds.empty()) {
         const int pick = scene().random().Range(0, static_cast<int>(destroySounds.size()));

@@ -25,6 +25,7 @@ namespace qb {
 
 class FireDamage;
 class GameObject;
+class LivingBehaviour;
 class PhysicalBehaviour;
 
 class DestructionBehaviour : public Component {
@@ -79,6 +80,7 @@ class DestructionBehaviour : public Component {
     void OnCollisionEnter(const Collision& collision) override;
 
   private:
+    LivingBehaviour* Living() const;  // the living part on this object, if any
     bool IsImmortal() const;
     Sequence DelayedDamage(float value);
     Sequence TimedDamage(float damage, float timer);
