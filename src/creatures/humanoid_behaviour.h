@@ -1,0 +1,168 @@
+// HumanoidBehaviour: a whole ragdoll creature. It owns the list of body parts, keeps the parts
+// from colliding with each other, decides whether the creature stands, falls or lands, plays
+// poses and movements ("animations") by rewriting the balancing parameters of the parts for a
+// while and restoring them, walks, jumps, sits, turns to face the other way by mirroring the
+// whole body, and destroys all parts together.
+//
+// Invariants:
+// - The object carrying this component is one of the body parts; its x scale sign is the
+//   facing (+ right, - left) and its position is the turning pivot.
+// - bodyParts[i] and bodyPartsBeh[i] describe the same part; a missing part keeps its slot in
+//   the saved parameter lists (zeros), so indices stay aligned.
+// - currentAnimationID is -1 exactly when no animation runs (isAnimating false).
+// - Fields are public tuning set by the creature templates; the values below are the defaults.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/sequence.h"
+#include "platform/physics/joint_settings.h"
+#include "platform/render/sprite.h"
+
+namespace qb {
+
+class Animator;
+class BerserkModBehaviour;
+class Collider;
+class GameObject;
+class HandBehaviour;
+class HumanoidEmoteController;
+class LivingBehaviour;
+class LivingPart;
+class Transform;
+
+// How one part takes part in an animation.
+struct AnimatedPart {
+    Ref<LivingPart> livingPart;
+    float balancingForce = 0;  // 0 keeps the part's force
+    float animationForce = 0;
+    bool isChangeLimits = false;
+    bool isChangeAnimationForce = false;
+    int jointLimitsMax = 0;  // degrees
+    int jointLimitsMin = 0;  // degrees
+    int bruiseThreshold = 0;  // <= 0 keeps the part's
+    bool isAnimated = false;  // value for the part's isAnimating
+};
+
+struct Animation {
+    std::string animationName;  // trigger sent to the animator
+    std::vector<AnimatedPart> animatedParts;
+    bool isExtraAnimation = false;  // listed under "More Poses >"
+};
+
+class HumanoidBehaviour : public Component {
+    QB_COMPONENT(HumanoidBehaviour)
+  public:
+    HumanoidBehaviour();
+
+    // Animation ids every humanoid uses.
+    static constexpr int kSitAnimation = 1;
+    static constexpr int kJumpAnimation = 2;
+    static constexpr int kFallingAnimation = 3;
+    static constexpr int kGetUpFromBackAnimation = 5;
+    static constexpr int kGetUpFromFrontAnimation = 6;
+    static constexpr int kRunAnimation = 19;
+
+    std::vector<Ref<Collider>> bodyParts;     // colliders of all body parts
+    std::vector<bool> stabilizators;          // one slot per stabilizing part: touches ground
+    std::vector<Ref<LivingPart>> foots;
+    bool isAnimating = false;
+    std::vector<Ref<LivingPart>> bodyPartsBeh;  // same order as bodyParts
+    std::vector<Ref<Collider>> additionalElements;  // extra pieces, never colliding with parts
+    Ref<LivingBehaviour> mainLivingBehaviour;
+    Ref<LivingPart> mainLivingPart;           // root of the knockout tree
+    std::vector<Ref<Collider>> wearedClothesColliders;
+    std::vector<Ref<Collider>> grabbedWeaponColliders;
+    std::vector<Ref<GameObject>> extraParents;  // template containers, destroyed after start
+    bool isCanBeControlled = true;
+    std::vector<Ref<LivingPart>> armsToControl;  // in button order
+    SpritePtr controlSprite;
+    float jumpForce = 35;  // impulse per part, N·s
+    float jumpTime = 1.5f;  // s from the jump animation to the impulse
+    Ref<Animator> animator;
+    Ref<HumanoidEmoteController> emoteController;
+    Ref<BerserkModBehaviour> berserkModBehaviour;  // may be absent
+    float fallCheckTime = 3;  // s
+    bool isFallCoroutine = false;  // a fall check is pending
+    bool isDragged = false;
+    bool isGrounded = false;
+    bool isFalling = false;
+    bool isJumping = false;
+    bool isLanding = false;
+    bool isSitting = false;
+    bool isFlipCooldown = false;
+    std::vector<Animation> animations;  // indexed by id
+    int currentAnimationID = -1;
+    int walkAnimationID = 0;
+    int zombieWalkAnimationID = 7;
+    int sinkingAnimationID = 0;
+    int electrickShockAnimationID = 0;
+    std::vector<int> ignoredAnimationsIDs;  // the fall check never starts falling during these
+    std::vector<float> savedPartForces;
+    std::vector<float> savedAnimationForces;
+    std::vector<bool> savedAnimationStates;
+    std::vector<JointAngleLimits> savedJointsLimits;
+    std::vector<bool> savedUsingLimits;
+    std::vector<int> savedBruiseThreshold;
+    Transform* _transform = nullptr;  // own transform (lives as long as this component)
+
+    // Real seconds a turn blocks the next one.
+    static constexpr float kFlipCooldownSeconds = 0.2f;
+    // Real seconds after the first frame before the template containers go.
+    static constexpr float kExtraParentsSeconds = 0.1f;
+
+    // The creature a body part (or the creature's own object) belongs to, or nullptr.
+    static HumanoidBehaviour* Of(GameObject& part);
+
+    // --- Operations --------------------------------------------------------------------------
+    // Starts animation `animationId`; ignored when the main part is dead or the id is unknown.
+    void SetAnimation(int animationId);
+    // Ends the running animation and restores the saved part parameters.
+    void StopAnimation();
+    // Turns toward `side` (joystick direction) and starts the walk animation.
+    void Walk(float side);
+    // Jump animation, then the impulse after jumpTime.
+    void Jump();
+    // Animation 1, seated.
+    void Sit();
+    // Called by the parts when the creature starts or stops standing.
+    void Grounded(bool isGrounded, float drag, float angularDrag);
+    // Turns the whole creature (and what it holds) to face the other way.
+    void ReverseBody();
+    // `col` ignores (true) or collides again with (false) every body part and extra piece.
+    void DisableCollision(Collider& col, bool value);
+    // Toggles player control of this creature.
+    void SetHumanoidControl();
+    // Drag started (true) or ended (false).
+    void SetDragState(bool value);
+    // Destroys every body part and extra piece.
+    void DestroyHuman();
+
+    // +1 facing right, -1 facing left.
+    int facing() const;
+    // The running animation's record, or nullptr.
+    const Animation* currentAnimation() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void SaveParametres();
+    void StartFallCheck();
+    Sequence FallCheck();
+    Sequence JumpSequence();
+    Sequence FlipCooldown();
+    Sequence DestroyExtraParents();
+    // Mirrors `objects` about this object's position.
+    void MassFlip(const std::vector<Transform*>& objects);
+    bool MainPartAlive() const;
+
+    bool parametresSaved_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace qb

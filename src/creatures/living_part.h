@@ -1,0 +1,143 @@
+// LivingPart: the muscle of one body part of a ragdoll creature. Every physics step it turns
+// the part's body toward targetRotation (balancing) or toward the rotation of an animated
+// target; it notices when the creature stands on something, knocks the creature out after a
+// hard hit or a fall and gets it up again, breaks the joint to its parent when the joint is
+// bent far past its limits, paints the torn wound when the joint tears, and mirrors the joint
+// limits when the creature turns around.
+//
+// Invariants:
+// - stabilizatorNumber indexes humanBeh->stabilizators: one slot per stabilizing part, in
+//   creation order (-1 for a part that is not stabilizing).
+// - side is +1 or -1 and flips exactly when the joint limits are mirrored.
+// - Fields are public tuning set by the creature templates; the values below are the defaults.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/sequence.h"
+
+namespace qb {
+
+class AudioSource;
+class GameObject;
+class HandBehaviour;
+class HingeJoint;
+class HumanoidBehaviour;
+class LivingBehaviour;
+class PhysicalBehaviour;
+class Rigidbody;
+class Transform;
+
+class LivingPart : public Component {
+    QB_COMPONENT(LivingPart)
+  public:
+    LivingPart() = default;
+
+    Ref<HumanoidBehaviour> humanBeh;     // the creature this part belongs to
+    bool stabilizing = false;            // contacts of this part count as standing (feet)
+    int stabilizatorNumber = -1;         // slot in humanBeh->stabilizators, set when created
+    bool isGlobalGrounded = false;       // the whole creature stands; written by Grounded
+    bool isLocalGrounded = false;        // this part touches something now
+    float targetRotation = 0;            // degrees, world rotation the part balances toward
+    float force = 0;                     // balancing: fraction of the remaining angle per second
+    float forceDivider = 1;              // 2 while getting up after a knockout
+    std::array<float, 2> getUpAngles{0, 0};  // [upper, lower] z rotation of getRotationFrom
+    Ref<GameObject> getRotationFrom;     // its transform tells whether the body is upright
+    float rotationZ = 0;                 // last z rotation (0..360) read from getRotationFrom
+    bool isTryingGetUp = false;
+    bool canBeKnockedOut = false;        // a hard hit on this part knocks the creature out
+    float knockOutStrength = 1000;       // contact impulse that knocks out, N·s
+    float fallStrength = 30;             // impulse that knocks out while airborne, N·s
+    Ref<HandBehaviour> handBehaviour;      // hand worked through this arm under player control
+    Ref<HandBehaviour> thisHandBehaviour;  // hand used by the fighting mode for this arm
+    bool isAnimating = false;            // follows `target` instead of balancing
+    float animForce = 0;                 // following `target`: fraction per second
+    Ref<GameObject> target;              // animated reference whose z rotation is followed
+    bool isBalancing = true;
+    bool isKnockout = false;
+    std::array<int, 2> knockoutTime{5, 10};  // [min, max) whole seconds of a knockout
+    std::vector<Ref<LivingPart>> childParts;  // knocked out together with this part
+    bool applyJumpForce = true;
+    Ref<GameObject> partConnection;      // where the part hangs on its parent
+    std::vector<Vec2> breakWoundRadius;  // choices of torn-wound radius, pixels
+    bool multiWound = true;
+    bool updateSideOnStart = true;
+    std::vector<Ref<GameObject>> multiWoundIgnored;
+    std::array<float, 2> tornedWoundAlphaLost{0.3f, 0.5f};  // [min, max]
+    Ref<HingeJoint> connectedJoint;      // the hinge to the parent part; may be absent
+    bool canBreak = false;               // the joint breaks when bent past its limits
+    AudioClip breakSound;
+    float currentAngle = 0;              // last measured joint angle, degrees
+    bool isControlled = false;           // the player steers this arm
+    Ref<Rigidbody> rb;
+    Ref<PhysicalBehaviour> po;
+    Transform* _transform = nullptr;     // own transform (lives as long as this component)
+    std::string spiderVariant;           // template used by the spider creature
+    int side = 1;                        // facing the current joint limits are written for
+    std::vector<Ref<GameObject>> collidedObjects;    // what this stabilizing part stands on
+    std::vector<Ref<GameObject>> collidedBlackList;  // never counts as ground
+    Ref<AudioSource> audioSource;
+    SequenceId checkAngleCoroutine = 0;  // the running joint-angle watch
+
+    // Degrees a joint may be bent past a limit before it breaks.
+    static constexpr float kBreakMargin = 30;
+    // Real seconds between two looks of the joint-angle watch.
+    static constexpr float kAngleCheckSeconds = 0.5f;
+
+    // --- Operations --------------------------------------------------------------------------
+    // Knocks this part (and its childParts tree) out for a random [knockoutTime) whole seconds;
+    // nothing on an immortal or inactive part.
+    void StartKnockout();
+    // The knockout sequence for `time` seconds of game time; the caller runs it on a component
+    // of its choice (StartSequence). Ends by getting the creature up when this is its main part.
+    Sequence Knockout(float time);
+    // Sets forceDivider here and, with setToChild, on the whole childParts tree.
+    void SetForceDivier(float forceDivider, bool setToChild);
+    // Mirrors the joint limits and flips side.
+    void ReverseJoint();
+    // Aligns the joint limits with the own x scale (first frame when updateSideOnStart).
+    void UpdateSide();
+    // Paints the torn-joint wound at partConnection.
+    void PaintPartConnection();
+    // Breaks the joint: limits off, the part dies, optional sound, the angle watch stops.
+    void BreakPart(bool playSound);
+    // Restores the joint limits and restarts the angle watch 2 s later.
+    void MendPart();
+    void PlayBreakSound();
+    // While the creature is grounded and this part alive: impulse vector x force.
+    void Jump(Vec2 vector, float force);
+
+    // The part's LivingBehaviour (through po), or nullptr.
+    LivingBehaviour* living() const;
+    bool IsAlive() const;
+    bool IsImmortal() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+    void OnJointBreak(float breakForce, Component& joint) override;
+    void OnDestroy() override;
+
+  private:
+    Sequence CheckAngle();
+    Sequence MendSequence();
+    void StartAngleWatch();
+    void SetStabilizator(bool value);
+    // The joint angle past the limits (by side) that breaks it; pure, for the watch.
+    bool IsPastLimits(float angle) const;
+};
+
+// The part-space angle helpers the balance uses.
+// Rotation of a transform as 0..360 degrees.
+float RotationZ(float degrees);
+
+}  // namespace qb
