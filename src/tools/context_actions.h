@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/physics/physics_layers.h"
 
 namespace qb {
 
@@ -29,7 +30,7 @@ class Transform;
 class ContextActions : public SceneService<ContextActions> {
     QB_COMPONENT(ContextActions)
   public:
-    static constexpr int kNoCollisionLayer = 7;  // the layer "Disable collision" moves objects to
+    static constexpr int kNoCollisionLayer = PhysicsLayers::kNoCollision;  // "Disable collision"
     static constexpr int kLayerCharacterLimit = 3;
 
     ContextActions() = default;

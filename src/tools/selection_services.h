@@ -1,0 +1,18 @@
+// Selection services: the scene objects that carry rectangle selection and the context menu
+// (SelectingManager, ContextButton, ContextMenu, ContextActions and their views), with the
+// sandbox's menu data: the permanent "Activate" and "Delete" buttons and the default action
+// that closes the menu after every press. Creating them also connects the world's selection
+// and menu slots (WorldLinks) to these services.
+#pragma once
+
+namespace qb {
+
+class GameObject;
+class Scene;
+
+// Connects WorldLinks' selection and menu slots; safe to call more than once.
+void InstallSelectionLinks();
+// Creates the selection services object of `scene` and returns it.
+GameObject& CreateSelectionServices(Scene& scene);
+
+}  // namespace qb
