@@ -5,6 +5,7 @@
 #include "content/scenes/art_sprites.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -34,6 +35,7 @@ GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center) {
 
 GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     GameObject& ground = scene.CreateObject("Ground");
+    ground.layer = PhysicsLayers::kMapSolid;  // objects with collision switched off still land on it
     ground.transform().SetPosition({0, layout.top - layout.depth * 0.5f});
     ground.AddComponent<BoxCollider>().SetSize({layout.width, layout.depth});
 

@@ -1,11 +1,16 @@
 #include "platform/physics/collision_filter.h"
 
 #include "platform/physics/box2d_bridge.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_types.h"
 
 namespace qb {
 
 CollisionFilter::CollisionFilter() {
     masks_.fill(0xffffffffu);
+    for (int a = 0; a < kPhysicsLayerCount; ++a)
+        for (int b = a; b < kPhysicsLayerCount; ++b)
+            if (!PhysicsLayers::ProjectLayersCollide(a, b)) SetLayerCollision(a, b, false);
 }
 
 bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
