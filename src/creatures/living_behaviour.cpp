@@ -36,6 +36,14 @@ void DamageDestruction(PhysicalBehaviour& physical, float damage) {
     if (DestructionBehaviour* destruction = physical.destruction.Get())
         destruction->Damage(damage, true);
 }
+
+// The wait until the next tick of a steady clock of `period` seconds of game time. Waits end on
+// frame boundaries; measuring from the planned tick instead of the late wake-up keeps the
+// overshoot from adding up (20 breaths of 1 s last 20 s, not 20 frames longer).
+WaitSeconds NextTick(const Scene& scene, double& tick, float period) {
+    tick += period;
+    return WaitSeconds{std::max(0.0f, static_cast<float>(tick - scene.time().time()))};
+}
 }  // namespace
 
 void LivingBehaviour::RegisterWorldLinks() {
@@ -215,8 +223,9 @@ void LivingBehaviour::RecoverOxygen(bool value) {
 }
 
 Sequence LivingBehaviour::WastingOxygen() {
+    double tick = scene().time().time();
     for (;;) {
-        co_await WaitSeconds{1.0f};
+        co_await NextTick(scene(), tick, 1.0f);
         oxygen -= 5;
         if (oxygen <= 0) {
             oxygen = 0;
@@ -228,8 +237,9 @@ Sequence LivingBehaviour::WastingOxygen() {
 }
 
 Sequence LivingBehaviour::RecoveringOxygen() {
+    double tick = scene().time().time();
     for (;;) {
-        co_await WaitSeconds{0.5f};
+        co_await NextTick(scene(), tick, 0.5f);
         oxygen = std::min(oxygen + 5, 100.0f);
         if (oxygen >= 100 && !isDead) {
             oxygenRecoveringCoroutine = 0;
@@ -268,8 +278,9 @@ Sequence LivingBehaviour::StagePaintingSequence(Color color, Color boneColor, fl
                                                 float minBlackValue) {
     Color c = color;  // the running colour, shared by every step
     bool paintBone = boneColor.a != 0;
+    double tick = scene().time().time();
     for (int step = 0; step < cycles; ++step) {
-        co_await WaitSeconds{coroutineTime};
+        co_await NextTick(scene(), tick, coroutineTime);
         PaintStep(c, paintBone, pixelsPerPaint, bonePaintTransparency, minBlackValue);
     }
     stagePaintingCoroutine = 0;

@@ -153,9 +153,9 @@ TEST(LivingBehaviour, SuffocationAndRecovery) {
     // Out of the water after 3 s: full again 1.5 s later.
     part.WasteOxygen(false);
     part.RecoverOxygen(true);
-    f.Frames(1.0f);
+    f.Frames(1.01f);
     EXPECT_FLOAT_EQ(part.oxygen, 95);
-    f.Frames(0.51f);
+    f.Frames(0.5f);
     EXPECT_FLOAT_EQ(part.oxygen, 100);
     EXPECT_EQ(part.oxygenRecoveringCoroutine, 0u);
 
