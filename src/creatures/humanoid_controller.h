@@ -23,9 +23,9 @@
 
 namespace qb {
 
+class GameObject;
 class HumanoidBehaviour;
 class LivingPart;
-class Transform;
 
 // The state of one on-screen joystick: x right, y up, each -1..1; 0, 0 while untouched.
 struct ControlJoystick {
@@ -40,7 +40,7 @@ class HumanoidController : public SceneService<HumanoidController> {
 
     SpritePtr controlIcon;  // the controlled creature's controlSprite, shown on the panel
     Ref<HumanoidBehaviour> humanBehaviour;
-    Ref<Transform> currentlyFollowing;
+    Ref<GameObject> currentlyFollowing;  // the object whose transform the camera follows
     float armForce = 25;
     ControlJoystick walkJoystick;
     ControlJoystick armJoystick;
@@ -55,7 +55,8 @@ class HumanoidController : public SceneService<HumanoidController> {
     Event onControlStarted;
     Event onControlEnded;
 
-    // What an arm's hand does; the hands fill these in. Empty hooks make the buttons do nothing.
+    // What an arm's hand does; the hands fill these in (an arm without a hand does nothing).
+    // Empty hooks make the buttons do nothing.
     static inline std::function<void(LivingPart& arm)> tryGrab;
     static inline std::function<void(LivingPart& arm)> tryInteract;
     static inline std::function<bool(LivingPart& arm)> isHolding;
@@ -90,6 +91,7 @@ class HumanoidController : public SceneService<HumanoidController> {
     void FixedUpdate() override;
 
   protected:
+    void OnServiceAwake() override;
     void OnServiceDestroy() override;
 
   private:

@@ -1,8 +1,8 @@
 // HumanoidEmoteController: shows one emote at a time over a creature's head. Each emote is an
 // inactive object (a face or a bubble) that is switched on while it is the current one; a stop
 // entry only hides whatever is shown. A dead creature shows no new emote.
-// Invariant: currentEmote is the only emote object active, and currentEmoteID is -1 exactly when
-// nothing is shown (a stop entry leaves both cleared).
+// Invariant: currentEmote is the only emote object active. currentEmoteID is the entry chosen
+// last (a stop entry included) and -1 after a shown emote was hidden.
 #pragma once
 
 #include <string>
