@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ class LivingPart : public Component {
     LivingBehaviour* living() const;
     bool IsAlive() const;
     bool IsImmortal() const;
+    // Counts the knockouts started on this part; only the newest one ends it.
+    uint64_t knockoutStamp() const { return knockoutStamp_; }
 
     void Awake() override;
     void Start() override;
@@ -134,6 +137,8 @@ class LivingPart : public Component {
     void SetStabilizator(bool value);
     // The joint angle past the limits (by side) that breaks it; pure, for the watch.
     bool IsPastLimits(float angle) const;
+
+    uint64_t knockoutStamp_ = 0;
 };
 
 // The part-space angle helpers the balance uses.

@@ -1,0 +1,326 @@
+#include "creatures/living_part.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "creatures/humanoid_behaviour.h"
+#include "creatures/living_behaviour.h"
+#include "creatures/wound_behaviour.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "world/physical_behaviour.h"
+#include "world/utility.h"
+
+namespace qb {
+
+float RotationZ(float degrees) {
+    float z = std::fmod(degrees, 360.0f);
+    return z < 0 ? z + 360.0f : z;
+}
+
+namespace {
+// Each knockout stamps the part; only the newest one may end it, so a second blow during a
+// knockout lengthens it instead of being cut short by the first one's timer.
+Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp);
+
+bool Active(const Component& c) { return c.gameObject().activeInHierarchy(); }
+}  // namespace
+
+// --- Life ---------------------------------------------------------------------------------------
+
+LivingBehaviour* LivingPart::living() const {
+    if (PhysicalBehaviour* physical = po.Get())
+        if (LivingBehaviour* l = physical->living.Get()) return l;
+    return gameObject().GetComponent<LivingBehaviour>();
+}
+
+bool LivingPart::IsAlive() const {
+    LivingBehaviour* l = living();
+    return !l || !l->isDead;
+}
+
+bool LivingPart::IsImmortal() const {
+    LivingBehaviour* l = living();
+    return l && l->isImmortal;
+}
+
+// --- Lifecycle ----------------------------------------------------------------------------------
+
+void LivingPart::Awake() {
+    po = gameObject().GetComponent<PhysicalBehaviour>();
+    _transform = &transform();
+    if (LivingBehaviour* l = gameObject().GetComponent<LivingBehaviour>()) {
+        if (partConnection) l->partConnection = partConnection;
+        l->livingPart = this;
+    }
+    connectedJoint = gameObject().GetComponent<HingeJoint>();
+    if (stabilizing) {
+        if (HumanoidBehaviour* human = humanBeh.Get()) {
+            stabilizatorNumber = static_cast<int>(human->stabilizators.size());
+            human->stabilizators.push_back(isGlobalGrounded);
+        }
+    }
+    if (HingeJoint* joint = connectedJoint.Get(); canBreak && joint && joint->useLimits())
+        StartAngleWatch();
+    if (PhysicalBehaviour* physical = po.Get()) rb = physical->rb;
+    if (!rb) rb = gameObject().GetComponent<Rigidbody>();
+}
+
+void LivingPart::Start() {
+    if (Rigidbody* body = rb.Get()) {
+        body->SetDrag(0);
+        body->SetAngularDrag(0);
+    }
+    // Every part is its own top-level object, held to the others by its joints only.
+    transform().SetParent(nullptr, true);
+    if (PhysicalBehaviour* physical = po.Get()) audioSource = physical->audioSource;
+    if (updateSideOnStart) UpdateSide();
+}
+
+void LivingPart::OnDestroy() {
+    if (HumanoidBehaviour* human = humanBeh.Get()) human->DestroyHuman();
+}
+
+// --- Balance --------------------------------------------------------------------------------------
+
+void LivingPart::FixedUpdate() {
+    if (isControlled) return;
+    Rigidbody* body = rb.Get();
+    if (!body || body->bodyType() == BodyType::Static) return;
+    bool alive = IsAlive();
+    if (!alive) return;
+    HumanoidBehaviour* human = humanBeh.Get();
+    bool sitting = human && human->isSitting;
+    float step = scene().time().fixedDeltaTime();
+    float current = body->rotation();
+    if (isBalancing && ((isGlobalGrounded && !isKnockout && !isAnimating) || sitting))
+        body->MoveRotation(LerpAngle(current, targetRotation, force / forceDivider * step));
+    if (isAnimating && !isKnockout) {
+        if (GameObject* animated = target.Get())
+            body->MoveRotation(
+                LerpAngle(current, animated->transform().rotation(), animForce * step));
+    }
+}
+
+void LivingPart::Update() {
+    if (!isTryingGetUp) return;
+    GameObject* from = getRotationFrom.Get();
+    if (!from) {
+        isTryingGetUp = false;
+        return;
+    }
+    rotationZ = RotationZ(from->transform().rotation());
+    if (rotationZ >= getUpAngles[0] || rotationZ <= getUpAngles[1]) {
+        isTryingGetUp = false;
+        SetForceDivier(1, true);
+        if (HumanoidBehaviour* human = humanBeh.Get(); human && human->isAnimating)
+            human->StopAnimation();
+    }
+}
+
+void LivingPart::SetForceDivier(float divider, bool setToChild) {
+    forceDivider = divider;
+    if (!setToChild) return;
+    for (auto& child : childParts)
+        if (LivingPart* part = child.Get(); part && part != this) part->SetForceDivier(divider, true);
+}
+
+// --- Contacts --------------------------------------------------------------------------------------
+
+void LivingPart::SetStabilizator(bool value) {
+    HumanoidBehaviour* human = humanBeh.Get();
+    if (!human || stabilizatorNumber < 0 ||
+        stabilizatorNumber >= static_cast<int>(human->stabilizators.size()))
+        return;
+    human->stabilizators[static_cast<size_t>(stabilizatorNumber)] = value;
+}
+
+void LivingPart::OnCollisionEnter(const Collision& collision) {
+    HumanoidBehaviour* human = humanBeh.Get();
+    float impulse = Utility::Impulse(collision);
+    LivingPart* main = human ? human->mainLivingPart.Get() : nullptr;
+    if (main) {
+        if (canBeKnockedOut && impulse >= knockOutStrength)
+            main->StartKnockout();
+        else if (!isKnockout && !isGlobalGrounded && impulse >= fallStrength)
+            main->StartKnockout();
+    }
+    isLocalGrounded = true;
+    if (!stabilizing) return;
+    GameObject* other = collision.gameObject.Get();
+    if (other) {
+        bool known = std::find(collidedObjects.begin(), collidedObjects.end(), Ref<GameObject>(other)) !=
+                     collidedObjects.end();
+        bool ignored = std::find(collidedBlackList.begin(), collidedBlackList.end(),
+                                 Ref<GameObject>(other)) != collidedBlackList.end();
+        if (!known && !ignored) collidedObjects.emplace_back(other);
+    }
+    if (!IsAlive()) return;
+    SetStabilizator(true);
+    if (human && !isGlobalGrounded && !collidedObjects.empty()) {
+        PhysicalBehaviour* physical = po.Get();
+        human->Grounded(true, physical ? physical->startDrag : 0,
+                        physical ? physical->startAngularDrag : 0);
+    }
+}
+
+void LivingPart::OnCollisionExit(const Collision& collision) {
+    isLocalGrounded = false;
+    if (!stabilizing) return;
+    Ref<GameObject> other = collision.gameObject;
+    // Objects destroyed meanwhile leave stale handles: drop them too.
+    std::erase_if(collidedObjects, [&](const Ref<GameObject>& o) { return o == other || !o; });
+    if (!collidedObjects.empty()) return;
+    SetStabilizator(false);
+    HumanoidBehaviour* human = humanBeh.Get();
+    if (!human) return;
+    bool anyGrounded = std::find(human->stabilizators.begin(), human->stabilizators.end(), true) !=
+                       human->stabilizators.end();
+    if (!anyGrounded) human->Grounded(false, 0, 0);
+}
+
+// --- Knockout -------------------------------------------------------------------------------------
+
+void LivingPart::StartKnockout() {
+    if (IsImmortal() || !Active(*this)) return;
+    int seconds = scene().random().Range(knockoutTime[0], knockoutTime[1]);
+    StartSequence(Knockout(static_cast<float>(seconds)));
+}
+
+Sequence LivingPart::Knockout(float time) {
+    return KnockoutSequence(Ref<LivingPart>(this), time, ++knockoutStamp_);
+}
+
+namespace {
+Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp) {
+    LivingPart* part = self.Get();
+    if (!part) co_return;
+    part->isKnockout = true;
+    part->isTryingGetUp = false;
+    for (auto& childRef : part->childParts) {
+        LivingPart* child = childRef.Get();
+        if (child && child != part && Active(*part) && Active(*child))
+            part->StartSequence(child->Knockout(time));
+    }
+    co_await WaitSeconds{time};
+    part = self.Get();
+    if (!part || part->knockoutStamp() != stamp) co_return;
+    part->isKnockout = false;
+    HumanoidBehaviour* human = part->humanBeh.Get();
+    if (!human || human->mainLivingPart.Get() != part) co_return;
+    part->SetForceDivier(2, true);
+    int animation = HumanoidBehaviour::kGetUpFromBackAnimation;
+    if (GameObject* from = part->getRotationFrom.Get()) {
+        part->rotationZ = RotationZ(from->transform().rotation());
+        if (part->rotationZ <= 180) animation = HumanoidBehaviour::kGetUpFromFrontAnimation;
+    }
+    human->SetAnimation(animation);
+    part->isTryingGetUp = true;
+}
+}  // namespace
+
+// --- Joint ----------------------------------------------------------------------------------------
+
+bool LivingPart::IsPastLimits(float angle) const {
+    HingeJoint* joint = connectedJoint.Get();
+    if (!joint) return false;
+    JointAngleLimits limits = joint->limits();
+    if (side >= 1) return angle < limits.min - kBreakMargin || angle > limits.max + kBreakMargin;
+    return angle > limits.min + kBreakMargin || angle < limits.max - kBreakMargin;
+}
+
+void LivingPart::StartAngleWatch() {
+    if (checkAngleCoroutine) StopSequence(checkAngleCoroutine);
+    checkAngleCoroutine = StartSequence(CheckAngle());
+}
+
+Sequence LivingPart::CheckAngle() {
+    for (;;) {
+        co_await WaitRealSeconds{kAngleCheckSeconds};
+        HingeJoint* joint = connectedJoint.Get();
+        if (!joint || !joint->useLimits() || IsImmortal() || !canBreak) continue;
+        currentAngle = joint->jointAngle();
+        if (IsPastLimits(currentAngle)) {
+            BreakPart(true);  // stops this very sequence: nothing may follow
+            co_return;
+        }
+    }
+}
+
+void LivingPart::BreakPart(bool playSound) {
+    if (HingeJoint* joint = connectedJoint.Get()) joint->SetUseLimits(false);
+    if (LivingBehaviour* l = living()) l->Damage(l->health, true, true);
+    if (playSound) PlayBreakSound();
+    if (checkAngleCoroutine) {
+        SequenceId running = checkAngleCoroutine;
+        checkAngleCoroutine = 0;
+        StopSequence(running);
+    }
+}
+
+void LivingPart::MendPart() {
+    if (HingeJoint* joint = connectedJoint.Get()) joint->SetUseLimits(true);
+    StartSequence(MendSequence());
+}
+
+Sequence LivingPart::MendSequence() {
+    co_await WaitSeconds{2};
+    if (canBreak) StartAngleWatch();
+}
+
+void LivingPart::PlayBreakSound() {
+    if (AudioSource* source = audioSource.Get())
+        source->PlayOneShot(breakSound);
+    else if (PhysicalBehaviour* physical = po.Get())
+        physical->MakeSound(breakSound);
+}
+
+void LivingPart::OnJointBreak(float, Component& joint) {
+    HingeJoint* own = connectedJoint.Get();
+    if (!partConnection || !own || &joint != own) return;
+    PaintPartConnection();
+    if (LivingBehaviour* l = living()) l->Damage(l->health, true, true);
+}
+
+void LivingPart::PaintPartConnection() {
+    GameObject* connection = partConnection.Get();
+    if (!connection || breakWoundRadius.empty()) return;
+    WoundBehaviour* wounds = gameObject().GetComponent<WoundBehaviour>();
+    if (!wounds) return;
+    Random& random = scene().random();
+    Vec2 radius = breakWoundRadius[static_cast<size_t>(
+        random.Range(0, static_cast<int>(breakWoundRadius.size())))];
+    Vec2 at = connection->transform().position();
+    wounds->CreateWound(at, radius + Vec2{2, 2}, WoundType::Wound, multiWound, &multiWoundIgnored,
+                        0.2f, 0.55f);
+    wounds->CreateWound(at, radius, WoundType::Critical, multiWound, &multiWoundIgnored, 0.2f,
+                        random.Range(tornedWoundAlphaLost[0], tornedWoundAlphaLost[1]));
+}
+
+// --- Facing and jumping ---------------------------------------------------------------------------
+
+void LivingPart::UpdateSide() {
+    HingeJoint* joint = connectedJoint.Get();
+    if (!joint || !joint->useLimits()) return;
+    side = RoundToInt(transform().localScale().x) < 0 ? -1 : 1;
+    JointAngleLimits limits = joint->limits();
+    joint->SetLimits({limits.min * static_cast<float>(side), limits.max * static_cast<float>(side)});
+}
+
+void LivingPart::ReverseJoint() {
+    HingeJoint* joint = connectedJoint.Get();
+    if (!joint || !joint->useLimits()) return;
+    JointAngleLimits limits = joint->limits();
+    joint->SetLimits({-limits.min, -limits.max});
+    side = -side;
+}
+
+void LivingPart::Jump(Vec2 vector, float jumpForce) {
+    if (!isGlobalGrounded || !IsAlive()) return;
+    if (Rigidbody* body = rb.Get()) body->AddImpulse(vector * jumpForce);
+}
+
+}  // namespace qb
