@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
+#include "platform/ui/button_locator.h"
+
 namespace qb {
 
 using Json = nlohmann::ordered_json;
@@ -110,6 +113,32 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 }
                 ev.finger = e["finger"].get<int>();
             }
+            if (ev.kind == ScriptEvent::Kind::Pointer && e.contains("button")) {
+                std::string b = e["button"].is_string() ? e["button"].get<std::string>() : "";
+                if (b == "left") ev.button = MouseButton::Left;
+                else if (b == "right") ev.button = MouseButton::Right;
+                else if (b == "middle") ev.button = MouseButton::Middle;
+                else {
+                    error = where + " (\"pointer\"): \"button\" must be \"left\", \"right\" or \"middle\"";
+                    return std::nullopt;
+                }
+            }
+        } else if (what == "press") {
+            ev.kind = ScriptEvent::Kind::PressButton;
+            if (!e.contains("button") || !e["button"].is_string() || e["button"].get<std::string>().empty()) {
+                error = where + " (\"press\"): \"button\" must be the label of an on-screen button";
+                return std::nullopt;
+            }
+            ev.label = e["button"].get<std::string>();
+        } else if (what == "wheel") {
+            ev.kind = ScriptEvent::Kind::Wheel;
+            if (!readAt()) { error = where + ": \"at\" must be [x, y]"; return std::nullopt; }
+            if (!e.contains("delta") || !e["delta"].is_number() || !std::isfinite(e["delta"].get<float>()) ||
+                std::fabs(e["delta"].get<float>()) > 100) {
+                error = where + " (\"wheel\"): \"delta\" must be a number from -100 to 100";
+                return std::nullopt;
+            }
+            ev.delta = e["delta"].get<float>();
         } else if (what == "key") {
             ev.kind = ScriptEvent::Kind::Key;
             if (!e.contains("key") || !e["key"].is_string() ||
@@ -166,7 +195,7 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
                 if (e.phase == "move") work.events.push_back(MouseMoveEvent{.position = p});
                 else {
                     work.events.push_back(MouseMoveEvent{.position = p});
-                    work.events.push_back(MouseButtonEvent{.button = MouseButton::Left, .pressed = e.phase == "down", .position = p});
+                    work.events.push_back(MouseButtonEvent{.button = e.button, .pressed = e.phase == "down", .position = p});
                 }
                 return work;
             }
@@ -174,6 +203,25 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
                 TouchAction action = e.phase == "down" ? TouchAction::Began
                                      : e.phase == "up" ? TouchAction::Ended : TouchAction::Moved;
                 work.events.push_back(TouchEvent{.device = 1, .finger = e.finger, .action = action, .position = toScreen(e.at)});
+                return work;
+            }
+            case ScriptEvent::Kind::PressButton: {
+                // The button as drawn in the last frame; the release lands a frame later.
+                std::optional<Vec2> center = ButtonLocator::CenterOf(e.label);
+                if (!center) {
+                    Log::Warning("Input script: no on-screen button \"" + e.label + "\" to press");
+                    return work;
+                }
+                Vec2 p = toScreen(*center);
+                work.events.push_back(MouseMoveEvent{.position = p});
+                work.events.push_back(MouseButtonEvent{.button = MouseButton::Left, .pressed = true, .position = p});
+                work.events.push_back(MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = p});
+                return work;
+            }
+            case ScriptEvent::Kind::Wheel: {
+                Vec2 p = toScreen(e.at);
+                work.events.push_back(MouseMoveEvent{.position = p});
+                work.events.push_back(WheelEvent{.delta = {0, e.delta}});
                 return work;
             }
             case ScriptEvent::Kind::Text:

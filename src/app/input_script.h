@@ -14,7 +14,7 @@
 namespace qb {
 
 struct ScriptEvent {
-    enum class Kind { Wait, Pointer, Touch, Key, Text, Screenshot };
+    enum class Kind { Wait, Pointer, Touch, Key, Text, Screenshot, PressButton, Wheel };
     Kind kind = Kind::Wait;
     float seconds = 0;           // Wait
     std::string phase;           // Pointer, Touch: "down", "move", "up"
@@ -23,6 +23,9 @@ struct ScriptEvent {
     std::vector<Key> keys;       // Key: modifiers first, then the key
     std::string file;            // Screenshot
     std::string text;            // Text: UTF-8 typed into the focused field
+    std::string label;           // PressButton: the on-screen button's recorded label
+    MouseButton button = MouseButton::Left;  // Pointer: which mouse button
+    float delta = 0;             // Wheel: steps, > 0 scrolls up
 };
 
 struct InputScript {

@@ -6,7 +6,12 @@
 
 namespace qb {
 
-enum class UiGlyph { Pause, Play, Undo, Trash, Snail, Flip, Gear, Chart };
+enum class UiGlyph {
+    Pause, Play, Undo, Trash, Snail, Flip, Gear, Chart,
+    // Tool bar: move, interact, pin, unbreakable pin, wire, wire removal, snap grid, and the
+    // activate and auto-repeat buttons of a held device.
+    Move, Tap, Pin, LockedPin, Wire, WireCut, Grid, Bolt, Repeat
+};
 
 // A `size` x `size` picture of the glyph.
 Image PaintUiGlyph(UiGlyph glyph, int size = 48);
