@@ -126,6 +126,8 @@ int DrawPanel(const char* id, const Layout& layout, ImVec2 topLeft) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {layout.padding, layout.padding});
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {layout.spacing, layout.spacing});
     ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, {0.0f, 0.5f});
+    // Rows are sized here; the padding only keeps the label off the left edge.
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {ImGui::GetStyle().FramePadding.x, 0.0f});
     ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kPanel);
     int pressed = 0;
     if (ImGui::Begin(id, nullptr, kPanelFlags)) {
@@ -150,7 +152,7 @@ int DrawPanel(const char* id, const Layout& layout, ImVec2 topLeft) {
     }
     ImGui::End();
     ImGui::PopStyleColor();
-    ImGui::PopStyleVar(3);
+    ImGui::PopStyleVar(4);
     return pressed;
 }
 
@@ -196,7 +198,8 @@ void ContextMenuView::LateUpdate() {
     ContextButton* buttons = ContextButton::Instance;
     if (!menu || !buttons || !ContextMenu::isContextOpened) return;
     const float margin = metrics.touchTarget * 0.15f;
-    const float maxHeight = display.y - margin * 2;
+    // A long menu flows into a second column rather than covering the whole screen height.
+    const float maxHeight = std::max(display.y * 0.62f, metrics.touchTarget * 5.0f);
 
     for (const Entry& e : buttons->buttonContent) ui->AddGlyphText(e.label);
     Layout menuLayout = LayoutEntries(buttons->buttonContent, metrics, maxHeight);
