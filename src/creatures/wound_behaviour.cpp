@@ -28,6 +28,15 @@ Color WithAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }
 
+// The juice of most fruit is close to their skin colour, so wounds painted in it would hardly
+// show: the shades are built from the juice at this brightness, a wet, darker tone that reads
+// as a wound at play zoom and still fades into the skin toward the rim.
+constexpr float kWoundDepth = 0.55f;
+
+Color WoundTone(Color juice) {
+    return {juice.r * kWoundDepth, juice.g * kWoundDepth, juice.b * kWoundDepth, juice.a};
+}
+
 TexturePtr WritableCopy(const Texture& source) {
     TexturePtr copy = Texture::FromImage(source.image());
     if (copy) {
@@ -60,7 +69,7 @@ void WoundBehaviour::Awake() {
 
 void WoundBehaviour::Start() {
     isGoreEnabled = Settings::isGoreEnabled;
-    woundColorShades = ShadeColor(woundColor, 0.05f, 0.025f);
+    woundColorShades = ShadeColor(WoundTone(woundColor), 0.05f, 0.025f);
 }
 
 void WoundBehaviour::CreateTextures() {
@@ -225,7 +234,7 @@ void WoundBehaviour::CreateWound(Vec2 position, Vec2 radius, WoundType woundType
 
 void WoundBehaviour::Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost) {
     if (!woundedTexture || !(radius.x > 0) || !(radius.y > 0)) return;
-    if (woundColorShades.empty()) woundColorShades = ShadeColor(woundColor, 0.05f, 0.025f);
+    if (woundColorShades.empty()) woundColorShades = ShadeColor(WoundTone(woundColor), 0.05f, 0.025f);
     Random& random = scene().random();
     const int width = woundedTexture->width(), height = woundedTexture->height();
     const int cx = static_cast<int>(std::floor(uv.x * static_cast<float>(width)));
