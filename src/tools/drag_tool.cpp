@@ -199,6 +199,7 @@ Sequence DragTool::StartRotating() {
 }
 
 void DragTool::StartDrag(GameObject& hitObject, Vec2 hitPoint) {
+    StopCameraCorrection();
     CameraMovement::isMovementBlocked = true;
     pausedDrag_ = false;
     draggedObject = Ref<GameObject>(hitObject);
@@ -226,6 +227,7 @@ void DragTool::StartDrag(GameObject& hitObject, Vec2 hitPoint) {
 }
 
 void DragTool::StartPauseDrag(GameObject& hitObject) {
+    StopCameraCorrection();
     CameraMovement::isMovementBlocked = true;
     pausedDrag_ = true;
     draggedObject = Ref<GameObject>(hitObject);
@@ -320,7 +322,7 @@ void DragTool::EndDrag() {
     draggedPhysicalBehaviour = nullptr;
     rb = nullptr;
     AdditiveButtons(false);
-    if (wasDragging || physical) StartSequence(CorrectCamera());
+    if (wasDragging || physical) correctionCoroutine_ = StartSequence(CorrectCamera());
 }
 
 void DragTool::EndPauseDrag(bool isDraggedDestroyed) {
@@ -365,7 +367,7 @@ void DragTool::EndPauseDrag(bool isDraggedDestroyed) {
     draggedPhysicalBehaviour = nullptr;
     pausedDrag_ = false;
     AdditiveButtons(false);
-    StartSequence(CorrectCamera());
+    correctionCoroutine_ = StartSequence(CorrectCamera());
 }
 
 void DragTool::ForceStopDrag() {
@@ -398,8 +400,16 @@ void DragTool::ToggleDraggedInteractable() {
 
 Sequence DragTool::CorrectCamera() {
     co_await WaitRealSeconds{kCameraCorrectionSeconds};
+    correctionCoroutine_ = 0;
+    if (isDrag) co_return;  // a new drag holds the camera now
     if (CameraMovement::Instance) CameraMovement::Instance->SetDragStartingPoint();
     CameraMovement::isMovementBlocked = false;
+}
+
+void DragTool::StopCameraCorrection() {
+    // A correction still pending from the last drag must not unblock the camera in this one.
+    if (correctionCoroutine_) StopSequence(correctionCoroutine_);
+    correctionCoroutine_ = 0;
 }
 
 void DragTool::OnDisable() {

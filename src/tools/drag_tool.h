@@ -105,10 +105,12 @@ private:
     void StopRotating(bool secondEnded);
     Sequence StartRotating();
     Sequence CorrectCamera();
+    void StopCameraCorrection();
     void SetLengthAutoUpdate(PhysicalBehaviour& physical, bool automatic);
     Vec2 TouchWorld(const Touch& touch) const;
     Camera* Cam() const;
 
+    SequenceId correctionCoroutine_ = 0;  // the camera correction after the last drag
     bool isGroupDrag_ = false;
     bool pausedDrag_ = false;  // the current drag started in a paused world
     // Objects parented under the carrier, with the PhysicalBehaviour that names their parent.
