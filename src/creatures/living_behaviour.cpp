@@ -6,6 +6,7 @@
 
 #include "creatures/destruction_behaviour.h"
 #include "creatures/fire_damage.h"
+#include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/wound_behaviour.h"
 #include "frontend/statistics_manager.h"
@@ -23,11 +24,12 @@ namespace qb {
 namespace {
 // --- The few places this component reaches into its neighbours ---------------------------------
 // The humanoid's main part when the object is one of its body parts, else nullptr.
-LivingBehaviour* HumanoidMainPart(GameObject&) {
-    return nullptr;
+LivingBehaviour* HumanoidMainPart(GameObject& part) {
+    HumanoidBehaviour* humanoid = HumanoidBehaviour::Of(part);
+    return humanoid ? humanoid->mainLivingBehaviour.Get() : nullptr;
 }
 void StopEmote(HumanoidEmoteController& emote) {
-    (void)emote;  // the emote player lands with the creature controls
+    emote.StopCurrentEmote();
 }
 void StopFireOn(GameObject& object) {
     if (auto* fire = object.GetComponent<FireDamage>()) fire->StopBurning();
