@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "creatures/entity_connection.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/wound_behaviour.h"
 #include "platform/core/game_object.h"
@@ -135,6 +136,47 @@ std::string Burn(ScenarioContext& c, const Json& a) {
     return {};
 }
 
+int Number(const Json& a, const char* key, int fallback) {
+    return a.contains(key) && a[key].is_number() ? a[key].get<int>() : fallback;
+}
+
+std::string Effect(ScenarioContext& c, const Json& a) {
+    std::string error;
+    GameObject* object = ObjectOf(c, a, error);
+    if (!object) return error;
+    EntityConnection* part = Find<EntityConnection>(*object);
+    if (!part) return "object " + std::to_string(object->number()) + " is no connected body part";
+    std::string name =
+        a.contains("name") && a["name"].is_string() ? a["name"].get<std::string>() : std::string();
+    if (name == "knockout") {
+        part->Knockout(part, Number(a, "time", 5));
+    } else if (name == "breakBones") {
+        part->BreakBones(part, Flag(a, "sound", true));
+    } else if (name == "freezeBones") {
+        part->FreezeBones(part);
+    } else if (name == "invincible") {
+        part->MakeInvincible(part, Flag(a, "immortal", false), Flag(a, "underwaterBreathing", false),
+                             Flag(a, "fireproof", false));
+    } else if (name == "regenerate") {
+        part->RegenerateSkin(part, Flag(a, "heal", true));
+    } else if (name == "heal") {
+        part->HealPart(part);
+    } else if (name == "shock") {
+        part->ElectricShock(part, Number(a, "time", 9), Number(a, "damage", 10));
+    } else if (name == "acid") {
+        Vec2 at = part->transform().position();
+        if (a.contains("at") && !ReadPoint(a["at"], at.x, at.y)) return "\"at\" must be [x, y]";
+        part->CorrodeSkin(part, Vec3(at, 0));
+    } else if (name == "zombie") {
+        part->InfectZombie(part);
+    } else {
+        return "unknown effect \"" + name +
+               "\" (knockout, breakBones, freezeBones, invincible, regenerate, heal, shock, acid, "
+               "zombie)";
+    }
+    return {};
+}
+
 void DumpLiving(const GameObject& object, Json& record) {
     if (auto* living = object.GetComponent<LivingBehaviour>()) {
         Json& state = record["living"];
@@ -164,6 +206,7 @@ void RegisterCreatureScenarioActions() {
     ScenarioActions::Register("impact", Impact);
     ScenarioActions::Register("oxygen", Oxygen);
     ScenarioActions::Register("char", Burn);
+    ScenarioActions::Register("effect", Effect);
     ScenarioActions::AddObjectField(DumpLiving);
 }
 
