@@ -10,6 +10,13 @@ namespace qb {
 namespace {
 constexpr float kParticleReach = 0.05f;  // half the size of a particle's touch, world units
 
+// True when `emitter` sits on `owner` or inside it: an object's own flame is not a new fire.
+bool IsOwnEmitter(const ParticleSystem& emitter, const GameObject& owner) {
+    for (const Transform* t = &emitter.transform(); t; t = t->parent())
+        if (t == &owner.transform()) return true;
+    return false;
+}
+
 FireDamage* FireOf(const Collider& collider, GameObject*& owner) {
     owner = &collider.gameObject();
     if (FireDamage* fire = owner->GetComponent<FireDamage>()) return fire;
@@ -67,6 +74,7 @@ void ParticleContacts::Test(ParticleSystem& emitter) {
         FireDamage* fire = FireOf(*collider, owner);
         // Only flammable objects and emitters that listen care about a touch.
         if (!fire && !emitter.collision.onParticleCollision) continue;
+        if (IsOwnEmitter(emitter, *owner)) continue;
         bool reached = false;
         for (size_t i = first; i < contacts_.size() && !reached; ++i)
             reached = contacts_[i].hit == owner;

@@ -7,7 +7,8 @@
 // near them, and only those are tested particle by particle. Triggers are not touched.
 //
 // Invariants:
-// - An emitter reaches each object at most once per test, however many particles touch it.
+// - An emitter reaches each object at most once per test, however many particles touch it,
+//   and never the object it sits on.
 // - Reactions run after every test of the step, so they may light, put out or destroy freely.
 #pragma once
 

@@ -1,6 +1,7 @@
 // Emitting devices; see emitter_switch.h.
 #include "content/items/emitter_switch.h"
 
+#include "creatures/fire_damage.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "world/interactable.h"
@@ -14,12 +15,27 @@ void EmitterSwitch::Awake() {
 }
 
 void EmitterSwitch::Toggle() {
+    // onInteract runs just before the activation flips: follow the state it flips to.
     const Interactable* device = interactable.Get();
-    SetOn(device ? device->isActivated : !on_);
+    SetOn(device ? !device->isActivated : !on_);
+}
+
+void EmitterSwitch::Update() {
+    FireDamage* burning = fire.Get();
+    if (!burning || burning->isBurning == on_) return;
+    // The fire was put out (or lit) from outside: the device follows, as if pressed.
+    if (Interactable* device = interactable.Get())
+        device->Interact();
+    else
+        SetOn(burning->isBurning);
 }
 
 void EmitterSwitch::SetOn(bool on) {
     on_ = on;
+    if (FireDamage* burning = fire.Get()) {
+        if (on && !burning->isBurning) burning->StartBurning();
+        if (!on && burning->isBurning) burning->StopBurning();
+    }
     for (auto& ref : emitters) {
         ParticleSystem* emitter = ref.Get();
         if (!emitter) continue;

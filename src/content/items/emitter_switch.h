@@ -3,8 +3,13 @@
 // its emitters play, its objects show and its loop sounds; off, emission stops and the
 // particles already out finish their flight.
 //
+// A device that burns (the torch) also has a FireDamage without a flame of its own: lit, it
+// burns; extinguisher foam or water that puts that fire out switches the device off, and fire
+// particles that light it switch it on.
+//
 // Invariants:
 // - The device state is the object's Interactable.isActivated; the switch follows it.
+// - With a fire, the fire burns exactly while the switch is on (settled every frame).
 #pragma once
 
 #include <vector>
@@ -16,6 +21,7 @@
 namespace qb {
 
 class AudioSource;
+class FireDamage;
 class Interactable;
 class ParticleSystem;
 
@@ -28,6 +34,7 @@ class EmitterSwitch : public Component {
     std::vector<Ref<GameObject>> shown;  // shown only while on (a light, a glow)
     Ref<AudioSource> loop;               // plays while on
     Ref<Interactable> interactable;      // found on the same object when left empty
+    Ref<FireDamage> fire;                // burns while on; may be empty
 
     // Follows the Interactable's state; bound to its onInteract.
     void Toggle();
@@ -35,6 +42,7 @@ class EmitterSwitch : public Component {
     bool isOn() const { return on_; }
 
     void Awake() override;
+    void Update() override;
 
   private:
     bool on_ = false;

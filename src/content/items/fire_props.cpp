@@ -115,11 +115,11 @@ GameObject& BuildFire(Scene& scene) {
     GameObject& glow = scene.CreateObject("Light", &fire.transform());
     glow.transform().SetLocalPosition({0, 0.2f});
     auto& light = glow.AddComponent<PointLight2D>();
-    light.color = {1.0f, 0.6f, 0.3f, 1};
-    light.intensity = 1.1f;
-    light.innerRadius = 0.3f;
-    light.outerRadius = 2.6f;
-    light.falloff = 1.5f;
+    light.color = {1.0f, 0.55f, 0.25f, 1};
+    light.intensity = 0.8f;
+    light.innerRadius = 0.2f;
+    light.outerRadius = 2.0f;
+    light.falloff = 1.8f;
 
     auto& crackle = fire.AddComponent<AudioSource>();
     crackle.SetClip(NamedSounds("fire_crackle").front());
@@ -190,7 +190,8 @@ GameObject& BuildPack(Scene& scene, const std::string& name, const std::vector<P
                       const ItemBody& body, bool flammable) {
     GameObject& pack = scene.CreateObject(name);
     auto& behaviour = pack.AddComponent<DebrisPackBehaviour>();
-    behaviour.throwForce = 40 * body.mass;
+    // About two metres per second for each piece, whatever it weighs.
+    behaviour.throwForce = 110 * body.mass;
     for (const Piece& piece : pieces) {
         GameObject& object = scene.CreateObject(name + " Piece", &pack.transform());
         object.transform().SetLocalPosition(piece.at);
@@ -242,22 +243,30 @@ GameObject& BuildVaseDebris(Scene& scene) {
                      false);
 }
 
-// The crate comes apart into its boards: four short planks and two braces.
+// The crate comes apart into its boards: four short planks and two braces, tumbling.
 GameObject& BuildCrateDebris(Scene& scene, bool burnt) {
+    struct Board {
+        Vec2 at;
+        float rotation;
+        bool brace;
+    };
+    static constexpr Board kBoards[] = {{{-0.2f, -0.35f}, 12, false}, {{0.22f, -0.1f}, -18, false},
+                                        {{-0.15f, 0.15f}, 25, false}, {{0.25f, 0.38f}, -8, false},
+                                        {{0, 0.05f}, 48, true},       {{0.05f, -0.2f}, -42, true}};
     std::vector<Piece> pieces;
     for (int i = 0; i < 6; ++i) {
-        const bool brace = i >= 4;
+        const Board& b = kBoards[i];
         const std::string key = std::string("debris/crate board ") + std::to_string(i);
-        const PlankStyle style{brace ? Vec2{0.75f, 0.1875f} : Vec2{0.9375f, 0.1875f}};
-        const ItemPicture& board =
-            CachedPicture(key, [i, style] { return PaintPlank(1000u + static_cast<uint32_t>(i), style); });
+        const PlankStyle style{b.brace ? Vec2{0.75f, 0.1875f} : Vec2{0.9375f, 0.1875f}};
+        const ItemPicture& board = CachedPicture(
+            key, [i, style] { return PaintPlank(1000u + static_cast<uint32_t>(i), style); });
         const ItemPicture& shown =
             burnt ? CachedPicture(key + " charred",
-                                  [&board, i] { return PaintCharred(board.image, 77u + static_cast<uint32_t>(i)); })
+                                  [&board, i] {
+                                      return PaintCharred(board.image, 77u + static_cast<uint32_t>(i));
+                                  })
                   : board;
-        pieces.push_back({&shown, brace ? Vec2{0, (i == 4 ? 0.12f : -0.12f)}
-                                        : Vec2{0, -0.38f + 0.25f * static_cast<float>(i)},
-                          brace ? (i == 4 ? 40.0f : -40.0f) : 0.0f});
+        pieces.push_back({&shown, b.at, b.rotation});
     }
     ItemBody body;
     body.mass = 1.6f;

@@ -42,7 +42,7 @@ void FlameEffect::FitToParent() {
     }
     if (Light2D* glow = light.Get()) {
         if (auto* point = dynamic_cast<PointLight2D*>(glow))
-            point->outerRadius *= std::clamp(std::max(size.x, size.y), 1.0f, 2.5f);
+            point->outerRadius *= std::clamp(std::max(size.x, size.y), 1.0f, 1.6f);
     }
 }
 

@@ -28,7 +28,7 @@ class FlameEffect : public Component {
     // Box emitters sized to the parent's sprite; their rates are per world unit of its length.
     std::vector<Ref<ParticleSystem>> fitted;
     Ref<Light2D> light;
-    float baseIntensity = 1.1f;
+    float baseIntensity = 0.8f;
     float flickerAmount = 0.3f;  // fraction of baseIntensity
     Ref<AudioSource> crackle;    // looping; started on the first frame
 

@@ -21,8 +21,8 @@ GameObject& BuildGlassPane(Scene& scene, const ItemPicture& picture) {
     body.sounds = {SoundMaterial::Glass, ImpactStrength::Hard};
     body.floatage = 0.6f;
     GameObject& pane = BuildPictureItem(scene, "Glass Pane", picture, body);
-    // Toppling over from standing does not break it; a fall of a metre or a thrown brick does.
-    AddBreakable(pane, {.strength = 22,
+    // Contact impulses in newton-seconds: a fall of a metre or a thrown brick breaks it.
+    AddBreakable(pane, {.strength = 9,
                         .health = 30,
                         .debris = kGlassPaneDebris,
                         .burntDebris = {},
@@ -39,8 +39,8 @@ GameObject& BuildVase(Scene& scene, const ItemPicture& picture) {
     body.sounds = {SoundMaterial::Stone, ImpactStrength::Soft};
     body.floatage = 0.8f;
     GameObject& vase = BuildPictureItem(scene, "Porcelain Vase", picture, body);
-    // Porcelain forgives nothing: a knock off a table is enough.
-    AddBreakable(vase, {.strength = 4,
+    // Porcelain forgives nothing: a fall from a table is enough.
+    AddBreakable(vase, {.strength = 2,
                         .health = 10,
                         .debris = kVaseDebris,
                         .burntDebris = {},

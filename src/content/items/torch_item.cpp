@@ -1,6 +1,7 @@
-// The torch and the fire extinguisher: the two devices a player fights fire with. Each
+// The torch and the fire extinguisher: the two devices a player plays with fire with. Each
 // activation switches one on or off (EmitterSwitch): the torch burns with a real flame whose
-// particles light what they touch, the extinguisher sprays foam whose particles put fires out.
+// particles light what they touch, the extinguisher sprays foam whose particles put fires out,
+// the torch's among them.
 #include "content/art/fire_extinguisher_art.h"
 #include "content/art/fire_particle_art.h"
 #include "content/art/torch_art.h"
@@ -56,6 +57,11 @@ GameObject& BuildTorch(Scene& scene, const ItemPicture& picture) {
     GameObject& torch = BuildPictureItem(scene, "Torch", picture, DeviceBody(0.8f, SoundMaterial::Wood));
     AddGrip(torch, {0, -0.25f});
     EmitterSwitch& toggle = AddSwitch(torch);
+    // The torch's fire: no flame of its own (the switch shows one) and it never burns down.
+    auto& fire = torch.AddComponent<FireDamage>();
+    fire.firePrefab.clear();
+    fire.hasBurnCoroutine = false;
+    toggle.fire = &fire;
 
     // The shared flame, kept to the size of the cloth head and switched by the torch.
     GameObject* flame = scene.Instantiate(FireDamage::kDefaultFirePrefab,
@@ -73,6 +79,13 @@ GameObject& BuildTorch(Scene& scene, const ItemPicture& picture) {
             emitter->main.playOnAwake = false;
             emitter->shape.boxSize = {0.16f, 0.14f};
             toggle.emitters.emplace_back(emitter);
+        }
+        // A torch burns tall: faster, livelier flames than a burning object's.
+        if (part.tag == FireDamage{}.fireTag) {
+            auto* flames = part.GetComponent<ParticleSystem>();
+            flames->main.startSpeed = {0.5f, 1.0f};
+            flames->main.startSize = {0.22f, 0.4f};
+            flames->emission.rateOverTime = 30;
         }
         if (part.GetComponent<Light2D>()) toggle.shown.emplace_back(part);
     }
