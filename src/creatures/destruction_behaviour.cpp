@@ -2,6 +2,7 @@
 
 #include "creatures/fire_damage.h"
 #include "creatures/living_behaviour.h"
+#include "creatures/living_part.h"
 #include "frontend/audio_manager.h"
 #include "frontend/settings.h"
 #include "platform/core/scene.h"
@@ -86,7 +87,10 @@ void DestructionBehaviour::Destruct() {
     const Vec2 position = self.position();
     const float rotation = self.rotation();
 
-    if (LivingBehaviour* living = Living()) living->Damage(living->health, false, true);
+    if (LivingBehaviour* living = Living()) {
+        living->Damage(living->health, false, true);
+        if (LivingPart* part = living->livingPart.Get()) part->PaintPartConnection();
+    }
 
     if (!destroySounds.empty()) {
         const int pick = scene().random().Range(0, static_cast<int>(destroySounds.size()));

@@ -1,6 +1,7 @@
 #include "creatures/fire_damage.h"
 
 #include "creatures/burnable_behaviour.h"
+#include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/particle_contacts.h"
 #include "platform/core/scene.h"
@@ -140,7 +141,12 @@ void FireDamage::DestroyFire() {
 
 void FireDamage::SetPanic(bool on) {
     if (!isHumanoid || animationID < 0) return;
-    (void)on;
+    HumanoidBehaviour* humanoid = humanoidBehaviour.Get();
+    if (!humanoid) humanoid = HumanoidBehaviour::Of(gameObject());
+    if (!humanoid) return;
+    const bool panicking = humanoid->currentAnimationID == animationID;
+    if (on && !panicking) humanoid->SetAnimation(animationID);
+    if (!on && panicking) humanoid->StopAnimation();
 }
 
 }  // namespace qb

@@ -9,10 +9,10 @@
 // - For 1 s of game time after the fire went out (isBurnCooldown) nothing re-ignites it.
 // - At most one flame object and one burn-tick sequence exist at a time.
 //
-// The defaults suit a creature's body part. A creature template sets, per part:
-// isHumanoid, humanoidBehaviour and animationID (its burning panic). livingBehaviour and
-// physicalBehaviour are found on the same object when left empty, and firePrefab defaults to
-// the shared flame. Props set stopFireOnBurned (their fire goes out when burnt down),
+// The defaults suit a creature's body part. A creature template sets, per part: isHumanoid
+// and animationID (its burning panic), and humanoidBehaviour when the part should not simply
+// use the creature it belongs to. livingBehaviour, burnableBehaviour and physicalBehaviour are
+// found on the same object when left empty, and firePrefab defaults to the shared flame. Props set stopFireOnBurned (their fire goes out when burnt down),
 // burnableBehaviour, and sometimes health and damagePerBurn.
 #pragma once
 
