@@ -5,6 +5,7 @@
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
+#include "creatures/steady_tick.h"
 #include "creatures/wound_behaviour.h"
 #include "creatures/wound_point.h"
 #include "creatures/zombie_hand.h"
@@ -153,8 +154,9 @@ Sequence EntityConnection::Regeneration(Ref<EntityConnection> input, bool heal) 
     if (WoundBehaviour* wounds = Wounds()) {
         // Oldest first: the skin heals in the order it was hurt.
         std::vector<PixelPos> pixels = wounds->paintedPixels;
+        SteadyTick tick(scene());
         for (PixelPos p : pixels) {
-            co_await WaitSeconds{regenerationSpeed};
+            co_await tick.Next(regenerationSpeed);
             wounds = Wounds();
             if (!wounds || !wounds->startTexture || !wounds->woundedTexture) break;
             wounds->PaintPixel(p, wounds->startTexture->GetPixel(p.x, p.y).ToColor());
@@ -212,8 +214,9 @@ void EntityConnection::CorrodeSkin(EntityConnection* inputConnection, Vec3 posit
 }
 
 Sequence EntityConnection::Corrosion(Ref<EntityConnection> input, Vec3 position) {
+    SteadyTick tick(scene());
     for (int i = 0; i < corrodeSteps; ++i) {
-        co_await WaitSeconds{corrodeTime};
+        co_await tick.Next(corrodeTime);
         if (WoundBehaviour* wounds = Wounds()) {
             float outer = static_cast<float>(i + 6), inner = static_cast<float>(i + 2);
             wounds->CreateWound(position.xy(), {outer, outer}, WoundType::Wound, false, nullptr,
@@ -250,17 +253,17 @@ Sequence EntityConnection::Infection(Ref<EntityConnection> input) {
         living->HandleLivingState();
     }
     std::vector<Ref<WoundPoint>> points = woundPoints;
+    SteadyTick tick(scene());
     for (auto& entry : points) {
-        co_await WaitSeconds{0.4f};
+        co_await tick.Next(0.4f);
         if (WoundPoint* point = entry.Get()) {
             point->Activate();
             scene().Destroy(point->gameObject());
         }
     }
-    co_await WaitSeconds{0.1f};
     Random& random = scene().random();
     for (int pass = 0; pass < kZombieTintPasses; ++pass) {
-        if (pass > 0) co_await WaitSeconds{0.1f};
+        co_await tick.Next(0.1f);  // 0.1 s after the last bite, then 0.1 s apart
         WoundBehaviour* wounds = Wounds();
         if (!wounds || !wounds->woundedTexture) continue;
         int width = wounds->woundedTexture->width(), height = wounds->woundedTexture->height();

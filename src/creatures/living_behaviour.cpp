@@ -7,6 +7,7 @@
 #include "creatures/destruction_behaviour.h"
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
+#include "creatures/steady_tick.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/wound_behaviour.h"
 #include "frontend/statistics_manager.h"
@@ -37,14 +38,6 @@ void StopFireOn(GameObject& object) {
 void DamageDestruction(PhysicalBehaviour& physical, float damage) {
     if (DestructionBehaviour* destruction = physical.destruction.Get())
         destruction->Damage(damage, true);
-}
-
-// The wait until the next tick of a steady clock of `period` seconds of game time. Waits end on
-// frame boundaries; measuring from the planned tick instead of the late wake-up keeps the
-// overshoot from adding up (20 breaths of 1 s last 20 s, not 20 frames longer).
-WaitSeconds NextTick(const Scene& scene, double& tick, float period) {
-    tick += period;
-    return WaitSeconds{std::max(0.0f, static_cast<float>(tick - scene.time().time()))};
 }
 }  // namespace
 
@@ -225,9 +218,9 @@ void LivingBehaviour::RecoverOxygen(bool value) {
 }
 
 Sequence LivingBehaviour::WastingOxygen() {
-    double tick = scene().time().time();
+    SteadyTick tick(scene());
     for (;;) {
-        co_await NextTick(scene(), tick, 1.0f);
+        co_await tick.Next(1.0f);
         oxygen -= 5;
         if (oxygen <= 0) {
             oxygen = 0;
@@ -239,9 +232,9 @@ Sequence LivingBehaviour::WastingOxygen() {
 }
 
 Sequence LivingBehaviour::RecoveringOxygen() {
-    double tick = scene().time().time();
+    SteadyTick tick(scene());
     for (;;) {
-        co_await NextTick(scene(), tick, 0.5f);
+        co_await tick.Next(0.5f);
         oxygen = std::min(oxygen + 5, 100.0f);
         if (oxygen >= 100 && !isDead) {
             oxygenRecoveringCoroutine = 0;
@@ -280,9 +273,9 @@ Sequence LivingBehaviour::StagePaintingSequence(Color color, Color boneColor, fl
                                                 float minBlackValue) {
     Color c = color;  // the running colour, shared by every step
     bool paintBone = boneColor.a != 0;
-    double tick = scene().time().time();
+    SteadyTick tick(scene());
     for (int step = 0; step < cycles; ++step) {
-        co_await NextTick(scene(), tick, coroutineTime);
+        co_await tick.Next(coroutineTime);
         PaintStep(c, paintBone, pixelsPerPaint, bonePaintTransparency, minBlackValue);
     }
     stagePaintingCoroutine = 0;

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "creatures/bone.h"
+#include "creatures/entity_connection.h"
+#include "creatures/living_part.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/wound_behaviour.h"
 #include "frontend/settings.h"
 #include "frontend/statistics_manager.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
 #include "world/action_manager.h"
@@ -51,6 +54,7 @@ struct PartOptions {
     bool withBone = true;
     float health = 100;
     bool dynamic = false;  // static parts stay where the test puts them
+    bool balance = false;  // with a LivingPart (knockouts, bones)
 };
 
 struct CreatureFixture {
@@ -90,10 +94,34 @@ struct CreatureFixture {
             boneRenderer.sortingOrder = -1;
             wounds.bone = &boneObject.AddComponent<Bone>();
         }
+        if (o.balance) part.AddComponent<LivingPart>().updateSideOnStart = false;
         auto& living = part.AddComponent<LivingBehaviour>();
         living.health = o.health;
         living.statisticID = kTestStatisticId;
         return living;
+    }
+
+    // Joins `child` to `parent` with a hinge, as the templates join limbs: the child part gets
+    // the joint, both get an EntityConnection naming each other, and the child's life hangs on
+    // the parent's.
+    HingeJoint& Connect(LivingBehaviour& child, LivingBehaviour& parent) {
+        EntityConnection& c = ConnectionOf(child);
+        EntityConnection& p = ConnectionOf(parent);
+        auto& joint = child.gameObject().AddComponent<HingeJoint>();
+        joint.SetConnectedBody(parent.gameObject().GetComponent<Rigidbody>());
+        c.connectedJoints.emplace_back(joint);
+        c.connections.emplace_back(p);
+        p.connectedJoints.emplace_back(joint);
+        p.connections.emplace_back(c);
+        parent.childParts.emplace_back(child);
+        child.parentPart = &parent;
+        if (LivingPart* part = child.gameObject().GetComponent<LivingPart>())
+            part->connectedJoint = &joint;
+        return joint;
+    }
+    static EntityConnection& ConnectionOf(LivingBehaviour& part) {
+        if (auto* c = part.gameObject().GetComponent<EntityConnection>()) return *c;
+        return part.gameObject().AddComponent<EntityConnection>();
     }
 
     void Frames(float seconds) {
