@@ -4,6 +4,7 @@
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
+#include "creatures/control_scenario_actions.h"
 #include "creatures/creature_scenario_actions.h"
 #include "creatures/fire_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();
+    RegisterControlScenarioActions();
     RegisterFireScenarioActions();
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();

@@ -1,9 +1,11 @@
 #include "content/scenes/sandbox_scene.h"
 
 #include "content/art/ui_icon_art.h"
+#include "content/creatures/creature_icons.h"
 #include "content/scenes/art_sprites.h"
 #include "content/scenes/sandbox_hud.h"
 #include "content/scenes/scene_parts.h"
+#include "creatures/creature_services.h"
 #include "frontend/audio_manager.h"
 #include "frontend/settings.h"
 #include "frontend/statistics_manager.h"
@@ -51,6 +53,8 @@ void BuildSandboxScene(Scene& scene) {
     clock.pausedSprite = GlyphSprite(UiGlyph::Play);
     services.AddComponent<SandboxHud>();
     CreateSelectionServices(scene);
+    CreateCreatureServices(scene);  // player control of a creature, creature menu rows
+    RegisterCreatureStatisticIcons();
 
     // The ground line sits a third up the screen, clear of the inventory panel.
     BuildMainCamera(scene, 7.0f, {0, 2.6f});
