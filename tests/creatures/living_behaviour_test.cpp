@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "creature_fixture.h"
+#include "creatures/humanoid_behaviour.h"
 #include "frontend/settings_store.h"
 
 namespace qb::test {
@@ -63,6 +64,27 @@ TEST(LivingBehaviour, DamageDeathRevivalAndTheKillCount) {
     EXPECT_FLOAT_EQ(body.health, body.maxHealth);
     EXPECT_EQ(alives, 1);
     EXPECT_TRUE(arm.isDead) << "revival does not bring the children back";
+}
+
+TEST(LivingBehaviour, OnlyTheHumanoidsMainPartCountsTheKill) {
+    CreatureFixture f;
+    LivingBehaviour& body = f.AddPart("Body", {.balance = true});
+    LivingBehaviour& arm = f.AddPart("Arm", {.position = {2, 0}, .balance = true});
+    f.Connect(arm, body);
+    HumanoidBehaviour* humanoid = nullptr;
+    {
+        Scene::BuildScope build(f.scene);
+        humanoid = &f.scene.CreateObject("Creature").AddComponent<HumanoidBehaviour>();
+        humanoid->mainLivingBehaviour = &body;
+    }
+    for (LivingBehaviour* part : {&body, &arm})
+        part->gameObject().GetComponent<LivingPart>()->humanBeh = humanoid;
+    EXPECT_EQ(arm.MainPart(), &body);
+    int killsBefore = StoredKills();
+    arm.Damage(500, false, false);
+    EXPECT_EQ(StoredKills(), killsBefore) << "a limb's death is no kill";
+    body.Damage(500, false, false);
+    EXPECT_EQ(StoredKills(), killsBefore + 1);
 }
 
 TEST(LivingBehaviour, MultiplierDividerZombieImmortal) {
