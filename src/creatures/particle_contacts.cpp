@@ -1,6 +1,11 @@
 #include "creatures/particle_contacts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "creatures/fire_damage.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -16,6 +21,50 @@ bool IsOwnEmitter(const ParticleSystem& emitter, const GameObject& owner) {
         if (t == &owner.transform()) return true;
     return false;
 }
+
+// Point tests against one collider, set up once per collider: boxes and circles (nearly every
+// item) are measured in the collider's own space from its transform, which physics keeps at
+// the body's pose after every step; other shapes ask physics, which costs a world sync each.
+class PointTest {
+  public:
+    explicit PointTest(const Collider& collider) : collider_(collider) {
+        const Affine2 toWorld = collider.transform().LocalToWorld();
+        toLocal_ = toWorld.Inverse();
+        if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+            kind_ = Kind::Box;
+            half_ = box->size() * 0.5f + Vec2{box->edgeRadius(), box->edgeRadius()};
+            offset_ = box->offset();
+        } else if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
+            kind_ = Kind::Circle;
+            // Measured in world units: the circle keeps its roundness under the larger scale.
+            const Vec2 ax = toWorld.ApplyVector({1, 0}), ay = toWorld.ApplyVector({0, 1});
+            const float scale = std::max(ax.Length(), ay.Length());
+            radius_ = circle->radius() * scale;
+            center_ = toWorld.Apply(circle->offset());
+        }
+    }
+    bool Contains(Vec2 point) const {
+        switch (kind_) {
+            case Kind::Box: {
+                const Vec2 local = toLocal_.Apply(point) - offset_;
+                return std::fabs(local.x) <= half_.x && std::fabs(local.y) <= half_.y;
+            }
+            case Kind::Circle:
+                return (point - center_).LengthSquared() <= radius_ * radius_;
+            case Kind::Other:
+                break;
+        }
+        return collider_.OverlapPoint(point);
+    }
+
+  private:
+    enum class Kind { Box, Circle, Other };
+    const Collider& collider_;
+    Kind kind_ = Kind::Other;
+    Affine2 toLocal_;
+    Vec2 half_, offset_, center_;
+    float radius_ = 0;
+};
 
 FireDamage* FireOf(const Collider& collider, GameObject*& owner) {
     owner = &collider.gameObject();
@@ -79,8 +128,9 @@ void ParticleContacts::Test(ParticleSystem& emitter) {
         for (size_t i = first; i < contacts_.size() && !reached; ++i)
             reached = contacts_[i].hit == owner;
         if (reached) continue;
+        const PointTest test(*collider);
         for (size_t i = 0; i < positions_.size(); ++i) {
-            if (!collider->OverlapPoint(positions_[i])) continue;
+            if (!test.Contains(positions_[i])) continue;
             contacts_.push_back({Ref<ParticleSystem>(emitter), Ref<GameObject>(owner),
                                  Ref<FireDamage>(fire), i});
             break;

@@ -4,7 +4,8 @@
 //
 // Cost: each emitter is tested every kStride steps, staggered by object number so the work
 // spreads over the steps; one box query over the emitter's particles finds the few colliders
-// near them, and only those are tested particle by particle. Triggers are not touched.
+// near them, and only those are tested particle by particle, boxes and circles by their own
+// geometry rather than one physics query per particle. Triggers are not touched.
 //
 // Invariants:
 // - An emitter reaches each object at most once per test, however many particles touch it,
