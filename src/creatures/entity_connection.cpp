@@ -32,6 +32,14 @@ void EntityConnection::Awake() {
         physicalBehaviour = gameObject().GetComponent<PhysicalBehaviour>();
 }
 
+void EntityConnection::OnDisable() {
+    // A deactivated part loses its running sequences: let acid and regeneration start again
+    // once it is back instead of being refused for good.
+    if (gameObject().activeInHierarchy()) return;  // only the component: sequences run on
+    isCorroding = false;
+    isRegenerating = false;
+}
+
 void EntityConnection::Start() {
     if (const PhysicalBehaviour* physical = physicalBehaviour.Get())
         if (SpriteRenderer* renderer = physical->spriteRenderer.Get())

@@ -80,6 +80,7 @@ class EntityConnection : public Component {
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
   private:
     template <class F>

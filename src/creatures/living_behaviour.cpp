@@ -76,10 +76,12 @@ void LivingBehaviour::Awake() {
 }
 
 void LivingBehaviour::OnDisable() {
-    // Sequences of an inactive object are ended by the scene; forget their handles.
-    stagePaintingCoroutine = 0;
-    oxygenWastingCoroutine = 0;
-    oxygenRecoveringCoroutine = 0;
+    // The timed sequences end with the part (a deactivated object loses them anyway).
+    for (SequenceId* id : {&stagePaintingCoroutine, &oxygenWastingCoroutine,
+                           &oxygenRecoveringCoroutine}) {
+        if (*id) StopSequence(*id);
+        *id = 0;
+    }
 }
 
 // --- Health ----------------------------------------------------------------------------------
