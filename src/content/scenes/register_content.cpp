@@ -1,5 +1,6 @@
 #include "content/scenes/register_content.h"
 
+#include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterDemoTemplates();
     RegisterStarterCatalogue();
     RegisterFireCatalogue();
+    RegisterCameraItemCatalogue();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();

@@ -1,0 +1,48 @@
+// CameraBehaviour: the spawnable camera. When created it detaches its camera from itself, gives
+// it an off-screen picture of textureWidth x textureHeight with a 24-bit depth buffer and shows
+// that picture on its monitor, a separate object the player can place anywhere. Every frame the
+// camera goes to the item's x and y; when the item is resized the camera's view grows with it
+// ((|x scale| + y scale) / 2 times the starting size). Destroying the item destroys its camera
+// and its monitor too.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/render/render_target.h"
+
+namespace qb {
+
+class Camera;
+class SpriteRenderer;
+
+class CameraBehaviour : public Component {
+    QB_COMPONENT(CameraBehaviour)
+public:
+    CameraBehaviour() = default;
+
+    int textureWidth = 512;
+    int textureHeight = 512;
+    Ref<Camera> _camera;
+    Ref<GameObject> _cameraTransform;  // the camera's object
+    Ref<SpriteRenderer> monitorMeshRenderer;
+    Ref<GameObject> monitor;
+    Vec3 lastCameraScale{1, 1, 1};
+    float startCameraSize = 2.5f;
+    // Where the monitor is put beside the item when it is created, world units.
+    Vec2 monitorOffset{1.7f, 0.4f};
+
+    // The picture the camera draws into; nullptr before creation or without a target.
+    const RenderTargetPtr& picture() const { return target_; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    RenderTargetPtr target_;
+};
+
+}  // namespace qb
