@@ -60,6 +60,14 @@ float FloorOfControls() {
     return io.DisplaySize.y;
 }
 
+// The right edge of the tool column down the left side (points), so the panel and the walk
+// joystick stand beside it.
+float LeftOfControls(float margin) {
+    if (const ImGuiWindow* tools = ImGui::FindWindowByName("##tools"); tools && tools->WasActive)
+        return tools->Pos.x + tools->Size.x + margin;
+    return margin;
+}
+
 }  // namespace
 
 void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
@@ -68,33 +76,27 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     const float target = ui.Metrics().touchTarget;
     const float margin = target * 0.2f;
     const float floor = FloorOfControls() - margin;
+    const float left = LeftOfControls(margin);
     const float radius = target * 1.5f;
-    const ImVec2 button{target * 1.7f, target};
+    const ImVec2 button{target * 2.1f, target};
 
-    // Walk joystick, bottom left.
+    // Walk joystick, bottom left beside the tool column.
     Vec2 walk, arm;
-    ImGui::SetNextWindowPos({margin, floor}, ImGuiCond_Always, {0, 1});
+    ImGui::SetNextWindowPos({left, floor}, ImGuiCond_Always, {0, 1});
     ImGui::SetNextWindowBgAlpha(0);
     if (ImGui::Begin("##walk joystick", nullptr, kPanelFlags)) walk = Joystick(ui, "walk", radius);
     ImGui::End();
 
-    // Arm joystick, bottom right, with the action buttons over it.
-    float armTop = floor;
+    // Arm joystick, bottom right, with the arm and jump buttons to its left.
     ImGui::SetNextWindowPos({io.DisplaySize.x - margin, floor}, ImGuiCond_Always, {1, 1});
     ImGui::SetNextWindowBgAlpha(0);
     if (ImGui::Begin("##arm joystick", nullptr, kPanelFlags)) {
-        arm = Joystick(ui, "arm", radius);
-        armTop = ImGui::GetWindowPos().y;
-    }
-    ImGui::End();
-    controller.SetJoystickValues(walk, arm);
-
-    if (controller.variableButtons) {
-        ImGui::SetNextWindowPos({io.DisplaySize.x - margin, armTop - margin * 0.5f}, ImGuiCond_Always, {1, 1});
-        if (ImGui::Begin("##control actions", nullptr, kPanelFlags)) {
+        if (controller.variableButtons) {
+            ImGui::BeginGroup();
             const int armCount = static_cast<int>(controller.arms.size());
             for (int i = 0; i < armCount; ++i) {
                 const std::string n = std::to_string(i + 1);
+                // The arm the stick steers is lit.
                 const bool steered = controller.armJoystick.controlledArm == i;
                 if (PanelButton(ui, "Grab " + n, button, true, steered)) controller.InteractArm(i);
                 ImGui::SameLine();
@@ -107,21 +109,24 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
                 ImGui::SameLine();
                 if (PanelButton(ui, "Switch Arm", button)) controller.SwitchControlledArm();
             }
+            ImGui::EndGroup();
+            ImGui::SameLine();
         }
-        ImGui::End();
+        arm = Joystick(ui, "arm", radius);
     }
+    ImGui::End();
+    controller.SetJoystickValues(walk, arm);
 
-    // Icon, follow and stop, top left.
-    ImGui::SetNextWindowPos({margin, margin}, ImGuiCond_Always, {0, 0});
+    // The creature's icon, camera follow and stop, at the top beside the tool column.
+    ImGui::SetNextWindowPos({left, margin}, ImGuiCond_Always, {0, 0});
     if (ImGui::Begin("##control panel", nullptr, kPanelFlags)) {
-        const UiIcon icon = SpriteIcon(controller.controlIcon);
-        Icon(icon, {target, target});
+        Icon(SpriteIcon(controller.controlIcon), {target, target});
         ImGui::SameLine();
-        if (PanelButton(ui, controller.isFollowing ? "Unfollow" : "Follow", button, true,
+        if (PanelButton(ui, controller.isFollowing ? "Unfollow" : "Follow", {target * 1.9f, target}, true,
                         controller.isFollowing))
             controller.Follow();
         ImGui::SameLine();
-        if (PanelButton(ui, "Stop Control", {button.x * 1.5f, button.y})) controller.StopControl();
+        if (PanelButton(ui, "Stop Control", {target * 2.9f, target})) controller.StopControl();
     }
     ImGui::End();
 }

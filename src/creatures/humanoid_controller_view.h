@@ -1,7 +1,8 @@
-// The player control's on-screen panel: the walk joystick bottom left and the arm joystick bottom
-// right (both above the inventory), the grab / use / jump buttons over the arm joystick, and a
-// small panel top left with the creature's icon, camera follow and "Stop Control". Every button
-// is recorded with the button locator under its label so scripts can press it.
+// The player control's on-screen panel: the walk joystick bottom left (beside the tool column)
+// and the arm joystick bottom right, both standing on the inventory, the grab / use / jump
+// buttons left of the arm joystick, and a small panel at the top beside the tool column with the
+// creature's icon, camera follow and "Stop Control". Every button is recorded with the button
+// locator under its label so scripts can press it.
 #pragma once
 
 namespace qb {

@@ -109,7 +109,14 @@ Image PaintSkin(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
     LightField light = canvas.NewLight();
     AddPartLight(light, shape, fruit, part, area, 2.2f);
     AddSkinTexture(light, shape, fruit, part, area, seed);
-    canvas.PaintSurface(shape, light, SkinPalette(fruit), 0.25f);
+    // Limbs a shade deeper than the body, so an arm hanging in front of the torso stands out.
+    MaterialPalette palette = SkinPalette(fruit);
+    if (IsLimb(part)) {
+        const FruitLook look = FruitLookOf(fruit);
+        palette = MakePalette(Darken(look.skin, 0.05f));
+        palette.shadow = Darken(look.skinDark, 0.03f);
+    }
+    canvas.PaintSurface(shape, light, palette, 0.25f);
     if (IsRoundPart(part)) {
         const FruitBodyFrame frame = BodyFrameOf(fruit, part, area);
         PaintFruitStem(canvas, fruit, frame, seed);
