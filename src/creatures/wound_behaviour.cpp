@@ -75,18 +75,33 @@ void WoundBehaviour::Start() {
 void WoundBehaviour::CreateTextures() {
     SpriteRenderer* renderer = spriteRenderer.Get();
     if (!renderer || !renderer->sprite || !renderer->sprite->texture()) return;
+    // A copy of a hurt part (cloned, or copied by the player) still shows the original's
+    // painted sprite: its wounds are copied along, but it keeps the authored skin to heal to
+    // and gets painting textures of its own.
+    const bool skinPainted = paintedSprite && renderer->sprite == paintedSprite && startTexture;
     const Sprite& sprite = *renderer->sprite;
-    startTexture = sprite.texture();
+    if (!skinPainted) startTexture = sprite.texture();
     pixelsPerUnit = sprite.pixelsPerUnit();
-    woundedTexture = WritableCopy(*startTexture);
+    woundedTexture = WritableCopy(*sprite.texture());
     paintedSprite = nullptr;
     painted_.clear();
+    if (skinPainted) ShowPaintedSprite();
+
+    Bone* layer = bone.Get();
+    SpriteRenderer* boneRenderer = layer ? layer->spriteRenderer.Get() : nullptr;
+    if (layer && !boneRenderer) {
+        layer->TakeStartTexture();
+        boneRenderer = layer->spriteRenderer.Get();
+    }
+    const bool bonePainted = paintedBoneSprite && boneRenderer &&
+                             boneRenderer->sprite == paintedBoneSprite && layer->startTexture;
     paintedBoneTexture = nullptr;
     paintedBoneSprite = nullptr;
-    if (Bone* layer = bone.Get()) {
-        layer->TakeStartTexture();
-        if (layer->startTexture) paintedBoneTexture = WritableCopy(*layer->startTexture);
-    }
+    if (!layer || !boneRenderer || !boneRenderer->sprite || !boneRenderer->sprite->texture())
+        return;
+    if (!bonePainted) layer->startTexture = boneRenderer->sprite->texture();
+    paintedBoneTexture = WritableCopy(*boneRenderer->sprite->texture());
+    if (bonePainted) ShowPaintedBoneSprite();
 }
 
 // --- Pixels ----------------------------------------------------------------------------------

@@ -137,5 +137,28 @@ TEST(WoundBehaviour, MultiWoundReachesTouchingParts) {
     EXPECT_EQ(lower.woundBehaviour->paintedPixels.size(), lowerBefore);
 }
 
+TEST(WoundBehaviour, ACopyOfAHurtPartPaintsOnItsOwn) {
+    CreatureFixture f;
+    LivingBehaviour& part = f.AddPart("Part");
+    WoundBehaviour& original = *part.woundBehaviour.Get();
+    Image authored = original.startTexture->image();
+    original.CreateWound(TexelCentre(part, 16, 24), {4, 4}, WoundType::Critical);
+    GameObject& copyObject = f.scene.Clone(part.gameObject(), Vec2{3, 0}, 0);
+    f.scene.Frame(1.0f / 50);
+    WoundBehaviour& copy = *copyObject.GetComponent<WoundBehaviour>();
+
+    EXPECT_NE(copy.woundedTexture, original.woundedTexture);
+    EXPECT_NE(copy.paintedBoneTexture, original.paintedBoneTexture);
+    EXPECT_EQ(copy.woundedTexture->GetPixel(16, 24), original.woundedTexture->GetPixel(16, 24))
+        << "the copy keeps the wounds it was copied with";
+    EXPECT_EQ(copy.spriteRenderer->sprite, copy.paintedSprite);
+    EXPECT_EQ(copy.bone->spriteRenderer->sprite, copy.paintedBoneSprite);
+    EXPECT_EQ(ChangedPixels(*copy.startTexture, authored), 0) << "and heals back to the skin";
+
+    Image copied = copy.woundedTexture->image();
+    original.CreateWound(TexelCentre(part, 8, 8), {4, 4}, WoundType::Wound);
+    EXPECT_EQ(ChangedPixels(*copy.woundedTexture, copied), 0);
+}
+
 }  // namespace
 }  // namespace qb::test
