@@ -39,6 +39,21 @@ TEST(DragToolTest, RunningDragPullsTheBodyAndAFastFlickThrowsIt) {
     EXPECT_FALSE(CameraMovement::isMovementBlocked);
 }
 
+TEST(DragToolTest, ANewDragRightAfterTheLastKeepsTheCameraStill) {
+    ToolsFixture f;
+    f.Crate({0, 0.5f});
+    f.Frames(0.2f);
+    f.Pause();  // the crate stays where the finger leaves it
+    f.Down({0, 0.5f});
+    f.Move({0, 1});
+    f.Up({0, 1});
+    Vec2 view = f.movement().RestingPosition();
+    f.Down({0, 1});  // within the 0.05 s camera correction of the drag before
+    for (int i = 1; i <= 8; ++i) f.Move({0.25f * static_cast<float>(i), 1});
+    EXPECT_EQ(f.movement().RestingPosition(), view);
+    f.Up({2, 1});
+}
+
 TEST(DragToolTest, PressesThatMustNotStartADrag) {
     for (int which = 0; which < 4; ++which) {
         ToolsFixture f;
