@@ -81,6 +81,8 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         {"impact_", 0.1f, 0.6f},   {"glass_shatter", 0.5f, 0.9f}, {"explosion", 1.5f, 3.0f},
         {"gun_", 0.3f, 1.0f},      {"click_", 0.04f, 0.15f},      {"ui_", 0.05f, 0.4f},
         {"whoosh", 0.3f, 0.8f},    {"spawn_pop", 0.05f, 0.3f},
+        {"fire_crackle", 2.0f, 3.0f}, {"extinguisher_hiss", 1.2f, 1.8f},
+        {"wood_break", 0.5f, 0.9f},   {"pottery_break", 0.4f, 0.8f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;

@@ -92,8 +92,9 @@ std::vector<PropRow> PropRows() {
          Body(10, ItemShape::Box({1, 1}), {1, 0.6f, 0.05f}, kWoodHard, 1.6f),
          [](GameObject& o) {
              AddWoodFire(o);
-             // A fall of four metres or more, or a heavy blow, knocks it apart into its boards.
-             AddBreakable(o, {.strength = 45,
+             // Contact impulses in newton-seconds: a long fall onto a corner, a hard throw or
+             // a heavy blow knocks it apart into its boards; tumbling off a stack does not.
+             AddBreakable(o, {.strength = 75,
                               .health = 100,
                               .debris = kCrateDebris,
                               .burntDebris = kCrateBurntDebris,
@@ -228,7 +229,7 @@ std::vector<PropRow> PropRows() {
          Body(0.6f, ItemShape::Hull(), {1, 0.4f, 0.1f}, kGlassSoft, 1.5f),
          [](GameObject& o) {
              AddGrip(o, {0, 0.2f});
-             AddBreakable(o, {.strength = 1.5f,
+             AddBreakable(o, {.strength = 6,
                               .health = 20,
                               .debris = {},
                               .burntDebris = {},
@@ -240,7 +241,7 @@ std::vector<PropRow> PropRows() {
          Body(0.5f, ItemShape::Box({0.625f, 0.75f}, 3 * kPx), {1, 0.45f, 0.1f}, kGlassSoft, 1.2f),
          [](GameObject& o) {
              AddGrip(o, {0, 0});
-             AddBreakable(o, {.strength = 1.5f,
+             AddBreakable(o, {.strength = 6,
                               .health = 20,
                               .debris = {},
                               .burntDebris = {},
