@@ -38,13 +38,14 @@ UiIcon SpriteIcon(const SpritePtr& sprite) {
 }
 
 // A button that records where it was drawn; a disabled one is drawn dimmed and never pressed.
+// `quiet` draws it in the panel colour: the arm buttons of the arm the stick does not steer.
 bool PanelButton(UiContext& ui, const std::string& label, ImVec2 size, bool enabled = true,
-                 bool lit = false) {
-    if (lit) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kAccent);
+                 bool quiet = false) {
+    if (quiet) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
     ImGui::BeginDisabled(!enabled);
     const bool pressed = ImGui::Button(label.c_str(), size);
     ImGui::EndDisabled();
-    if (lit) ImGui::PopStyleColor();
+    if (quiet) ImGui::PopStyleColor();
     const float scale = ui.PixelsPerPoint();
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     if (enabled) ButtonLocator::Record(label, {min.x * scale, min.y * scale}, {max.x * scale, max.y * scale});
@@ -78,7 +79,7 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     const float floor = FloorOfControls() - margin;
     const float left = LeftOfControls(margin);
     const float radius = target * 1.5f;
-    const ImVec2 button{target * 2.1f, target};
+    const ImVec2 button{target * 1.6f, target};
 
     // Walk joystick, bottom left beside the tool column.
     Vec2 walk, arm;
@@ -87,43 +88,56 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     if (ImGui::Begin("##walk joystick", nullptr, kPanelFlags)) walk = Joystick(ui, "walk", radius);
     ImGui::End();
 
-    // Arm joystick, bottom right, with the arm and jump buttons to its left.
+    // Arm joystick, bottom right.
+    float armTop = floor;
     ImGui::SetNextWindowPos({io.DisplaySize.x - margin, floor}, ImGuiCond_Always, {1, 1});
     ImGui::SetNextWindowBgAlpha(0);
     if (ImGui::Begin("##arm joystick", nullptr, kPanelFlags)) {
-        if (controller.variableButtons) {
-            ImGui::BeginGroup();
-            const int armCount = static_cast<int>(controller.arms.size());
-            for (int i = 0; i < armCount; ++i) {
-                const std::string n = std::to_string(i + 1);
-                // The arm the stick steers is lit.
-                const bool steered = controller.armJoystick.controlledArm == i;
-                if (PanelButton(ui, "Grab " + n, button, true, steered)) controller.InteractArm(i);
-                ImGui::SameLine();
-                const bool usable = static_cast<size_t>(i) < controller.grabbedInteractButtons.size() &&
-                                    controller.grabbedInteractButtons[static_cast<size_t>(i)];
-                if (PanelButton(ui, "Use " + n, button, usable)) controller.GrabbedInteract(i);
-            }
-            if (PanelButton(ui, "Jump", button)) controller.Jump();
-            if (armCount > 1) {
-                ImGui::SameLine();
-                if (PanelButton(ui, "Switch Arm", button)) controller.SwitchControlledArm();
-            }
-            ImGui::EndGroup();
-            ImGui::SameLine();
-        }
         arm = Joystick(ui, "arm", radius);
+        armTop = ImGui::GetWindowPos().y;
     }
     ImGui::End();
     controller.SetJoystickValues(walk, arm);
+
+    // The arm and jump buttons right above it, one row per arm: "Grab", "Use", and "Jump" or
+    // "Switch Arm" at the end of the row, so the middle of the screen stays on the creature.
+    if (controller.variableButtons) {
+        ImGui::SetNextWindowPos({io.DisplaySize.x - margin, armTop}, ImGuiCond_Always, {1, 1});
+        ImGui::SetNextWindowBgAlpha(0);
+        if (ImGui::Begin("##control actions", nullptr, kPanelFlags)) {
+            const int armCount = static_cast<int>(controller.arms.size());
+            auto sized = [&](const char* label) {
+                const float text = ImGui::CalcTextSize(label).x + ImGui::GetStyle().FramePadding.x * 2;
+                return ImVec2{std::max(button.x, text), button.y};
+            };
+            for (int i = 0; i < std::max(armCount, 1); ++i) {
+                if (i < armCount) {
+                    const std::string n = std::to_string(i + 1);
+                    // The arm the stick steers is lit, the other one quiet.
+                    const bool steered = controller.armJoystick.controlledArm == i;
+                    if (PanelButton(ui, "Grab " + n, button, true, !steered)) controller.InteractArm(i);
+                    ImGui::SameLine();
+                    const bool usable = static_cast<size_t>(i) < controller.grabbedInteractButtons.size() &&
+                                        controller.grabbedInteractButtons[static_cast<size_t>(i)];
+                    if (PanelButton(ui, "Use " + n, button, usable)) controller.GrabbedInteract(i);
+                    if (i < 2) ImGui::SameLine();
+                }
+                if (i == 0) {
+                    if (PanelButton(ui, "Jump", sized("Switch Arm"))) controller.Jump();
+                } else if (i == 1) {
+                    if (PanelButton(ui, "Switch Arm", sized("Switch Arm"))) controller.SwitchControlledArm();
+                }
+            }
+        }
+        ImGui::End();
+    }
 
     // The creature's icon, camera follow and stop, at the top beside the tool column.
     ImGui::SetNextWindowPos({left, margin}, ImGuiCond_Always, {0, 0});
     if (ImGui::Begin("##control panel", nullptr, kPanelFlags)) {
         Icon(SpriteIcon(controller.controlIcon), {target, target});
         ImGui::SameLine();
-        if (PanelButton(ui, controller.isFollowing ? "Unfollow" : "Follow", {target * 1.9f, target}, true,
-                        controller.isFollowing))
+        if (PanelButton(ui, controller.isFollowing ? "Unfollow" : "Follow", {target * 1.9f, target}))
             controller.Follow();
         ImGui::SameLine();
         if (PanelButton(ui, "Stop Control", {target * 2.9f, target})) controller.StopControl();

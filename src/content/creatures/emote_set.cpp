@@ -37,33 +37,35 @@ constexpr EmoteEntry kEmotes[] = {
     {"Sleepy", EmoteKind::Sleepy},       {"Love", EmoteKind::Love},
 };
 
-// How far above the head's origin the bubble's centre sits: over the head's top (its sprite),
-// higher for the fruits that carry a stem there.
-float BubbleHeight(const Transform& head, FruitKind fruit, float bubbleHalfHeight) {
+// How far above the head's origin the bubble's centre sits: its tail just over the top of the
+// head's picture (which already holds the stem of the fruits that have one).
+float BubbleHeight(const Transform& head, float bubbleHalfHeight) {
     float top = 0.35f;
     if (const auto* renderer = head.gameObject().GetComponent<SpriteRenderer>()) {
         const Bounds local = renderer->localBounds();
         if (!local.empty) top = local.max().y * std::abs(head.lossyScale().y);
     }
-    const float stem = fruit == FruitKind::Apple || fruit == FruitKind::Grape ? 0.08f : 0.0f;
-    return top + stem + bubbleHalfHeight + 0.05f;
+    return top + bubbleHalfHeight;
 }
 
 }  // namespace
 
 void AddEmotes(HumanoidEmoteController& controller, Transform& head, FruitKind fruit) {
+    // Every fruit shares the bubbles; the fruit names the emote objects.
+    const char* kinds[] = {"Apple", "Orange", "Lemon", "Watermelon", "Grape"};
+    const std::string owner = kinds[static_cast<int>(fruit)];
     Scene& scene = head.gameObject().scene();
     for (const EmoteEntry& entry : kEmotes) {
         const ItemPicture& picture =
             CachedPicture(std::string("emote/") + entry.name, [&] { return PaintEmote(entry.kind); });
-        GameObject& bubble = scene.CreateObject(std::string("Emote ") + entry.name);
+        GameObject& bubble = scene.CreateObject(owner + " Emote " + entry.name);
         bubble.transform().SetParent(&head.gameObject().transform(), false);
         auto& renderer = bubble.AddComponent<SpriteRenderer>(picture.sprite);
         // Over the creature and what it holds.
         renderer.sortingOrder = 50;
         const float halfHeight =
             static_cast<float>(picture.image.height) * 0.5f / static_cast<float>(kPixelsPerUnit);
-        bubble.AddComponent<UprightAboveParent>().height = BubbleHeight(head, fruit, halfHeight);
+        bubble.AddComponent<UprightAboveParent>().height = BubbleHeight(head, halfHeight);
         bubble.SetActive(false);
         controller.emotes.push_back({entry.name, Ref<GameObject>(bubble), false});
     }
