@@ -22,6 +22,16 @@ const char* FruitName(FruitKind fruit) {
     return "";
 }
 
+// The head alone, without the icon frame: for icons as small as a line of text, where the frame
+// would leave the face too small to see.
+SpritePtr HeadSprite(FruitKind fruit) {
+    const bool stem = fruit == FruitKind::Apple || fruit == FruitKind::Grape;
+    const BodyPartKind part = fruit == FruitKind::Grape ? BodyPartKind::Body : BodyPartKind::Head;
+    return CachedPicture(std::string("creature head/") + FruitName(fruit),
+                         [=] { return PaintCreaturePart(fruit, part, 24, stem ? 28 : 24, 7).skin; })
+        .sprite;
+}
+
 }  // namespace
 
 SpritePtr CreatureIconSprite(FruitKind fruit) {
@@ -41,7 +51,7 @@ void RegisterCreatureStatisticIcons() {
     StatisticsScreen::SetIconLookup([](std::string_view key) -> std::optional<UiIcon> {
         const std::optional<FruitKind> fruit = FruitOfStatisticKey(key);
         if (!fruit) return std::nullopt;
-        const SpritePtr sprite = CreatureIconSprite(*fruit);
+        const SpritePtr sprite = HeadSprite(*fruit);
         if (!sprite || !sprite->texture()) return std::nullopt;
         UiIcon icon;
         icon.glTexture = sprite->texture()->GpuId();

@@ -17,7 +17,7 @@ SpritePtr CreatureIconSprite(FruitKind fruit);
 // this is, if any.
 std::optional<FruitKind> FruitOfStatisticKey(std::string_view key);
 
-// Gives the statistics screen the creature icons for its lines.
+// Gives the statistics screen the creature heads for its lines.
 void RegisterCreatureStatisticIcons();
 
 }  // namespace qb
