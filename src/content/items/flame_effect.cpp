@@ -46,6 +46,30 @@ void FlameEffect::FitToParent() {
     }
 }
 
+void FlameEffect::OnEnable() { scene().System<FlameLights>().Add(*this); }
+void FlameEffect::OnDisable() { scene().System<FlameLights>().Remove(*this); }
+
+void FlameLights::OnFrameEnd() {
+    shining_.clear();
+    for (FlameEffect* flame : flames_) {
+        Light2D* glow = flame->light.Get();
+        if (!glow) continue;
+        const Vec2 at = glow->transform().position();
+        FlameEffect* near = nullptr;
+        for (FlameEffect* other : shining_) {
+            if ((other->light->transform().position() - at).LengthSquared() <
+                kShareDistance * kShareDistance) {
+                near = other;
+                break;
+            }
+        }
+        flame->shared_ = 0;
+        if (near) ++near->shared_;
+        else shining_.push_back(flame);
+        if (glow->enabled() != (near == nullptr)) glow->SetEnabled(near == nullptr);
+    }
+}
+
 void FlameEffect::Update() {
     Light2D* glow = light.Get();
     if (!glow) return;
@@ -53,7 +77,9 @@ void FlameEffect::Update() {
     // Two unrelated waves and a little noise: a flame never pulses regularly.
     const float wave = 0.55f * std::sin(phase_ * 11.0f) + 0.35f * std::sin(phase_ * 23.7f + 1.3f);
     const float jitter = scene().random().Range(-0.1f, 0.1f);
-    glow->intensity = baseIntensity * (1.0f + flickerAmount * (wave + jitter));
+    // A light standing for several fires burns a little brighter, never blinding.
+    const float crowd = 1.0f + 0.15f * static_cast<float>(std::min(shared_, 4));
+    glow->intensity = baseIntensity * crowd * (1.0f + flickerAmount * (wave + jitter));
 }
 
 }  // namespace qb
