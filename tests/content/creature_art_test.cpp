@@ -1,16 +1,24 @@
 // Creature art: every fruit and part is painted at exactly the asked size, the skin covers the
 // middle and leaves the corners clear, the bone picture lines up with the skin, the same seed
-// paints the same pixels, emotes and icons are real pictures. With QUOBBLE_ART_DUMP set to a
-// folder, the test also writes a contact sheet of everything there for a look by eye.
+// paints the same pixels, emotes and icons are real pictures; the emote set puts its bubbles on
+// the head, hidden, and keeps a shown one upright above a tumbling, mirrored head. With
+// QUOBBLE_ART_DUMP set to a folder, the test also writes a contact sheet of everything there for a
+// look by eye.
 #include "content/art/creature_art.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "content/creatures/emote_set.h"
+#include "creatures/humanoid_emote_controller.h"
+#include "platform/core/scene.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/storage/image_files.h"
 
 namespace qb {
@@ -110,6 +118,44 @@ TEST(CreatureArt, EmotesAndIconsArePictures) {
         ASSERT_TRUE(icon.IsValid());
         EXPECT_EQ(icon.width, icon.height);
     }
+}
+
+TEST(EmoteSet, BubblesStayHiddenOnTheHeadUntilShownThenUprightAboveIt) {
+    Scene scene;
+    GameObject* head = nullptr;
+    HumanoidEmoteController* emotes = nullptr;
+    {
+        Scene::BuildScope build(scene);
+        head = &scene.CreateObject("Head");
+        const CreaturePartArt art = PaintCreaturePart(FruitKind::Apple, BodyPartKind::Head, 20, 24, 1);
+        head->AddComponent<SpriteRenderer>(Sprite::Create(Texture::FromImage(art.skin), {0.5f, 0.5f}, 32));
+        emotes = &head->AddComponent<HumanoidEmoteController>();
+        AddEmotes(*emotes, head->transform(), FruitKind::Apple);
+    }
+    std::vector<std::string> names;
+    for (const Emote& e : emotes->emotes) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Happy", "Sad", "Angry", "Surprised", "Sleepy", "Love",
+                                               "No emote"}));
+    EXPECT_TRUE(emotes->emotes.back().isStopEmote);
+    EXPECT_FALSE(emotes->emotes.back().emoteObject);
+    for (size_t i = 0; i + 1 < emotes->emotes.size(); ++i) {
+        GameObject* bubble = emotes->emotes[i].emoteObject.Get();
+        ASSERT_TRUE(bubble);
+        EXPECT_FALSE(bubble->activeSelf());
+        EXPECT_EQ(bubble->transform().parent(), &head->transform());
+    }
+
+    // Tumbling and facing left, the head still shows its bubble straight above it, unmirrored.
+    head->transform().SetPosition({2, 1});
+    head->transform().SetRotation(120);
+    head->transform().SetLocalScale({-1, 1, 1});
+    emotes->SetEmote(5);
+    scene.Frame(1.0f / 60);
+    const Transform& bubble = emotes->emotes[5].emoteObject->transform();
+    EXPECT_NEAR(bubble.position().x, 2.0f, 1e-3f);
+    EXPECT_GT(bubble.position().y, 1.0f + 12.0f / 32);
+    EXPECT_NEAR(std::remainder(bubble.rotation(), 360.0f), 0.0f, 1e-3f);
+    EXPECT_GT(bubble.lossyScale().x, 0);
 }
 
 // Everything at 4x on one sheet: a row per fruit (parts, bones, icon) and a row of emotes.
