@@ -5,6 +5,7 @@
 #include "creature_fixture.h"
 #include "creatures/burnable_behaviour.h"
 #include "creatures/fire_damage.h"
+#include "creatures/fire_zone.h"
 #include "creatures/particle_contacts.h"
 #include "platform/render/particle_system.h"
 
@@ -13,13 +14,18 @@ namespace {
 
 struct FireWorld : CreatureFixture {
     // A flammable plank, 2 x 0.25 units, at the origin.
-    FireDamage& AddPlank(Vec2 at = {0, 0}) {
+    // Floating (dynamic without gravity) when it must meet other static things.
+    FireDamage& AddPlank(Vec2 at = {0, 0}, bool floating = false) {
         GameObject* plank = nullptr;
         {
             Scene::BuildScope build(scene);
             plank = &scene.CreateObject("Plank");
             plank->transform().SetPosition(at);
-            plank->AddComponent<Rigidbody>().SetBodyType(BodyType::Static);
+            auto& body = plank->AddComponent<Rigidbody>();
+            if (floating)
+                body.SetGravityScale(0);
+            else
+                body.SetBodyType(BodyType::Static);
             plank->AddComponent<BoxCollider>().SetSize({2, 0.25f});
             plank->AddComponent<SpriteRenderer>(
                 Sprite::Create(Texture::FromImage(Image(64, 8, {150, 100, 60, 255})), {0.5f, 0.5f},
@@ -217,6 +223,27 @@ TEST(FireDamage, AdditionalFiresGoOutTogether) {
     a.StopBurning();
     EXPECT_FALSE(a.isBurning);
     EXPECT_FALSE(b.isBurning);
+}
+
+TEST(FireZone, LightsWhatFallsIntoItAndLeavesTheRestAlone) {
+    FireWorld w;
+    {
+        Scene::BuildScope build(w.scene);
+        GameObject& zone = w.scene.CreateObject("Burning Fuel");
+        zone.transform().SetPosition({0, -1});
+        auto& trigger = zone.AddComponent<BoxCollider>();
+        trigger.SetSize({6, 1});
+        trigger.SetTrigger(true);
+        zone.AddComponent<FireZone>();
+    }
+    FireDamage& inside = w.AddPlank({0, -1}, true);
+    FireDamage& outside = w.AddPlank({0, 3}, true);
+    FireDamage& damp = w.AddPlank({2, -1}, true);
+    damp.isCanBurning = false;
+    w.Frames(0.1f);
+    EXPECT_TRUE(inside.isBurning);
+    EXPECT_FALSE(outside.isBurning);
+    EXPECT_FALSE(damp.isBurning);
 }
 
 }  // namespace
