@@ -23,7 +23,8 @@ struct CreaturePartArt {
     Image bone;
 };
 
-// Skin and bone of one part, both widthPx x heightPx; the seed varies the surface detail.
+// Skin and bone of one part, both widthPx x heightPx (at least 3 x 3); the seed varies the
+// surface detail. Heads and the single body carry the face; apple and grape heads their stem.
 CreaturePartArt PaintCreaturePart(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx,
                                   uint32_t seed);
 
