@@ -69,10 +69,21 @@ float LeftOfControls(float margin) {
     return margin;
 }
 
+// The player hid the HUD (H): its tool bar was drawn before but not last frame. The control
+// panel goes with it; the sticks then rest.
+bool IsHudHidden() {
+    const ImGuiWindow* toolbar = ImGui::FindWindowByName("##toolbar");
+    return toolbar && !toolbar->WasActive;
+}
+
 }  // namespace
 
 void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     if (!HumanoidController::isControlling || !controller.controlPanel) return;
+    if (IsHudHidden()) {
+        controller.SetJoystickValues({}, {});
+        return;
+    }
     const ImGuiIO& io = ImGui::GetIO();
     const float target = ui.Metrics().touchTarget;
     const float margin = target * 0.2f;
