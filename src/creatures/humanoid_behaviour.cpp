@@ -58,6 +58,12 @@ const Animation* HumanoidBehaviour::currentAnimation() const {
     return &animations[static_cast<size_t>(currentAnimationID)];
 }
 
+bool HumanoidBehaviour::IsFreeFalling() const {
+    double now = scene().time().time();
+    return !isGrounded && now - airborneSince_ >= kAirborneBeforeFalling &&
+           now - jumpedAt_ > kJumpFlightSeconds;
+}
+
 bool HumanoidBehaviour::MainPartAlive() const {
     LivingBehaviour* main = mainLivingBehaviour.Get();
     return !main || !main->isDead;
@@ -193,6 +199,7 @@ Sequence HumanoidBehaviour::JumpSequence() {
     Vec2 direction = transform().up();
     if (currentAnimationID == walkAnimationID)
         direction = direction + transform().right() * static_cast<float>(facing()) / 3.0f;
+    jumpedAt_ = scene().time().time();
     for (auto& ref : bodyPartsBeh) {
         LivingPart* part = ref.Get();
         if (!part || !part->applyJumpForce) continue;
@@ -224,6 +231,7 @@ void HumanoidBehaviour::Grounded(bool grounded, float drag, float angularDrag) {
             body->SetAngularDrag(angularDrag);
         }
     }
+    if (isGrounded && !grounded) airborneSince_ = scene().time().time();
     isGrounded = grounded;
     if (isFalling) {
         if (isAnimating) StopAnimation();
@@ -245,6 +253,10 @@ void HumanoidBehaviour::StartFallCheck() {
 
 Sequence HumanoidBehaviour::FallCheck() {
     co_await WaitSeconds{fallCheckTime};
+    // A walking creature leaves the ground for a step now and then: only a creature that has
+    // been off the ground for a moment is falling.
+    while (!isGrounded && scene().time().time() - airborneSince_ < kAirborneBeforeFalling)
+        co_await WaitSeconds{0.05f};
     isFallCoroutine = false;
     LivingBehaviour* main = mainLivingBehaviour.Get();
     PhysicalBehaviour* mainPhysical = main ? main->physicalBehaviour.Get() : nullptr;

@@ -62,8 +62,8 @@ class HumanoidBehaviour : public Component {
     static constexpr int kSitAnimation = 1;
     static constexpr int kJumpAnimation = 2;
     static constexpr int kFallingAnimation = 3;
-    static constexpr int kGetUpFromBackAnimation = 5;
-    static constexpr int kGetUpFromFrontAnimation = 6;
+    static constexpr int kGetUpForwardAnimation = 5;
+    static constexpr int kGetUpBackwardAnimation = 6;
     static constexpr int kRunAnimation = 19;
 
     std::vector<Ref<Collider>> bodyParts;     // colliders of all body parts
@@ -140,7 +140,13 @@ class HumanoidBehaviour : public Component {
     void SetDragState(bool value);
     // Destroys every body part and extra piece.
     void DestroyHuman();
+    // Listeners for the parts' onDrag and onDragEnded events.
+    void OnPartDragged() { SetDragState(true); }
+    void OnPartDragEnded() { SetDragState(false); }
 
+    // Off the ground for a moment and not in the flight of its own jump: a landing now is a
+    // fall (a walking creature leaves the ground for a step now and then, and a jump lands).
+    bool IsFreeFalling() const;
     // +1 facing right, -1 facing left.
     int facing() const;
     // The running animation's record, or nullptr.
@@ -161,7 +167,14 @@ class HumanoidBehaviour : public Component {
     void MassFlip(const std::vector<Transform*>& objects);
     bool MainPartAlive() const;
 
+    // Game seconds a creature must be off the ground before a fall check finds it falling.
+    static constexpr float kAirborneBeforeFalling = 0.3f;
+
     bool parametresSaved_ = false;
+    double airborneSince_ = 0;  // game time the creature last left the ground
+    double jumpedAt_ = -1e9;    // game time of the last jump impulse
+    // Game seconds after a jump impulse during which landing is the jump's own.
+    static constexpr float kJumpFlightSeconds = 2.5f;
     bool destroying_ = false;
 };
 

@@ -145,7 +145,8 @@ void LivingPart::OnCollisionEnter(const Collision& collision) {
     if (main) {
         if (canBeKnockedOut && impulse >= knockOutStrength)
             main->StartKnockout();
-        else if (!isKnockout && !isGlobalGrounded && impulse >= fallStrength)
+        else if (!isKnockout && !isGlobalGrounded && impulse >= fallStrength &&
+                 human->IsFreeFalling())
             main->StartKnockout();
     }
     isLocalGrounded = true;
@@ -212,10 +213,10 @@ Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp) {
     HumanoidBehaviour* human = part->humanBeh.Get();
     if (!human || human->mainLivingPart.Get() != part) co_return;
     part->SetForceDivier(2, true);
-    int animation = HumanoidBehaviour::kGetUpFromBackAnimation;
+    int animation = HumanoidBehaviour::kGetUpForwardAnimation;
     if (GameObject* from = part->getRotationFrom.Get()) {
         part->rotationZ = RotationZ(from->transform().rotation());
-        if (part->rotationZ <= 180) animation = HumanoidBehaviour::kGetUpFromFrontAnimation;
+        if (part->rotationZ <= 180) animation = HumanoidBehaviour::kGetUpBackwardAnimation;
     }
     human->SetAnimation(animation);
     part->isTryingGetUp = true;

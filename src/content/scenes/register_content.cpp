@@ -1,5 +1,6 @@
 #include "content/scenes/register_content.h"
 
+#include "content/creatures/creature_catalogue.h"
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/starter_catalogue.h"
@@ -8,6 +9,7 @@
 #include "creatures/control_scenario_actions.h"
 #include "creatures/creature_scenario_actions.h"
 #include "creatures/fire_scenario_actions.h"
+#include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
@@ -26,11 +28,13 @@ void RegisterContent() {
     RegisterStarterCatalogue();
     RegisterFireCatalogue();
     RegisterCameraItemCatalogue();
+    RegisterCreatureCatalogue();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();
     RegisterControlScenarioActions();
     RegisterFireScenarioActions();
+    RegisterHumanoidScenarioActions();
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);

@@ -31,6 +31,7 @@ std::vector<StatisticData> SandboxStatistics() {
         {StatisticType::DestroyedCount, "Orange", 2, false},
         {StatisticType::DestroyedCount, "Lemon", 3, false},
         {StatisticType::DestroyedCount, "Watermelon", 5, true},
+        {StatisticType::DestroyedCount, "Grape", 6, false},
         {StatisticType::DefeatedBoss, "Shadow Keeper", 4, false},
     };
 }

@@ -172,7 +172,8 @@ void Rigidbody::ApplyMass() {
         cx /= shapeMass;
         cy /= shapeMass;
         double offsetSq = cx * cx + cy * cy;
-        double central = std::max(0.0, inertiaAtOrigin - shapeMass * offsetSq) * (mass / shapeMass);
+        double central = std::max(0.0, inertiaAtOrigin - shapeMass * offsetSq) * (mass / shapeMass) *
+                         settings_.inertiaScale;
         // Box2D subtracts mass * offset^2 again in float and asserts on a non-positive rest.
         central = std::max(central, 1e-5 * mass * offsetSq + 1e-9);
         data.center.Set(static_cast<float>(cx), static_cast<float>(cy));
@@ -181,6 +182,12 @@ void Rigidbody::ApplyMass() {
     b->SetMassData(&data);
     for (b2JointEdge* e = b->GetJointList(); e; e = e->next)
         if (Joint* j = JointOf(e->joint)) PhysicsGlue::BodyMassChanged(*j);
+}
+
+void Rigidbody::SetInertiaScale(float scale) {
+    if (RefuseNonFinite(std::isfinite(scale), "inertia scale")) return;
+    settings_.inertiaScale = std::max(scale, 0.01f);
+    ApplyMass();
 }
 
 float Rigidbody::inertia() const {

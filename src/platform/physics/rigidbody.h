@@ -35,6 +35,11 @@ public:
     float mass() const { return settings_.mass; }
     void SetMass(float mass);  // clamped to 0.0001 and up
     float inertia() const;     // about the centre of mass; 0 while rotation is frozen
+    // Multiplies the inertia the shapes give (1 = as the shapes are). A body turned by rotation
+    // moves each step, like a balancing ragdoll part, keeps its turn against joint impulses
+    // when it is heavier to turn.
+    float inertiaScale() const { return settings_.inertiaScale; }
+    void SetInertiaScale(float scale);  // clamped to 0.01 and up
     float gravityScale() const { return settings_.gravityScale; }
     void SetGravityScale(float scale);
     float drag() const { return settings_.drag; }  // linear damping, 1/s
@@ -89,6 +94,7 @@ private:
     struct Settings {
         BodyType type = BodyType::Dynamic;
         float mass = 1.0f;
+        float inertiaScale = 1.0f;
         float gravityScale = 1.0f;
         float drag = 0.0f;
         float angularDrag = 0.05f;
