@@ -74,13 +74,11 @@ class FireDamage : public Component {
     // is cooling down, or its living part is fireproof.
     void StartBurning();
     // Puts the fire out (and the fires of additionalExtinguishing), with the 1 s cooldown.
+    // Extinguisher particles, water and clothing put on the part all end here.
     void StopBurning();
     // Particles of `emitter` touch the object: extinguisher particles put a fire out, fire
     // particles light an unburnt object. Called by the particle contacts each physics step.
     void OnParticleCollision(const ParticleSystem& emitter);
-
-    // Clothing put on the part (or anything else that smothers fire) calls this.
-    void Smother() { StopBurning(); }
 
     void Awake() override;
     void FixedUpdate() override;  // water puts a fire out
