@@ -73,17 +73,17 @@ struct PartPlan {
 // Back limbs first so indices of parents come before their children.
 const std::array<PartPlan, kBodySlotCount>& BodyPlan() {
     static const std::array<PartPlan, kBodySlotCount> plan = {{
-        {BodySlot::LowerBody, BodyPartKind::LowerBody, 0.42f, 0.32f, 1.0f, 10.0f, -1, 0, {}, false, 6},
-        {BodySlot::UpperBody, BodyPartKind::UpperBody, 0.46f, 0.42f, 1.3f, 12.0f, 0, 1.13f, {-30, 80}, false, 7},
-        {BodySlot::Head, BodyPartKind::Head, 0.54f, 0.5f, 1.67f, 5.0f, 1, 1.49f, {-45, 45}, true, 8},
-        {BodySlot::UpperArmBack, BodyPartKind::UpperArm, 0.15f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-200, 120}, true, 1},
-        {BodySlot::LowerArmBack, BodyPartKind::LowerArm, 0.13f, 0.38f, 0.9f, 2.0f, 3, 1.08f, {-160, 25}, true, 0},
-        {BodySlot::UpperLegBack, BodyPartKind::UpperLeg, 0.21f, 0.48f, 0.7f, 7.0f, 0, 0.9f, {-140, 45}, true, 3},
-        {BodySlot::LowerLegBack, BodyPartKind::LowerLeg, 0.19f, 0.5f, 0.25f, 5.0f, 5, 0.47f, {-5, 140}, true, 2},
-        {BodySlot::UpperLegFront, BodyPartKind::UpperLeg, 0.21f, 0.48f, 0.7f, 7.0f, 0, 0.9f, {-140, 45}, true, 10},
-        {BodySlot::LowerLegFront, BodyPartKind::LowerLeg, 0.19f, 0.5f, 0.25f, 5.0f, 7, 0.47f, {-5, 140}, true, 9},
-        {BodySlot::UpperArmFront, BodyPartKind::UpperArm, 0.15f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-200, 120}, true, 12},
-        {BodySlot::LowerArmFront, BodyPartKind::LowerArm, 0.13f, 0.38f, 0.9f, 2.0f, 9, 1.08f, {-160, 25}, true, 11},
+        {BodySlot::LowerBody, BodyPartKind::LowerBody, 0.5f, 0.32f, 1.0f, 10.0f, -1, 0, {}, false, 6},
+        {BodySlot::UpperBody, BodyPartKind::UpperBody, 0.56f, 0.42f, 1.3f, 12.0f, 0, 1.13f, {-30, 80}, false, 7},
+        {BodySlot::Head, BodyPartKind::Head, 0.68f, 0.6f, 1.67f, 5.0f, 1, 1.49f, {-45, 45}, true, 8},
+        {BodySlot::UpperArmBack, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-200, 120}, true, 1},
+        {BodySlot::LowerArmBack, BodyPartKind::LowerArm, 0.16f, 0.38f, 0.9f, 2.0f, 3, 1.08f, {-160, 25}, true, 0},
+        {BodySlot::UpperLegBack, BodyPartKind::UpperLeg, 0.24f, 0.48f, 0.7f, 7.0f, 0, 0.9f, {-140, 45}, true, 3},
+        {BodySlot::LowerLegBack, BodyPartKind::LowerLeg, 0.21f, 0.5f, 0.25f, 5.0f, 5, 0.47f, {-5, 140}, true, 2},
+        {BodySlot::UpperLegFront, BodyPartKind::UpperLeg, 0.24f, 0.48f, 0.7f, 7.0f, 0, 0.9f, {-140, 45}, true, 10},
+        {BodySlot::LowerLegFront, BodyPartKind::LowerLeg, 0.21f, 0.5f, 0.25f, 5.0f, 7, 0.47f, {-5, 140}, true, 9},
+        {BodySlot::UpperArmFront, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-200, 120}, true, 12},
+        {BodySlot::LowerArmFront, BodyPartKind::LowerArm, 0.16f, 0.38f, 0.9f, 2.0f, 9, 1.08f, {-160, 25}, true, 11},
     }};
     return plan;
 }
@@ -353,6 +353,8 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
         part.force = BalanceForce(p.slot);
         part.animForce = 10;
         part.canBeKnockedOut = IsHead(p.slot) || IsTorso(p.slot);
+        // The jump lifts the trunk: impulses on the light limbs would spin the body.
+        part.applyJumpForce = IsHead(p.slot) || IsTorso(p.slot);
         part.target = targets[static_cast<size_t>(p.slot)];
         part.canBreak = p.canBreak;
         part.breakSound = breakSound;
@@ -417,8 +419,8 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
     human.sinkingAnimationID = FruitAnimationIds::kSinking;
     human.electrickShockAnimationID = FruitAnimationIds::kElectricShock;
     human.ignoredAnimationsIDs = {FruitAnimationIds::kSinking, HumanoidBehaviour::kJumpAnimation};
-    // Eleven impulses lift the whole body at about 5 units per second (a jump of about 1.3).
-    human.jumpForce = 20 * plan.mass;
+    // Three impulses on the trunk lift the whole 60 kg body at about 3.5 units per second.
+    human.jumpForce = 70 * plan.mass;
     human.jumpTime = 0.5f;
     human.extraParents = {&root};
     mediator.mainObject = upper.physical;

@@ -4,10 +4,11 @@
 // plain container that goes away after the first frame; the parts become top-level objects held
 // together by their hinge joints only.
 //
-// Scale: 32 pixels per unit, the apple about 1.9 units tall and 10 kg in all. The balance, hit
-// and fall thresholds of the parts are left at their defaults (1000 and 30 N·s of contact
-// impulse): with parts of 0.3 to 1.8 kg a fall from about 1.5 units, or being thrown, knocks
-// a creature out, and only a heavy, fast blow does it while the creature stands.
+// Scale: 32 pixels per unit, the apple about 2 units tall and 60 kg in all (parts of 2 to 12 kg).
+// The hit and fall thresholds of the parts are left at their defaults (1000 and 30 N·s of
+// contact impulse): a landing after being thrown or falling for a moment (about half a unit)
+// knocks the creature out, a walking step or its own jump does not, and only a heavy, fast blow
+// does it while the creature stands.
 #pragma once
 
 #include <cstdint>
