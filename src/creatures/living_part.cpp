@@ -90,19 +90,36 @@ void LivingPart::FixedUpdate() {
     if (isControlled) return;
     Rigidbody* body = rb.Get();
     if (!body || body->bodyType() == BodyType::Static) return;
-    bool alive = IsAlive();
-    if (!alive) return;
+    if (!IsAlive()) return;
     HumanoidBehaviour* human = humanBeh.Get();
     bool sitting = human && human->isSitting;
     float step = scene().time().fixedDeltaTime();
     float current = body->rotation();
     if (isBalancing && ((isGlobalGrounded && !isKnockout && !isAnimating) || sitting))
-        body->MoveRotation(LerpAngle(current, targetRotation, force / forceDivider * step));
+        body->MoveRotation(current + TurnToward(current, targetRotation) *
+                                         Clamp01(force / forceDivider * step));
     if (isAnimating && !isKnockout) {
         if (GameObject* animated = target.Get())
-            body->MoveRotation(
-                LerpAngle(current, animated->transform().rotation(), animForce * step));
+            body->MoveRotation(current + TurnToward(current, animated->transform().rotation()) *
+                                             Clamp01(animForce * step));
     }
+}
+
+float LivingPart::TurnToward(float current, float targetDegrees) const {
+    float turn = DeltaAngle(current, targetDegrees);
+    // The short way round may lead through the joint's limits (a limb that has swung past
+    // straight up): it would press on the limit for ever. Take the long way then.
+    HingeJoint* joint = connectedJoint.Get();
+    if (!joint || !joint->useLimits() || std::fabs(turn) < 90) return turn;
+    JointAngleLimits limits = joint->limits();
+    float low = std::min(limits.min, limits.max), high = std::max(limits.min, limits.max);
+    float after = joint->jointAngle() - turn;  // the joint reads the parent's turn against ours
+    if (after < low || after > high) {
+        float other = turn > 0 ? turn - 360 : turn + 360;
+        float afterOther = joint->jointAngle() - other;
+        if (afterOther >= low && afterOther <= high) return other;
+    }
+    return turn;
 }
 
 void LivingPart::Update() {
@@ -161,7 +178,9 @@ void LivingPart::OnCollisionEnter(const Collision& collision) {
     }
     if (!IsAlive()) return;
     SetStabilizator(true);
-    if (human && !isGlobalGrounded && !collidedObjects.empty()) {
+    // A creature made standing (isGlobalGrounded from its template) has not told its humanoid
+    // yet that it stands: the first touch does.
+    if (human && (!isGlobalGrounded || !human->isGrounded) && !collidedObjects.empty()) {
         PhysicalBehaviour* physical = po.Get();
         human->Grounded(true, physical ? physical->startDrag : 0,
                         physical ? physical->startAngularDrag : 0);

@@ -137,6 +137,8 @@ class LivingPart : public Component {
     void SetStabilizator(bool value);
     // The joint angle past the limits (by side) that breaks it; pure, for the watch.
     bool IsPastLimits(float angle) const;
+    // The signed turn (degrees) from `current` to `targetDegrees` that the joint allows.
+    float TurnToward(float current, float targetDegrees) const;
 
     uint64_t knockoutStamp_ = 0;
 };

@@ -43,7 +43,7 @@ FruitBodyPlan LemonPlan() {
     return {"Lemon", FruitKind::Lemon, 3, 1.05f, 0.9f, 0.9f, 1.2f, 0.9f, 37};
 }
 FruitBodyPlan WatermelonPlan() {
-    return {"Watermelon", FruitKind::Watermelon, 5, 1.14f, 1.3f, 1.25f, 1.1f, 1.7f, 41};
+    return {"Watermelon Fellow", FruitKind::Watermelon, 5, 1.14f, 1.3f, 1.25f, 1.1f, 1.7f, 41};
 }
 
 namespace {
@@ -76,13 +76,13 @@ const std::array<PartPlan, kBodySlotCount>& BodyPlan() {
         {BodySlot::LowerBody, BodyPartKind::LowerBody, 0.5f, 0.32f, 1.0f, 10.0f, -1, 0, {}, false, 6},
         {BodySlot::UpperBody, BodyPartKind::UpperBody, 0.56f, 0.42f, 1.3f, 12.0f, 0, 1.13f, {-30, 80}, false, 7},
         {BodySlot::Head, BodyPartKind::Head, 0.68f, 0.6f, 1.67f, 5.0f, 1, 1.49f, {-45, 45}, true, 8},
-        {BodySlot::UpperArmBack, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-200, 120}, true, 1},
+        {BodySlot::UpperArmBack, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-178, 115}, true, 1},
         {BodySlot::LowerArmBack, BodyPartKind::LowerArm, 0.16f, 0.38f, 0.9f, 2.0f, 3, 1.08f, {-160, 25}, true, 0},
         {BodySlot::UpperLegBack, BodyPartKind::UpperLeg, 0.24f, 0.48f, 0.7f, 7.0f, 0, 0.9f, {-140, 45}, true, 3},
         {BodySlot::LowerLegBack, BodyPartKind::LowerLeg, 0.21f, 0.5f, 0.25f, 5.0f, 5, 0.47f, {-5, 140}, true, 2},
         {BodySlot::UpperLegFront, BodyPartKind::UpperLeg, 0.24f, 0.48f, 0.7f, 7.0f, 0, 0.9f, {-140, 45}, true, 10},
         {BodySlot::LowerLegFront, BodyPartKind::LowerLeg, 0.21f, 0.5f, 0.25f, 5.0f, 7, 0.47f, {-5, 140}, true, 9},
-        {BodySlot::UpperArmFront, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-200, 120}, true, 12},
+        {BodySlot::UpperArmFront, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-178, 115}, true, 12},
         {BodySlot::LowerArmFront, BodyPartKind::LowerArm, 0.16f, 0.38f, 0.9f, 2.0f, 9, 1.08f, {-160, 25}, true, 11},
     }};
     return plan;

@@ -1,0 +1,206 @@
+// The fruit humanoids in a small world with flat ground: they stand, walk, get knocked out and
+// up, break joints bent past their limits, turn around, restore what an animation changed, and
+// go as a whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/creatures/creature_catalogue.h"
+#include "content/creatures/fruit_humanoid.h"
+#include "creatures/humanoid_behaviour.h"
+#include "creatures/living_behaviour.h"
+#include "creatures/living_part.h"
+#include "items_world.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/animator.h"
+
+namespace qb::test {
+namespace {
+
+struct CreatureWorld : ItemsWorld {
+    // A creature of `plan` with its feet just above the ground at x; returns its humanoid.
+    HumanoidBehaviour& Spawn(const FruitBodyPlan& plan, float x = 0) {
+        GameObject* root = nullptr;
+        {
+            Scene::BuildScope build(scene);
+            root = &BuildFruitHumanoid(scene, plan);
+            root->transform().SetPosition({x, 1.0f * plan.scale});
+        }
+        HumanoidBehaviour* human = root->GetComponentInChildren<HumanoidBehaviour>(true);
+        return *human;
+    }
+    LivingPart& Part(HumanoidBehaviour& human, const char* name) {
+        for (auto& ref : human.bodyPartsBeh)
+            if (LivingPart* p = ref.Get(); p && p->gameObject().name == name) return *p;
+        ADD_FAILURE() << "no part " << name;
+        return *human.bodyPartsBeh.front().Get();
+    }
+};
+
+float Tilt(const Component& c) { return std::fabs(DeltaAngle(0, c.transform().rotation())); }
+
+TEST(FruitHumanoid, EveryFruitStandsUprightForAMinute) {
+    for (const FruitBodyPlan& plan : {ApplePlan(), OrangePlan(), LemonPlan(), WatermelonPlan()}) {
+        CreatureWorld world;
+        HumanoidBehaviour& human = world.Spawn(plan);
+        world.Run(60);
+        LivingPart& head = world.Part(human, "Head");
+        EXPECT_LT(Tilt(human), 10) << plan.name;
+        EXPECT_GT(head.transform().position().y, 1.3f * plan.scale) << plan.name;
+        EXPECT_TRUE(human.isGrounded) << plan.name;
+        EXPECT_FALSE(human.mainLivingPart->isKnockout) << plan.name;
+    }
+}
+
+TEST(FruitHumanoid, WalksForwardUnderTheWalkAnimationAndTurnsToWalkBack) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    float start = human.transform().position().x;
+    human.Walk(1);
+    world.Run(5);
+    EXPECT_EQ(human.currentAnimationID, human.walkAnimationID);
+    EXPECT_GT(human.transform().position().x - start, 2.5f);
+    EXPECT_LT(Tilt(human), 25);
+
+    float turnedAt = human.transform().position().x;
+    human.Walk(-1);
+    EXPECT_EQ(human.facing(), -1);
+    human.Walk(1);  // within the turning cooldown: still facing left
+    EXPECT_EQ(human.facing(), -1);
+    human.Walk(-1);
+    world.Run(4);
+    EXPECT_LT(human.transform().position().x, turnedAt - 1.5f);
+}
+
+TEST(FruitHumanoid, AThrowKnocksOutAndTheCreatureGetsUpAgain) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    human.gameObject().GetComponent<Rigidbody>()->AddImpulse({200, 150});
+    world.Run(3);
+    LivingPart& main = *human.mainLivingPart.Get();
+    ASSERT_TRUE(main.isKnockout);
+    for (auto& part : human.bodyPartsBeh) EXPECT_TRUE(part->isKnockout);
+    world.Run(14);
+    EXPECT_FALSE(main.isKnockout);
+    EXPECT_FALSE(main.isTryingGetUp);
+    EXPECT_LT(Tilt(human), 30);
+    EXPECT_GT(world.Part(human, "Head").transform().position().y, 1.2f);
+}
+
+TEST(FruitHumanoid, StandingStillAndWalkingStepsDoNotKnockOut) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    human.SetAnimation(HumanoidBehaviour::kRunAnimation);
+    world.Run(6);
+    human.StopAnimation();
+    human.Jump();
+    world.Run(4);
+    EXPECT_FALSE(human.mainLivingPart->isKnockout);
+}
+
+TEST(FruitHumanoid, AJointBentFarPastItsLimitBreaksAndTheLimbDies) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    LivingPart& forearm = world.Part(human, "Lower Arm Front");
+    HingeJoint* elbow = forearm.connectedJoint.Get();
+    ASSERT_TRUE(elbow);
+    // Force the forearm bent backwards, the way the elbow does not go, as a heavy blow would;
+    // the watch looks every half second.
+    forearm.isControlled = true;
+    float upright = forearm.rb->rotation();
+    world.Run(0.6f);
+    EXPECT_TRUE(elbow->useLimits()) << "an elbow within its limits broke";
+    for (int i = 0; i < 120 && elbow->useLimits(); ++i) {
+        forearm.rb->SetRotation(upright - 130);
+        world.Run(1.0f / 60);
+    }
+    EXPECT_FALSE(elbow->useLimits()) << "joint angle " << elbow->jointAngle() << ", watched "
+                                     << forearm.currentAngle << ", watch " << forearm.checkAngleCoroutine;
+    EXPECT_TRUE(forearm.living()->isDead);
+    EXPECT_FALSE(world.Part(human, "Upper Arm Front").living()->isDead);
+}
+
+TEST(FruitHumanoid, TurningAroundMirrorsTheBodyAndTheJointLimits) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    LivingPart& shin = world.Part(human, "Lower Leg Front");
+    JointAngleLimits before = shin.connectedJoint->limits();
+    Vec2 at = human.transform().position();
+    human.ReverseBody();
+    EXPECT_EQ(human.facing(), -1);
+    EXPECT_EQ(shin.side, -1);
+    EXPECT_FLOAT_EQ(shin.connectedJoint->limits().min, -before.min);
+    EXPECT_FLOAT_EQ(shin.connectedJoint->limits().max, -before.max);
+    world.Run(2);
+    EXPECT_LT((human.transform().position() - at).Length(), 0.3f);
+    EXPECT_LT(Tilt(human), 10);
+    EXPECT_FALSE(human.mainLivingPart->isKnockout);
+}
+
+TEST(FruitHumanoid, StoppingAnAnimationRestoresWhatItChanged) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(0.5f);
+    LivingPart& thigh = world.Part(human, "Upper Leg Front");
+    float force = thigh.force, animForce = thigh.animForce;
+    human.Sit();
+    EXPECT_TRUE(human.isSitting);
+    EXPECT_TRUE(thigh.isAnimating);
+    EXPECT_NE(thigh.animForce, animForce);
+    human.StopAnimation();
+    EXPECT_FALSE(human.isSitting);
+    EXPECT_FALSE(thigh.isAnimating);
+    EXPECT_EQ(thigh.animForce, animForce);
+    EXPECT_EQ(thigh.force, force);
+    EXPECT_EQ(human.currentAnimationID, -1);
+
+    // Unknown ids and a dead creature start nothing.
+    human.SetAnimation(1000);
+    EXPECT_EQ(human.currentAnimationID, -1);
+    human.mainLivingBehaviour->Damage(1000, false, false);
+    human.SetAnimation(HumanoidBehaviour::kGetUpForwardAnimation);
+    EXPECT_EQ(human.currentAnimationID, -1);
+}
+
+TEST(FruitHumanoid, DestroyingOnePartDestroysTheWholeCreature) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(0.5f);
+    std::vector<Ref<GameObject>> parts;
+    for (auto& part : human.bodyPartsBeh) parts.emplace_back(&part->gameObject());
+    Ref<GameObject> rig = &human.animator->gameObject();
+    world.scene.Destroy(world.Part(human, "Lower Arm Back").gameObject());
+    world.Run(0.1f);
+    for (auto& part : parts) EXPECT_FALSE(part) << "a part outlived its creature";
+    EXPECT_FALSE(rig);
+}
+
+TEST(FruitHumanoid, TheCatalogueListsTheFiveCreaturesOnTheEntityPage) {
+    std::vector<StarterItem> items = CreatureCatalogue();
+    ASSERT_EQ(items.size(), 5u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].id, kAppleId + static_cast<int>(i));
+        EXPECT_EQ(items[i].category, ItemCategory::Entity);
+    }
+    CreatureWorld world;
+    GameObject* grape = nullptr;
+    {
+        Scene::BuildScope build(world.scene);
+        grape = &BuildGrape(world.scene);
+        grape->transform().SetPosition({0, 0.4f});
+    }
+    HumanoidBehaviour* human = grape->GetComponentInChildren<HumanoidBehaviour>(true);
+    ASSERT_TRUE(human);
+    world.Run(5);
+    EXPECT_LT(Tilt(*human), 10);
+    EXPECT_EQ(human->mainLivingBehaviour->statisticID, 6);
+}
+
+}  // namespace
+}  // namespace qb::test
