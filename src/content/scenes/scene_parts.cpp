@@ -1,5 +1,8 @@
 #include "content/scenes/scene_parts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/ground_tile_art.h"
 #include "content/art/sky_backdrop_art.h"
 #include "content/scenes/art_sprites.h"
@@ -39,7 +42,8 @@ GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     ground.transform().SetPosition({0, layout.top - layout.depth * 0.5f});
     ground.AddComponent<BoxCollider>().SetSize({layout.width, layout.depth});
 
-    // Grass along the top, soil below it, both tiled across the whole width.
+    // Grass along the top, soil below it, both tiled across the whole width. Local y runs from
+    // -depth/2 (the collider's bottom) to +depth/2 (the walking surface).
     GameObject& grass = scene.CreateObject("Grass", &ground.transform());
     auto& grassRenderer = grass.AddComponent<SpriteRenderer>(ArtSprite("grass", [] { return PaintGrassTile(3, 1); }));
     grassRenderer.drawMode = SpriteDrawMode::Tiled;
@@ -47,14 +51,23 @@ GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     grassRenderer.size = {layout.width, grassHeight};
     grassRenderer.sortingOrder = 2;
     // The tufts stand a quarter unit above the surface, so items sit in the grass.
-    grass.transform().SetLocalPosition({0, layout.depth * 0.5f - grassHeight * 0.5f + 0.25f});
+    const float grassTop = layout.depth * 0.5f + 0.25f;
+    const float grassBottom = grassTop - grassHeight;
+    grass.transform().SetLocalPosition({0, grassTop - grassHeight * 0.5f});
 
+    // The soil's top edge is the grass's bottom edge: any gap shows the sky through the ground.
+    // Tiles are laid from the sprite's bottom and the last row is cut, so the soil is a whole
+    // number of tiles tall; its top row then continues the soil painted in the grass tile, and
+    // what is left over hangs below the collider's bottom, where nothing stands.
     GameObject& soil = scene.CreateObject("Soil", &ground.transform());
     auto& soilRenderer = soil.AddComponent<SpriteRenderer>(ArtSprite("soil", [] { return PaintSoilTile(3, 1, 1); }));
     soilRenderer.drawMode = SpriteDrawMode::Tiled;
-    soilRenderer.size = {layout.width, layout.depth - grassHeight + 0.25f};
+    const float soilTile = soilRenderer.sprite ? soilRenderer.sprite->size().y : 1.0f;
+    const float soilNeeded = grassBottom + layout.depth * 0.5f;
+    const float soilHeight = std::max(1.0f, std::ceil(soilNeeded / soilTile - 1e-4f)) * soilTile;
+    soilRenderer.size = {layout.width, soilHeight};
     soilRenderer.sortingOrder = 1;
-    soil.transform().SetLocalPosition({0, -grassHeight * 0.5f});
+    soil.transform().SetLocalPosition({0, grassBottom - soilHeight * 0.5f});
     return ground;
 }
 

@@ -89,12 +89,15 @@ bool SpriteRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitCon
     Vec2 axisY = (local[0] - local[2]) / height;
     float u0 = uv[2].x, v0 = uv[2].y, du = uv[3].x - uv[2].x, dv = uv[0].y - uv[2].y;
     for (int row = 0; row < rows; ++row) {
+        // Neighbouring tiles share an edge computed the same way, bit for bit: a rounding
+        // difference between "start + tile" and the next "index * tile" opens a crack of
+        // background between them at some zooms.
         float y0 = static_cast<float>(row) * tile.y;
-        float y1 = std::min(y0 + tile.y, height);
+        float y1 = std::min(static_cast<float>(row + 1) * tile.y, height);
         float fy = (y1 - y0) / tile.y;
         for (int column = 0; column < columns; ++column) {
             float x0 = static_cast<float>(column) * tile.x;
-            float x1 = std::min(x0 + tile.x, width);
+            float x1 = std::min(static_cast<float>(column + 1) * tile.x, width);
             float fx = (x1 - x0) / tile.x;
             auto at = [&](float x, float y) { return m.Apply(origin + axisX * x + axisY * y); };
             uint32_t base = 0;
