@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/button_locator.h"
 #include "platform/ui/touch_drag_scroll.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
@@ -36,6 +37,7 @@ ScreenFrame::ScreenFrame(UiContext& ui, const char* title, bool& open) {
         open = false;
         closed_ = true;
     }
+    ButtonLocator::RecordLastItem(closeLabel);
     ImGui::PopStyleColor();
     ImGui::Separator();
     ImGui::BeginChild("##body", {0, 0}, false);

@@ -6,6 +6,7 @@
 #include "frontend/settings.h"
 #include "frontend/settings_store.h"
 #include "frontend/toggle_switch.h"
+#include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
@@ -31,6 +32,7 @@ void SwitchRow(UiContext& ui, Settings& settings, const char* label, int toggle,
         settings.PlayClickSound();
         SettingsStore::Save();
     }
+    ButtonLocator::RecordLastItem(label);
     ImGui::PopID();
 }
 

@@ -2,10 +2,12 @@
 
 #include <imgui.h>
 
+#include <string>
 #include <utility>
 
 #include "frontend/screen_frame.h"
 #include "frontend/statistics_manager.h"
+#include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/rich_text_view.h"
 #include "platform/ui/ui_context.h"
@@ -27,6 +29,7 @@ void ListHeader(UiContext& ui, const char* title, const char* resetId, bool& res
     ImGui::PushID(resetId);
     ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
     resetPressed = ImGui::Button("Reset", {resetWidth, ui.Metrics().touchTarget});
+    ButtonLocator::RecordLastItem(std::string("Reset ") + resetId);
     ImGui::PopStyleColor();
     ImGui::PopID();
 }

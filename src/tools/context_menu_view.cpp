@@ -114,7 +114,7 @@ bool DrawEntryButton(const Entry& e, ImVec2 size) {
         ImGui::SetCursorScreenPos(after);
     }
     ImGui::PopID();
-    ButtonLocator::Record(e.label, {min.x, min.y}, {max.x, max.y});
+    ButtonLocator::Record(e.label, {min.x, min.y}, {max.x, max.y});  // the button, not the text over it
     return pressed;
 }
 
@@ -172,8 +172,7 @@ void DrawStopButtons(const UiMetrics& metrics, ImVec2 display) {
         ImVec2 size{metrics.touchTarget * 3.4f, metrics.touchTarget};
         auto button = [&](const char* label) {
             bool pressed = ImGui::Button(label, size);
-            ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-            ButtonLocator::Record(label, {min.x, min.y}, {max.x, max.y});
+            ButtonLocator::RecordLastItem(label);
             return pressed;
         };
         if (actions->isStopFollowingShown) stopFollowing = button("Stop following");

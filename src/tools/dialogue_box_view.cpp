@@ -1,12 +1,14 @@
 // Drawing of the dialogue box (DialogueManager::Draw): a centred Dear ImGui modal with the
 // message, the optional input line and one or two big buttons. The view keeps no state of its
 // own beyond ImGui's: every change goes through the model's TypeText and PressButton, so a
-// drawn box and a headless answer behave alike.
+// drawn box and a headless answer behave alike. The buttons are recorded with ButtonLocator
+// under their text, the input line as "dialogue-input".
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
 
+#include "platform/ui/button_locator.h"
 #include "platform/ui/rich_text_view.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
@@ -102,6 +104,7 @@ void DialogueManager::Draw(UiContext& ui) {
         // EnterReturnsTrue reports edits only on Enter, so the text is read back every frame.
         const bool entered =
             ImGui::InputText("##dialogue-input", &editBuffer_, flags, FilterInput, &filter);
+        ButtonLocator::RecordLastItem("dialogue-input");
         if (editBuffer_ != inputFieldBehaviour.text) TypeText(editBuffer_);
         if (entered && buttons[kPositiveButton].isShown) pressed = kPositiveButton;
         ImGui::Dummy({0, metrics.touchTarget * 0.15f});
@@ -123,6 +126,7 @@ void DialogueManager::Draw(UiContext& ui) {
         if (muted) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
         if (ImGui::Button(buttonsText[slot].c_str(), {buttonWidth, metrics.touchTarget}))
             pressed = index;
+        ButtonLocator::RecordLastItem(buttonsText[slot]);
         if (muted) ImGui::PopStyleColor();
         ImGui::PopID();
     }

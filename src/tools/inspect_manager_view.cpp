@@ -13,18 +13,6 @@
 namespace qb {
 
 namespace {
-UiIcon IconOf(const SpritePtr& sprite) {
-    UiIcon icon;
-    if (!sprite || !sprite->texture()) return icon;
-    icon.glTexture = sprite->texture()->GpuId();
-    Rect r = sprite->rect();
-    float w = static_cast<float>(sprite->texture()->width());
-    float h = static_cast<float>(sprite->texture()->height());
-    icon.uv0 = {r.x / w, (r.y + r.height) / h};
-    icon.uv1 = {(r.x + r.width) / w, r.y / h};
-    return icon;
-}
-
 void Bar(const char* label, float value, float max, ImU32 color, float width, float height) {
     ImGui::TextUnformatted(label);
     char text[32];
@@ -45,14 +33,13 @@ void InspectManager::Draw(UiContext& ui) {
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoFocusOnAppearing;
     if (ImGui::Begin("##inspector", nullptr, flags)) {
-        UiIcon picture = IconOf(targetImage);
+        UiIcon picture = IconOfSprite(targetImage);
         if (picture.IsValid()) {
             Icon(picture, ImVec2(touch * 1.6f, touch * 1.6f));
             ImGui::SameLine();
         }
         if (ImGui::Button("Close##inspector", ImVec2(touch * 1.6f, touch))) CloseInspectorTab();
-        ButtonLocator::Record("inspector-close", {ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y},
-                              {ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y});
+        ButtonLocator::RecordLastItem("inspector-close");
         float width = touch * 4.5f, height = touch * 0.45f;
         Bar("Health", healthSlider < 0 ? 0 : healthSlider, healthSliderMax, IM_COL32(214, 64, 56, 255), width, height);
         Bar("Oxygen", oxygenSlider < 0 ? 0 : oxygenSlider, 100, IM_COL32(64, 150, 230, 255), width, height);

@@ -2,7 +2,9 @@
 // category tabs, the search field and the flip-side switch above a paged row of cells; it
 // folds down to the tab row. A
 // press on a cell that moves up out of the row (or off the panel) becomes a cell drag; a
-// sideways swipe still turns the page.
+// sideways swipe still turns the page. Every button is recorded with ButtonLocator for
+// scripted presses: the tabs by their category, the cells by their item's name, "<" and ">"
+// for the page arrows, "Search", "Flip side" and "inventory-fold".
 #include <imgui.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
+#include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
@@ -22,20 +25,6 @@
 namespace qb {
 
 namespace {
-// The icon of a sprite, its picture's corners in ImGui's top-left UV order; mirrored when asked.
-UiIcon SpriteIcon(const SpritePtr& sprite, bool mirrored) {
-    UiIcon icon;
-    if (!sprite || !sprite->texture()) return icon;
-    const TexturePtr& texture = sprite->texture();
-    icon.glTexture = texture->GpuId();
-    Rect r = sprite->rect();
-    float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-    icon.uv0 = {r.x / w, (r.y + r.height) / h};
-    icon.uv1 = {(r.x + r.width) / w, r.y / h};
-    if (mirrored) std::swap(icon.uv0.x, icon.uv1.x);
-    return icon;
-}
-
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
                                          ImGuiWindowFlags_NoSavedSettings |
@@ -73,6 +62,7 @@ void Inventory::Draw(UiContext& ui) {
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, tabPadding);
         place(tabHeight);
         if (ImGui::Button(folded_ ? "+##fold" : "-##fold", {tabHeight, tabHeight})) folded_ = !folded_;
+        ButtonLocator::RecordLastItem("inventory-fold");
         const int shownPage = inventorySearch.searchPage ? -1 : currentPage();
         for (int i = 0; i < static_cast<int>(inventoryCategories.size()); ++i) {
             const char* name =
@@ -86,6 +76,7 @@ void Inventory::Draw(UiContext& ui) {
                 OpenPage(i);
                 folded_ = false;
             }
+            ButtonLocator::RecordLastItem(name);
             ImGui::PopID();
             ImGui::PopStyleColor();
         }
@@ -97,6 +88,7 @@ void Inventory::Draw(UiContext& ui) {
             OnSearchInput(buffer.data());
             folded_ = false;
         }
+        ButtonLocator::RecordLastItem("Search");
         if (SpawnManager* spawner = SpawnManager::Instance) {
             // A lit button while the flip side is on: new items face left.
             const char* label = "Flip";
@@ -104,6 +96,7 @@ void Inventory::Draw(UiContext& ui) {
             ImGui::PushStyleColor(ImGuiCol_Button,
                                   spawner->isFlipped ? UiPalette::kAccent : UiPalette::kPanelRaised);
             if (ImGui::Button(label)) spawner->FlipSide();
+            ButtonLocator::RecordLastItem("Flip side");  // "Flip" is the context menu's row
             ImGui::PopStyleColor();
         }
         ImGui::PopStyleVar();
@@ -116,6 +109,8 @@ void Inventory::Draw(UiContext& ui) {
             const ImVec2 viewSize{ImGui::GetContentRegionAvail().x,
                                   cellSize.y + style.ItemSpacing.y + target * 0.3f};
             pageView_.arrowsBeside = true;
+            pageView_.previousLabel = "<";
+            pageView_.nextLabel = ">";
             pageView_.Draw(
                 ui, "##cells", static_cast<int>(cells.size()), cellSize,
                 [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
@@ -144,6 +139,7 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     drawnCellCenters_.push_back({cellIndex, {min.x + size.x * 0.5f, min.y + size.y * 0.5f}});
     ImGui::InvisibleButton("##cell", size);
+    ButtonLocator::RecordLastItem(cell.label);
     const bool active = ImGui::IsItemActive();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(min, {min.x + size.x, min.y + size.y},
@@ -151,7 +147,7 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
                         ImGui::GetStyle().FrameRounding);
     const float side = std::min(size.x, size.y - ImGui::GetFontSize()) * 0.8f;
     const ImVec2 iconMin{min.x + (size.x - side) * 0.5f, min.y + side * 0.1f};
-    UiIcon icon = SpriteIcon(cell.image, cell.imageMirrored);
+    UiIcon icon = IconOfSprite(cell.image, cell.imageMirrored);
     if (icon.IsValid())
         draw->AddImage(ToImTexture(icon.glTexture), iconMin, {iconMin.x + side, iconMin.y + side},
                        icon.uv0, icon.uv1);

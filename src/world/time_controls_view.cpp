@@ -3,6 +3,7 @@
 // the percentage of normal speed.
 #include <imgui.h>
 
+#include "platform/ui/button_locator.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_style.h"
@@ -10,28 +11,16 @@
 
 namespace qb {
 
-namespace {
-UiIcon IconOf(const SpritePtr& sprite) {
-    UiIcon icon;
-    if (!sprite || !sprite->texture()) return icon;
-    icon.glTexture = sprite->texture()->GpuId();
-    Rect r = sprite->rect();
-    float w = static_cast<float>(sprite->texture()->width());
-    float h = static_cast<float>(sprite->texture()->height());
-    icon.uv0 = {r.x / w, (r.y + r.height) / h};
-    icon.uv1 = {(r.x + r.width) / w, r.y / h};
-    return icon;
-}
-}  // namespace
-
 void TimeManager::DrawControls(UiContext& ui) {
     const float target = ui.Metrics().touchTarget;
-    UiIcon pauseIcon = IconOf(pausedImage);
+    UiIcon pauseIcon = IconOfSprite(pausedImage);
     const char* pauseLabel = pauseIcon.IsValid() ? nullptr : (isPaused ? "Play" : "Pause");
     if (IconButton("##pause", pauseIcon, pauseLabel, {target, target})) ChangeTime();
+    ButtonLocator::RecordLastItem("Pause");  // one label whichever way it turns
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, slowMo ? UiPalette::kAccent : UiPalette::kPanelRaised);
     if (ImGui::Button("Slow", {target * 1.4f, target})) SlowTime();
+    ButtonLocator::RecordLastItem("Slow");
     ImGui::PopStyleColor();
     ImGui::SameLine();
     ImGui::BeginGroup();

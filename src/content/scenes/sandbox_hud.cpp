@@ -32,19 +32,9 @@
 namespace qb {
 
 namespace {
-// The last item drawn, recorded under `label` for scripted presses.
-void RecordLast(const std::string& label) {
-    ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-    ButtonLocator::Record(label, {min.x, min.y}, {max.x, max.y});
-}
-
 UiIcon GlyphIcon(UiGlyph glyph) {
-    SpritePtr sprite = ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
-                                 [glyph] { return PaintUiGlyph(glyph); });
-    UiIcon icon;
-    if (!sprite || !sprite->texture()) return icon;
-    icon.glTexture = sprite->texture()->GpuId();
-    return icon;
+    return IconOfSprite(ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
+                                [glyph] { return PaintUiGlyph(glyph); }));
 }
 
 // A square glyph button, lit while `selected`, with a tooltip naming it on hover.
@@ -55,7 +45,7 @@ bool ToolButton(const char* label, UiGlyph glyph, bool selected, float side) {
     UiIcon icon = GlyphIcon(glyph);
     bool pressed = IconButton(id.c_str(), icon, icon.IsValid() ? nullptr : label, {side, side});
     ImGui::PopStyleColor(2);
-    RecordLast(label);
+    ButtonLocator::RecordLastItem(label);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", label);
     return pressed;
 }
@@ -107,19 +97,19 @@ void SandboxHud::DrawToolBar(UiContext& ui) {
     if (ImGui::Begin("##toolbar", nullptr, flags)) {
         ImVec2 button(ui.Metrics().touchTarget * 1.6f, ui.Metrics().touchTarget);
         if (ImGui::Button("Undo", button) && ActionManager::Instance) ActionManager::Instance->Undo();
-        RecordLast("Undo");
+        ButtonLocator::RecordLastItem("Undo");
         ImGui::SameLine();
         if (ImGui::Button("Clear", button) && ActionManager::Instance)
             ActionManager::Instance->ClearWorldConfirmation();
-        RecordLast("Clear");
+        ButtonLocator::RecordLastItem("Clear");
         ImGui::SameLine();
         if (TimeManager::Instance) TimeManager::Instance->DrawControls(ui);
         ImGui::SameLine();
         if (ImGui::Button("Stats", button)) showStatistics = true;
-        RecordLast("Stats");
+        ButtonLocator::RecordLastItem("Stats");
         ImGui::SameLine();
         if (ImGui::Button("Settings", ImVec2(button.x * 1.3f, button.y))) showSettings = true;
-        RecordLast("Settings");
+        ButtonLocator::RecordLastItem("Settings");
     }
     ImGui::End();
 }

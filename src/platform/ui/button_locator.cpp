@@ -2,6 +2,8 @@
 // lookup made between frames (by the input script) sees the buttons of the frame just shown.
 #include "platform/ui/button_locator.h"
 
+#include <imgui.h>
+
 #include <map>
 
 namespace qb::ButtonLocator {
@@ -32,6 +34,11 @@ void BeginFrame() {
 
 void Record(const std::string& label, Vec2 minPx, Vec2 maxPx) {
     State().drawing[label] = Rect{minPx, maxPx};
+}
+
+void RecordLastItem(const std::string& label) {
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    Record(label, {min.x, min.y}, {max.x, max.y});
 }
 
 std::optional<Vec2> CenterOf(const std::string& label) {

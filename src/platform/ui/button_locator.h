@@ -17,6 +17,9 @@ void BeginFrame();
 // Records the button `label` drawn this frame over minPx..maxPx (window pixels, y down).
 // A later record with the same label replaces the earlier one.
 void Record(const std::string& label, Vec2 minPx, Vec2 maxPx);
+// Records the last item ImGui drew under `label`. ImGui's points are the window's coordinates,
+// so views call this right after drawing a button instead of converting rectangles themselves.
+void RecordLastItem(const std::string& label);
 // Centre of the button `label` drawn in the last UI frame, or empty when none was drawn.
 std::optional<Vec2> CenterOf(const std::string& label);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/button_locator.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
 
@@ -60,12 +61,15 @@ void PagedScrollView::Draw(UiContext& ui, const char* id, int count, ImVec2 cell
     const float stripY = origin.y + pageSize.y + style.ItemSpacing.y;
     const float arrowY = arrowsBeside ? origin.y + (pageSize.y - arrowWidth) * 0.5f : stripY;
     ImGui::SetCursorScreenPos({viewOrigin.x, arrowY});
-    ImGui::BeginDisabled(page_ == 0);
+    const bool canGoBack = page_ > 0, canGoOn = page_ < pageCount_ - 1;
+    ImGui::BeginDisabled(!canGoBack);
     if (ImGui::ArrowButton("previous", ImGuiDir_Left)) --page_;
+    if (canGoBack && !previousLabel.empty()) ButtonLocator::RecordLastItem(previousLabel);
     ImGui::EndDisabled();
     ImGui::SetCursorScreenPos({viewOrigin.x + size.x - arrowWidth, arrowY});
-    ImGui::BeginDisabled(page_ >= pageCount_ - 1);
+    ImGui::BeginDisabled(!canGoOn);
     if (ImGui::ArrowButton("next", ImGuiDir_Right)) ++page_;
+    if (canGoOn && !nextLabel.empty()) ButtonLocator::RecordLastItem(nextLabel);
     ImGui::EndDisabled();
 
     ImDrawList* draw = ImGui::GetWindowDrawList();

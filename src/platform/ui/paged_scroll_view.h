@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <string>
 
 #include "platform/ui/page_layout.h"
 
@@ -27,6 +28,9 @@ class PagedScrollView {
     // Arrows at the left and right of the page instead of below it, with only a thin row of
     // dots under the page: a one-row strip of cells then takes little height.
     bool arrowsBeside = false;
+    // Labels the arrows are recorded under with ButtonLocator while they can turn the page;
+    // empty: not recorded.
+    std::string previousLabel, nextLabel;
 
     int Page() const { return page_; }
     int PageCount() const { return pageCount_; }

@@ -4,8 +4,22 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qb {
+
+UiIcon IconOfSprite(const SpritePtr& sprite, bool mirrored) {
+    UiIcon icon;
+    if (!sprite || !sprite->texture()) return icon;
+    const TexturePtr& texture = sprite->texture();
+    icon.glTexture = texture->GpuId();
+    const Rect r = sprite->rect();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    icon.uv0 = {r.x / w, (r.y + r.height) / h};
+    icon.uv1 = {(r.x + r.width) / w, r.y / h};
+    if (mirrored) std::swap(icon.uv0.x, icon.uv1.x);
+    return icon;
+}
 
 void Icon(const UiIcon& icon, ImVec2 size, ImU32 tint) {
     if (!icon.IsValid()) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/render/sprite.h"
+
 namespace qb {
 
 struct UiIcon {
@@ -19,6 +21,10 @@ struct UiIcon {
 inline ImTextureID ToImTexture(unsigned int glTexture) {
     return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(glTexture));
 }
+
+// The sprite's picture (its rectangle of the texture) as an icon, mirrored left to right when
+// asked; invalid when the sprite or its texture is missing.
+UiIcon IconOfSprite(const SpritePtr& sprite, bool mirrored = false);
 
 // The icon, `size` points, at the cursor (an empty box of that size for an invalid icon).
 void Icon(const UiIcon& icon, ImVec2 size, ImU32 tint = IM_COL32_WHITE);
