@@ -198,14 +198,18 @@ Sequence DragTool::StartRotating() {
     isRotate = true;
 }
 
-void DragTool::StartDrag(GameObject& hitObject, Vec2 hitPoint) {
+GameObject& DragTool::BeginHold(GameObject& hitObject, const char* carrierName, bool paused) {
     StopCameraCorrection();
     CameraMovement::isMovementBlocked = true;
-    pausedDrag_ = false;
+    pausedDrag_ = paused;
     draggedObject = Ref<GameObject>(hitObject);
-    GameObject& carrier = scene().CreateObject("Dragger");
+    GameObject& carrier = scene().CreateObject(carrierName);
     carrier.transform().SetPosition(SnapPoint(worldPosition));
-    dragger = Ref<GameObject>(carrier);
+    return carrier;
+}
+
+void DragTool::StartDrag(GameObject& hitObject, Vec2 hitPoint) {
+    dragger = Ref<GameObject>(BeginHold(hitObject, "Dragger", false));
 
     PhysicalBehaviour* physical = draggedPhysicalBehaviour.Get();
     Rigidbody* body = physical && physical->rb ? physical->rb.Get() : hitObject.GetComponent<Rigidbody>();
@@ -227,12 +231,7 @@ void DragTool::StartDrag(GameObject& hitObject, Vec2 hitPoint) {
 }
 
 void DragTool::StartPauseDrag(GameObject& hitObject) {
-    StopCameraCorrection();
-    CameraMovement::isMovementBlocked = true;
-    pausedDrag_ = true;
-    draggedObject = Ref<GameObject>(hitObject);
-    GameObject& carrier = scene().CreateObject("Pause Dragger");
-    carrier.transform().SetPosition(SnapPoint(worldPosition));
+    GameObject& carrier = BeginHold(hitObject, "Pause Dragger", true);
     singleDragger = Ref<GameObject>(carrier);
     PhysicalBehaviour* physical = draggedPhysicalBehaviour.Get();
     if (physical) physical->onDrag.Invoke();

@@ -97,6 +97,9 @@ protected:
 private:
     void StartDrag(GameObject& hitObject, Vec2 hitPoint);
     void StartPauseDrag(GameObject& hitObject);
+    // What both kinds of drag do first: the camera stops, the object is held and a carrier
+    // object is made at the (snapped) pointer; returns the carrier.
+    GameObject& BeginHold(GameObject& hitObject, const char* carrierName, bool paused);
     void MoveDragger(bool touch);
     void SingleDragger(bool touch);
     void AdditiveButtons(bool value);
