@@ -10,6 +10,7 @@
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
+#include "creatures/wound_behaviour.h"
 #include "items_world.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -100,6 +101,33 @@ TEST(FruitHumanoid, StandingStillAndWalkingStepsDoNotKnockOut) {
     human.Jump();
     world.Run(4);
     EXPECT_FALSE(human.mainLivingPart->isKnockout);
+}
+
+// The impact thresholds are set for the heaviest things our world throws: walking never
+// bruises, an anvil dropped on the head bruises, hurts and knocks out.
+TEST(FruitHumanoid, AnAnvilOnTheHeadKnocksOutAndWoundsWhereWalkingLeavesNoMark) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    human.Walk(1);
+    world.Run(4);
+    human.StopAnimation();
+    world.Run(1);
+    LivingPart& head = world.Part(human, "Head");
+    for (auto& part : human.bodyPartsBeh) {
+        ASSERT_NE(part->living(), nullptr);
+        EXPECT_EQ(part->living()->health, part->living()->maxHealth) << part->gameObject().name;
+    }
+    auto* wounds = head.gameObject().GetComponent<WoundBehaviour>();
+    ASSERT_NE(wounds, nullptr);
+    EXPECT_TRUE(wounds->paintedPixels.empty());
+
+    Vec2 top = head.transform().position() + Vec2{0, 7};
+    ASSERT_NE(world.scene.Instantiate("Anvil", top), nullptr);
+    world.Run(1.5f);
+    EXPECT_TRUE(human.mainLivingPart->isKnockout);
+    EXPECT_LT(head.living()->health, head.living()->maxHealth);
+    EXPECT_FALSE(wounds->paintedPixels.empty());
 }
 
 TEST(FruitHumanoid, AJointBentFarPastItsLimitBreaksAndTheLimbDies) {

@@ -179,8 +179,18 @@ ItemBody PartBody(float mass, Vec2 size, bool round) {
     return body;
 }
 
+// Impact thresholds on our scale. Box2D caps speeds at 100 units/s and our heaviest prop is a
+// 60 kg anvil: dropped from the top of the screen onto a head it lands about 200 N·s, a 40 kg
+// slab about 170, while a walking or running step never passes 20 on any part. The creature
+// defaults (bruise 200, open wound 300, knockout 1000) assume heavier hits than that world can
+// make, so the fruits keep their ratios on this scale instead: a dropped crate bruises, a heavy
+// blow opens the skin and knocks out, and walking never hurts.
+constexpr int kBruiseThreshold = 40;
+constexpr int kCriticalBruiseThreshold = 60;
+constexpr float kKnockOutStrength = 150;
+
 std::vector<PhysicalDamage> ImpactDamage() {
-    return {{250, 10, 0, true}, {500, 25, 0, true}, {1000, 45, 0, true}};
+    return {{50, 10, 0, true}, {100, 25, 0, true}, {200, 45, 0, true}};
 }
 
 struct BuiltPart {
@@ -224,6 +234,8 @@ BuiltPart BuildPart(Scene& scene, Transform& root, const FruitBodyPlan& plan, Fr
     built.living = &object.AddComponent<LivingBehaviour>();
     built.living->statisticID = plan.statisticID;
     built.living->physicalDamage = ImpactDamage();
+    built.living->bruiseThreshold = kBruiseThreshold;
+    built.living->criticalBruiseThreshold = kCriticalBruiseThreshold;
     built.part = &object.AddComponent<LivingPart>();
     built.connection = &object.AddComponent<EntityConnection>();
     built.fire = &object.AddComponent<FireDamage>();
@@ -353,6 +365,7 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
         part.force = BalanceForce(p.slot);
         part.animForce = 10;
         part.canBeKnockedOut = IsHead(p.slot) || IsTorso(p.slot);
+        part.knockOutStrength = kKnockOutStrength;
         // The jump lifts the trunk: impulses on the light limbs would spin the body.
         part.applyJumpForce = IsHead(p.slot) || IsTorso(p.slot);
         part.target = targets[static_cast<size_t>(p.slot)];
@@ -483,6 +496,7 @@ GameObject& BuildGrape(Scene& scene) {
     part.force = 10;
     part.animForce = 10;
     part.canBeKnockedOut = true;
+    part.knockOutStrength = kKnockOutStrength;
     part.target = targets[static_cast<size_t>(BodySlot::UpperBody)];
     part.getRotationFrom = b.object;
     part.getUpAngles = {325, 35};
