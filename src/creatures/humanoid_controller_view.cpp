@@ -39,16 +39,14 @@ UiIcon SpriteIcon(const SpritePtr& sprite) {
 
 // A button that records where it was drawn; a disabled one is drawn dimmed and never pressed.
 // `quiet` draws it in the panel colour: the arm buttons of the arm the stick does not steer.
-bool PanelButton(UiContext& ui, const std::string& label, ImVec2 size, bool enabled = true,
+bool PanelButton(const std::string& label, ImVec2 size, bool enabled = true,
                  bool quiet = false) {
     if (quiet) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
     ImGui::BeginDisabled(!enabled);
     const bool pressed = ImGui::Button(label.c_str(), size);
     ImGui::EndDisabled();
     if (quiet) ImGui::PopStyleColor();
-    const float scale = ui.PixelsPerPoint();
-    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-    if (enabled) ButtonLocator::Record(label, {min.x * scale, min.y * scale}, {max.x * scale, max.y * scale});
+    if (enabled) ButtonLocator::RecordLastItem(label);
     return pressed && enabled;
 }
 
@@ -126,17 +124,17 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
                     const std::string n = std::to_string(i + 1);
                     // The arm the stick steers is lit, the other one quiet.
                     const bool steered = controller.armJoystick.controlledArm == i;
-                    if (PanelButton(ui, "Grab " + n, button, true, !steered)) controller.InteractArm(i);
+                    if (PanelButton("Grab " + n, button, true, !steered)) controller.InteractArm(i);
                     ImGui::SameLine();
                     const bool usable = static_cast<size_t>(i) < controller.grabbedInteractButtons.size() &&
                                         controller.grabbedInteractButtons[static_cast<size_t>(i)];
-                    if (PanelButton(ui, "Use " + n, button, usable)) controller.GrabbedInteract(i);
+                    if (PanelButton("Use " + n, button, usable)) controller.GrabbedInteract(i);
                     if (i < 2) ImGui::SameLine();
                 }
                 if (i == 0) {
-                    if (PanelButton(ui, "Jump", sized("Switch Arm"))) controller.Jump();
+                    if (PanelButton("Jump", sized("Switch Arm"))) controller.Jump();
                 } else if (i == 1) {
-                    if (PanelButton(ui, "Switch Arm", sized("Switch Arm"))) controller.SwitchControlledArm();
+                    if (PanelButton("Switch Arm", sized("Switch Arm"))) controller.SwitchControlledArm();
                 }
             }
         }
@@ -148,10 +146,10 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     if (ImGui::Begin("##control panel", nullptr, kPanelFlags)) {
         Icon(SpriteIcon(controller.controlIcon), {target, target});
         ImGui::SameLine();
-        if (PanelButton(ui, controller.isFollowing ? "Unfollow" : "Follow", {target * 1.9f, target}))
+        if (PanelButton(controller.isFollowing ? "Unfollow" : "Follow", {target * 1.9f, target}))
             controller.Follow();
         ImGui::SameLine();
-        if (PanelButton(ui, "Stop Control", {target * 2.9f, target})) controller.StopControl();
+        if (PanelButton("Stop Control", {target * 2.9f, target})) controller.StopControl();
     }
     ImGui::End();
 }
