@@ -2,6 +2,7 @@
 // a red health bar and a blue oxygen bar, and a close button.
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/ui/button_locator.h"
@@ -34,8 +35,18 @@ void InspectManager::Draw(UiContext& ui) {
                              ImGuiWindowFlags_NoFocusOnAppearing;
     if (ImGui::Begin("##inspector", nullptr, flags)) {
         UiIcon picture = IconOfSprite(targetImage);
-        if (picture.IsValid()) {
-            Icon(picture, ImVec2(touch * 1.6f, touch * 1.6f));
+        if (picture.IsValid() && targetImage->rect().width > 0 && targetImage->rect().height > 0) {
+            // The part's picture keeps its proportions, centred in a square frame: body parts
+            // are tall and narrow, and stretched to a square they read as a blur.
+            const float box = touch * 1.6f;
+            const Rect r = targetImage->rect();
+            const float longest = std::max(r.width, r.height);
+            const ImVec2 size(box * r.width / longest, box * r.height / longest);
+            const ImVec2 corner = ImGui::GetCursorPos();
+            ImGui::SetCursorPos(ImVec2(corner.x + (box - size.x) * 0.5f, corner.y + (box - size.y) * 0.5f));
+            Icon(picture, size);
+            ImGui::SetCursorPos(corner);
+            ImGui::Dummy(ImVec2(box, box));
             ImGui::SameLine();
         }
         if (ImGui::Button("Close##inspector", ImVec2(touch * 1.6f, touch))) CloseInspectorTab();
