@@ -64,6 +64,12 @@ bool HumanoidBehaviour::IsFreeFalling() const {
            now - jumpedAt_ > kJumpFlightSeconds;
 }
 
+bool HumanoidBehaviour::IsHoldingLowPose() const {
+    if (isSitting) return true;
+    return isAnimating && std::find(lowPoseAnimationIDs.begin(), lowPoseAnimationIDs.end(),
+                                    currentAnimationID) != lowPoseAnimationIDs.end();
+}
+
 bool HumanoidBehaviour::MainPartAlive() const {
     LivingBehaviour* main = mainLivingBehaviour.Get();
     return !main || !main->isDead;
@@ -167,6 +173,9 @@ void HumanoidBehaviour::StopAnimation() {
             if (!part) continue;
             part->force = savedPartForces[i];
             part->animForce = savedAnimationForces[i];
+            // A part that followed the animation comes back to its balance gently.
+            if (part->isAnimating && !savedAnimationStates[i])
+                part->EaseBack();
             part->isAnimating = savedAnimationStates[i];
             if (LivingBehaviour* living = part->living())
                 living->bruiseThreshold = savedBruiseThreshold[i];

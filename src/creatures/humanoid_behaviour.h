@@ -101,6 +101,7 @@ class HumanoidBehaviour : public Component {
     int sinkingAnimationID = 0;
     int electrickShockAnimationID = 0;
     std::vector<int> ignoredAnimationsIDs;  // the fall check never starts falling during these
+    std::vector<int> lowPoseAnimationIDs;   // sitting, kneeling or bowing on purpose
     std::vector<float> savedPartForces;
     std::vector<float> savedAnimationForces;
     std::vector<bool> savedAnimationStates;
@@ -147,6 +148,8 @@ class HumanoidBehaviour : public Component {
     // Off the ground for a moment and not in the flight of its own jump: a landing now is a
     // fall (a walking creature leaves the ground for a step now and then, and a jump lands).
     bool IsFreeFalling() const;
+    // Sitting or running one of lowPoseAnimationIDs: a tipped body is meant to be so.
+    bool IsHoldingLowPose() const;
     // +1 facing right, -1 facing left.
     int facing() const;
     // The running animation's record, or nullptr.

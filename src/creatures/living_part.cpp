@@ -94,15 +94,53 @@ void LivingPart::FixedUpdate() {
     HumanoidBehaviour* human = humanBeh.Get();
     bool sitting = human && human->isSitting;
     float step = scene().time().fixedDeltaTime();
+    double now = scene().time().time();
     float current = body->rotation();
+    if (human && human->mainLivingPart.Get() == this) WatchTipping(now, current);
     if (isBalancing && ((isGlobalGrounded && !isKnockout && !isAnimating) || sitting))
-        body->MoveRotation(current + TurnToward(current, targetRotation) *
+        body->MoveRotation(current + TurnToward(current, BalanceGoal(now)) *
                                          Clamp01(force / forceDivider * step));
     if (isAnimating && !isKnockout) {
         if (GameObject* animated = target.Get())
             body->MoveRotation(current + TurnToward(current, animated->transform().rotation()) *
                                              Clamp01(animForce * step));
     }
+}
+
+void LivingPart::EaseBack() {
+    Rigidbody* body = rb.Get();
+    if (!body || !body->hasBody()) return;
+    easeFrom_ = body->rotation();
+    easeTurn_ = TurnToward(easeFrom_, targetRotation);
+    easeStart_ = scene().time().time();
+    easeSeconds_ = std::fabs(easeTurn_) / kEaseBackSpeed;
+}
+
+float LivingPart::BalanceGoal(double now) {
+    if (easeSeconds_ <= 0) return targetRotation;
+    float t = static_cast<float>((now - easeStart_) / easeSeconds_);
+    if (t >= 1) {
+        easeSeconds_ = 0;
+        return targetRotation;
+    }
+    t = Clamp01(t);
+    return easeFrom_ + easeTurn_ * t * t * (3 - 2 * t);
+}
+
+void LivingPart::WatchTipping(double now, float rotation) {
+    HumanoidBehaviour* human = humanBeh.Get();
+    LivingBehaviour* creature = human->mainLivingBehaviour.Get();
+    bool tipped = std::fabs(DeltaAngle(targetRotation, rotation)) > kTippedDegrees;
+    bool mayLie = isKnockout || human->isDragged || (creature && creature->isDead) ||
+                  human->IsHoldingLowPose();
+    if (!tipped || mayLie) {
+        tippedSince_ = -1;
+        return;
+    }
+    if (tippedSince_ < 0) tippedSince_ = now;
+    if (now - tippedSince_ < kTippedSeconds) return;
+    tippedSince_ = -1;
+    StartKnockout();
 }
 
 float LivingPart::TurnToward(float current, float targetDegrees) const {
@@ -331,6 +369,9 @@ void LivingPart::UpdateSide() {
 }
 
 void LivingPart::ReverseJoint() {
+    // The body turns to minus its angle: so does the way an ease back takes.
+    easeFrom_ = -easeFrom_;
+    easeTurn_ = -easeTurn_;
     HingeJoint* joint = connectedJoint.Get();
     if (!joint || !joint->useLimits()) return;
     JointAngleLimits limits = joint->limits();

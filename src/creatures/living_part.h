@@ -86,6 +86,16 @@ class LivingPart : public Component {
     Ref<AudioSource> audioSource;
     SequenceId checkAngleCoroutine = 0;  // the running joint-angle watch
 
+    // Degrees per game second at most that a part comes back to targetRotation after an
+    // animation: a seated creature whose legs snapped straight at once would vault itself
+    // into the air, while a small turn (the end of a step) is still over in a moment.
+    static constexpr float kEaseBackSpeed = 90;
+    // Degrees from upright past which the main part counts as tipped over, and the game
+    // seconds it may lie so, neither knocked out nor holding a pose, before it is knocked out
+    // so that the get-up animations bring it back up.
+    static constexpr float kTippedDegrees = 60;
+    static constexpr float kTippedSeconds = 2;
+
     // Degrees a joint may be bent past a limit before it breaks.
     static constexpr float kBreakMargin = 30;
     // Real seconds between two looks of the joint-angle watch.
@@ -98,6 +108,9 @@ class LivingPart : public Component {
     // The knockout sequence for `time` seconds of game time; the caller runs it on a component
     // of its choice (StartSequence). Ends by getting the creature up when this is its main part.
     Sequence Knockout(float time);
+    // Balances toward targetRotation from the present rotation at about kEaseBackSpeed
+    // instead of at once (smoothly, so the part starts and ends at rest).
+    void EaseBack();
     // Sets forceDivider here and, with setToChild, on the whole childParts tree.
     void SetForceDivier(float forceDivider, bool setToChild);
     // Mirrors the joint limits and flips side.
@@ -139,8 +152,17 @@ class LivingPart : public Component {
     bool IsPastLimits(float angle) const;
     // The signed turn (degrees) from `current` to `targetDegrees` that the joint allows.
     float TurnToward(float current, float targetDegrees) const;
+    // The rotation the balance aims at now: targetRotation, or the way there while easing.
+    float BalanceGoal(double now);
+    // On the main part: knocks out a creature that has lain tipped over for kTippedSeconds.
+    void WatchTipping(double now, float rotation);
 
     uint64_t knockoutStamp_ = 0;
+    float easeFrom_ = 0;       // rotation when the ease back began, degrees
+    float easeTurn_ = 0;       // the whole turn of the ease, degrees
+    double easeStart_ = 0;     // game time the ease began
+    float easeSeconds_ = 0;    // 0 when not easing
+    double tippedSince_ = -1;  // game time the main part tipped over, < 0 while upright
 };
 
 // The part-space angle helpers the balance uses.

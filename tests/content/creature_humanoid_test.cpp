@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/creatures/creature_catalogue.h"
+#include "content/creatures/fruit_animations.h"
 #include "content/creatures/fruit_humanoid.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
@@ -194,6 +195,86 @@ TEST(FruitHumanoid, StoppingAnAnimationRestoresWhatItChanged) {
     human.mainLivingBehaviour->Damage(1000, false, false);
     human.SetAnimation(HumanoidBehaviour::kGetUpForwardAnimation);
     EXPECT_EQ(human.currentAnimationID, -1);
+}
+
+const std::vector<FruitBodyPlan>& Fruits() {
+    static const std::vector<FruitBodyPlan> fruits = {ApplePlan(), OrangePlan(), LemonPlan(),
+                                                      WatermelonPlan()};
+    return fruits;
+}
+
+// Stopping a sit or a held pose brings the parts back to balance gently: the creature stands up
+// without vaulting itself off the ground and falling over.
+TEST(FruitHumanoid, EveryFruitStandsUpFromTheSitAndEveryPoseWithoutFalling) {
+    const std::vector<int> poses = {HumanoidBehaviour::kSitAnimation, 10, 11, 12, 13, 14, 15,
+                                    16, 17, 18};
+    for (const FruitBodyPlan& plan : Fruits()) {
+        CreatureWorld world;
+        std::vector<HumanoidBehaviour*> humans;
+        for (size_t i = 0; i < poses.size(); ++i)
+            humans.push_back(&world.Spawn(plan, 4.0f * static_cast<float>(i)));
+        world.Run(2);
+        for (size_t i = 0; i < poses.size(); ++i) {
+            if (poses[i] == HumanoidBehaviour::kSitAnimation)
+                humans[i]->Sit();
+            else
+                humans[i]->SetAnimation(poses[i]);
+        }
+        world.Run(3);
+        for (HumanoidBehaviour* human : humans) human->StopAnimation();
+        world.Run(3.5f);
+        for (size_t i = 0; i < poses.size(); ++i) {
+            HumanoidBehaviour& human = *humans[i];
+            EXPECT_EQ(human.mainLivingPart->knockoutStamp(), 0u) << plan.name << " pose " << poses[i];
+            EXPECT_LT(Tilt(human), 10) << plan.name << " pose " << poses[i];
+            EXPECT_GT(world.Part(human, "Head").transform().position().y, 1.3f * plan.scale)
+                << plan.name << " pose " << poses[i];
+        }
+    }
+}
+
+// A creature that lies tipped over without being knocked out is knocked out after a while, so
+// that a get-up animation starts instead of it lying there for ever.
+TEST(FruitHumanoid, ACreatureLyingOnItsSideIsKnockedOutAndTriesToGetUp) {
+    for (const FruitBodyPlan& plan : Fruits()) {
+        for (float lying : {90.0f, -90.0f}) {
+            CreatureWorld world;
+            GameObject* root = nullptr;
+            {
+                Scene::BuildScope build(world.scene);
+                root = &BuildFruitHumanoid(world.scene, plan);
+                root->transform().SetPosition({0, 0.4f * plan.scale});
+                root->transform().SetRotation(lying);
+            }
+            HumanoidBehaviour& human = *root->GetComponentInChildren<HumanoidBehaviour>(true);
+            // Laid down with its feet finding no hold: its balance never rights it.
+            Ref<GameObject> ground = world.scene.Find("Ground");
+            for (auto& part : human.bodyPartsBeh) {
+                part->isGlobalGrounded = false;
+                part->collidedBlackList.push_back(ground);
+            }
+            LivingPart& main = *human.mainLivingPart.Get();
+            world.Run(1);
+            EXPECT_EQ(main.knockoutStamp(), 0u) << plan.name << " lying at " << lying;
+            world.Run(LivingPart::kTippedSeconds);
+            ASSERT_TRUE(main.isKnockout) << plan.name << " lying at " << lying;
+            world.Run(static_cast<float>(main.knockoutTime[1]) + 0.5f);
+            EXPECT_TRUE(human.currentAnimationID == HumanoidBehaviour::kGetUpForwardAnimation ||
+                        human.currentAnimationID == HumanoidBehaviour::kGetUpBackwardAnimation)
+                << plan.name << " lying at " << lying << ": animation " << human.currentAnimationID;
+        }
+    }
+}
+
+// A bow tips the upper body far over on purpose: holding it never knocks the creature out.
+TEST(FruitHumanoid, HoldingABowDoesNotCountAsLyingTippedOver) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    human.SetAnimation(FruitAnimationIds::kBow);
+    world.Run(LivingPart::kTippedSeconds * 3);
+    EXPECT_EQ(human.mainLivingPart->knockoutStamp(), 0u);
+    EXPECT_EQ(human.currentAnimationID, FruitAnimationIds::kBow);
 }
 
 TEST(FruitHumanoid, DestroyingOnePartDestroysTheWholeCreature) {

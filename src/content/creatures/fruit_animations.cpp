@@ -251,7 +251,7 @@ std::vector<PoseClip> MakeClips() {
         Looped(BodySlot::LowerLegFront, 0.8f, [](float p) { return -8 + 12 * Wave(2 * p); }, kCarry));
     put(std::move(dance));
 
-    PoseClip kneel = Clip(14, "Kneel", 0.5f, false, true);
+    PoseClip kneel = Clip(FruitAnimationIds::kKneel, "Kneel", 0.5f, false, true);
     AddLegsHeld(kneel, 82, 0, -8, -90, kCarry);
     AddArms(kneel, 20, 75, -5, 10, 5);
     kneel.tracks.push_back(Held(BodySlot::Head, -10, 4));
@@ -275,7 +275,7 @@ std::vector<PoseClip> MakeClips() {
     think.tracks.push_back(Held(BodySlot::Head, -14, 4));
     put(std::move(think));
 
-    PoseClip bow = Clip(18, "Bow", 0.6f, false, true);
+    PoseClip bow = Clip(FruitAnimationIds::kBow, "Bow", 0.6f, false, true);
     bow.tracks.push_back(Held(BodySlot::UpperBody, -65, 20));
     bow.tracks.push_back(Held(BodySlot::Head, -80, 6));
     AddArms(bow, -60, -60, -55, -55, 5);

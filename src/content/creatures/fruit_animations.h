@@ -57,6 +57,8 @@ inline constexpr int kElectricShock = 4;
 inline constexpr int kSinking = 8;
 inline constexpr int kBurningPanic = 9;
 inline constexpr int kTacticalSit = 10;
+inline constexpr int kKneel = 14;
+inline constexpr int kBow = 18;
 inline constexpr int kCount = 20;
 }  // namespace FruitAnimationIds
 

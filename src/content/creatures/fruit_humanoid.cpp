@@ -432,6 +432,8 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
     human.sinkingAnimationID = FruitAnimationIds::kSinking;
     human.electrickShockAnimationID = FruitAnimationIds::kElectricShock;
     human.ignoredAnimationsIDs = {FruitAnimationIds::kSinking, HumanoidBehaviour::kJumpAnimation};
+    human.lowPoseAnimationIDs = {HumanoidBehaviour::kSitAnimation, FruitAnimationIds::kTacticalSit,
+                                 FruitAnimationIds::kKneel, FruitAnimationIds::kBow};
     // Three impulses on the trunk lift the whole 60 kg body at about 3.5 units per second.
     human.jumpForce = 70 * plan.mass;
     human.jumpTime = 0.5f;
