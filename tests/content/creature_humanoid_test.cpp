@@ -8,6 +8,7 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/creatures/fruit_animations.h"
 #include "content/creatures/fruit_humanoid.h"
+#include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
@@ -129,6 +130,21 @@ TEST(FruitHumanoid, AnAnvilOnTheHeadKnocksOutAndWoundsWhereWalkingLeavesNoMark) 
     EXPECT_TRUE(human.mainLivingPart->isKnockout);
     EXPECT_LT(head.living()->health, head.living()->maxHealth);
     EXPECT_FALSE(wounds->paintedPixels.empty());
+}
+
+TEST(FruitHumanoid, PuttingOutOnePartPutsOutTheWholeBurningCreature) {
+    CreatureWorld world;
+    HumanoidBehaviour& human = world.Spawn(ApplePlan());
+    world.Run(1);
+    std::vector<FireDamage*> fires;
+    for (auto& part : human.bodyPartsBeh) fires.push_back(part->gameObject().GetComponent<FireDamage>());
+    for (FireDamage* fire : fires) ASSERT_NE(fire, nullptr);
+    for (FireDamage* fire : fires) fire->StartBurning();
+    world.Run(0.5f);
+    fires.back()->StopBurning();  // as foam on one foot would
+    for (FireDamage* fire : fires) EXPECT_FALSE(fire->isBurning) << fire->gameObject().name;
+    world.Run(2);
+    for (FireDamage* fire : fires) EXPECT_FALSE(fire->isBurning) << fire->gameObject().name;
 }
 
 TEST(FruitHumanoid, AJointBentFarPastItsLimitBreaksAndTheLimbDies) {

@@ -416,6 +416,12 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
         built[static_cast<size_t>(p.parent)].living->childParts.emplace_back(built[i].living);
     }
     for (auto& b : built) b.living->emoteController = &emotes;
+    // Foam on any part puts the whole creature out: one part left burning would light the rest
+    // again the moment their cooldown ends, and a panicking fruit does not hold still to be
+    // sprayed limb by limb.
+    for (auto& b : built)
+        for (auto& other : built)
+            if (&other != &b) b.fire->additionalExtinguishing.emplace_back(other.fire);
 
     // The pelvis is the root of the knockout tree; the upper body tells whether it is upright.
     LivingPart& main = *pelvis.part;
