@@ -19,22 +19,9 @@ T* Find(GameObject& object) {
     return object.GetComponentInChildren<T>(true);
 }
 
-// The object named by "object", or an error message.
-GameObject* ObjectOf(ScenarioContext& c, const Json& a, std::string& error) {
-    if (!a.contains("object") || !a["object"].is_number_integer()) {
-        error = "\"object\" must be a number";
-        return nullptr;
-    }
-    GameObject* object = c.scene.FindByNumber(a["object"].get<int>());
-    if (!object || object->isDestroyQueued()) {
-        error = "no object with that number";
-        return nullptr;
-    }
-    return object;
-}
 
 LivingBehaviour* LivingOf(ScenarioContext& c, const Json& a, std::string& error) {
-    GameObject* object = ObjectOf(c, a, error);
+    GameObject* object = ActionObject(c, a, error);
     if (!object) return nullptr;
     LivingBehaviour* living = Find<LivingBehaviour>(*object);
     if (!living) error = "object " + std::to_string(object->number()) + " is no living part";
@@ -65,7 +52,7 @@ std::string Heal(ScenarioContext& c, const Json& a) {
 
 std::string Wound(ScenarioContext& c, const Json& a) {
     std::string error;
-    GameObject* object = ObjectOf(c, a, error);
+    GameObject* object = ActionObject(c, a, error);
     if (!object) return error;
     WoundBehaviour* wounds = Find<WoundBehaviour>(*object);
     if (!wounds) return "object " + std::to_string(object->number()) + " has no wound painter";
@@ -142,7 +129,7 @@ int Number(const Json& a, const char* key, int fallback) {
 
 std::string Effect(ScenarioContext& c, const Json& a) {
     std::string error;
-    GameObject* object = ObjectOf(c, a, error);
+    GameObject* object = ActionObject(c, a, error);
     if (!object) return error;
     EntityConnection* part = Find<EntityConnection>(*object);
     if (!part) return "object " + std::to_string(object->number()) + " is no connected body part";

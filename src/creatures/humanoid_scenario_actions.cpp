@@ -17,21 +17,8 @@
 namespace qb {
 
 namespace {
-GameObject* ObjectOf(ScenarioContext& c, const Json& a, std::string& error) {
-    if (!a.contains("object") || !a["object"].is_number_integer()) {
-        error = "\"object\" must be a number";
-        return nullptr;
-    }
-    GameObject* object = c.scene.FindByNumber(a["object"].get<int>());
-    if (!object || object->isDestroyQueued()) {
-        error = "no object with that number";
-        return nullptr;
-    }
-    return object;
-}
-
 HumanoidBehaviour* HumanoidOf(ScenarioContext& c, const Json& a, std::string& error) {
-    GameObject* object = ObjectOf(c, a, error);
+    GameObject* object = ActionObject(c, a, error);
     if (!object) return nullptr;
     HumanoidBehaviour* human = HumanoidBehaviour::Of(*object);
     if (!human) {
@@ -58,7 +45,7 @@ std::string PlayAnimation(ScenarioContext& c, const Json& a) {
 
 std::string Impulse(ScenarioContext& c, const Json& a) {
     std::string error;
-    GameObject* object = ObjectOf(c, a, error);
+    GameObject* object = ActionObject(c, a, error);
     if (!object) return error;
     float x = 0, y = 0;
     if (!a.contains("impulse") || !ReadPoint(a["impulse"], x, y)) return "\"impulse\" must be [x, y]";
@@ -101,7 +88,7 @@ std::string Knockout(ScenarioContext& c, const Json& a) {
 
 std::string BreakJoint(ScenarioContext& c, const Json& a) {
     std::string error;
-    GameObject* object = ObjectOf(c, a, error);
+    GameObject* object = ActionObject(c, a, error);
     if (!object) return error;
     LivingPart* part = object->GetComponent<LivingPart>();
     if (!part) return "object " + std::to_string(object->number()) + " is no body part";

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+
 namespace qb {
 namespace ScenarioActions {
 namespace {
@@ -47,6 +50,19 @@ void AddSceneField(SceneDumpField field) { SceneFieldList().push_back(std::move(
 const std::vector<ObjectDumpField>& ObjectFields() { return ObjectFieldList(); }
 const std::vector<SceneDumpField>& SceneFields() { return SceneFieldList(); }
 }  // namespace ScenarioActions
+
+GameObject* ActionObject(ScenarioContext& context, const Json& action, std::string& error) {
+    if (!action.contains("object") || !action["object"].is_number_integer()) {
+        error = "\"object\" must be a number";
+        return nullptr;
+    }
+    GameObject* object = context.scene.FindByNumber(action["object"].get<int>());
+    if (!object || object->isDestroyQueued()) {
+        error = "no object with that number";
+        return nullptr;
+    }
+    return object;
+}
 
 bool ReadPoint(const Json& value, float& x, float& y) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())

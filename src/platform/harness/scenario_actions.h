@@ -53,5 +53,8 @@ const std::vector<SceneDumpField>& SceneFields();
 
 // Reads a JSON [x, y] pair; false when `value` is not two numbers.
 bool ReadPoint(const Json& value, float& x, float& y);
+// The live object numbered by the action's "object"; nullptr with `error` set when the field is
+// no whole number or no such object exists (or it is about to be destroyed).
+GameObject* ActionObject(ScenarioContext& context, const Json& action, std::string& error);
 
 }  // namespace qb
