@@ -6,8 +6,8 @@
 #include "content/items/camera_item.h"
 
 #include "content/art/camera_item_art.h"
-#include "content/items/fit_sprite_to_size.h"
 #include "content/items/item_body.h"
+#include "content/items/item_parts.h"
 #include "content/items/item_picture.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -33,14 +33,7 @@ GameObject& BuildMonitor(Scene& scene, Transform& parent) {
     SpriteRenderer& casing = AddItemSprite(monitor, picture);
     AddItemBody(monitor, body, picture);
 
-    const Rect glass = CameraMonitorScreenRect();
-    GameObject& screen = scene.CreateObject("Screen", &monitor.transform());
-    screen.transform().SetLocalPosition(glass.center());
-    auto& screenRenderer = screen.AddComponent<SpriteRenderer>();
-    screenRenderer.sortingOrder = casing.sortingOrder + 1;
-    auto& fit = screen.AddComponent<FitSpriteToSize>();
-    fit.spriteRenderer = &screenRenderer;
-    fit.size = glass.max() - glass.min();
+    AddMonitorScreen(monitor, casing, CameraMonitorScreenRect());
     return monitor;
 }
 

@@ -2,6 +2,7 @@
 #include "content/items/item_parts.h"
 
 #include "content/art/particle_art.h"
+#include "content/items/fit_sprite_to_size.h"
 #include "content/items/item_picture.h"
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
@@ -56,6 +57,17 @@ void RegisterItemEffects() {
         particles.Detach();
         return puff;
     });
+}
+
+SpriteRenderer& AddMonitorScreen(GameObject& monitor, const SpriteRenderer& casing, const Rect& glass) {
+    GameObject& screen = monitor.scene().CreateObject("Screen", &monitor.transform());
+    screen.transform().SetLocalPosition(glass.center());
+    auto& renderer = screen.AddComponent<SpriteRenderer>();
+    renderer.sortingOrder = casing.sortingOrder + 1;
+    auto& fit = screen.AddComponent<FitSpriteToSize>();
+    fit.spriteRenderer = &renderer;
+    fit.size = glass.max() - glass.min();
+    return renderer;
 }
 
 }  // namespace qb

@@ -1,11 +1,13 @@
 // Small pieces several item templates share: the grip that hands hold an item by, the marker
-// that lets bullets pass through soft items, and the dust puff heavy items kick up where they
-// land.
+// that lets bullets pass through soft items, the dust puff heavy items kick up where they
+// land, and the glass of a monitor that shows a camera's picture.
 #pragma once
 
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace qb {
 
@@ -15,6 +17,9 @@ void AddGrip(GameObject& object, Vec2 local, bool moveHandToThing = true, float 
 void AddPierceable(GameObject& object, float strength);
 // Spawns a dust puff where the object lands at a relative speed above `speed` (units/s).
 void AddLandingDust(GameObject& object, float speed);
+// Adds the screen of a monitor: a renderer just above `casing`, centred on `glass` (world units
+// in the monitor's frame), that scales whatever picture it is given to fill the glass.
+SpriteRenderer& AddMonitorScreen(GameObject& monitor, const SpriteRenderer& casing, const Rect& glass);
 
 // The template of the dust puff effect; registered by RegisterItemEffects.
 inline const std::string kDustPuffTemplate = "Effect/Dust Puff";

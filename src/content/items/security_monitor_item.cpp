@@ -6,6 +6,7 @@
 #include "content/art/security_monitor_art.h"
 #include "content/items/fit_sprite_to_size.h"
 #include "content/items/item_body.h"
+#include "content/items/item_parts.h"
 #include "content/items/starter_items.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -32,14 +33,7 @@ GameObject& BuildMonitor(Scene& scene) {
     SpriteRenderer& casing = AddItemSprite(monitor, picture);
     AddItemBody(monitor, body, picture);
 
-    const Rect glass = MonitorScreenRect();
-    GameObject& screen = scene.CreateObject("Screen", &monitor.transform());
-    screen.transform().SetLocalPosition(glass.center());
-    auto& screenRenderer = screen.AddComponent<SpriteRenderer>();
-    screenRenderer.sortingOrder = casing.sortingOrder + 1;
-    auto& fit = screen.AddComponent<FitSpriteToSize>();
-    fit.spriteRenderer = &screenRenderer;
-    fit.size = glass.max() - glass.min();
+    SpriteRenderer& screenRenderer = AddMonitorScreen(monitor, casing, MonitorScreenRect());
 
     GameObject& lens = scene.CreateObject("Camera", &monitor.transform());
     auto& camera = lens.AddComponent<Camera>();
