@@ -13,7 +13,7 @@
 #include "platform/core/game_object.h"
 #include "tools/context_button.h"
 #include "tools/context_menu.h"
-#include "tools/inspect_manager.h"
+#include "creatures/inspect_manager.h"
 #include "world/physical_behaviour.h"
 
 namespace qb {

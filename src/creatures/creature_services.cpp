@@ -3,6 +3,7 @@
 
 #include "creatures/creature_context_buttons.h"
 #include "creatures/humanoid_controller.h"
+#include "creatures/inspect_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
@@ -12,6 +13,7 @@ GameObject& CreateCreatureServices(Scene& scene) {
     RegisterCreatureContextButtons();
     GameObject& services = scene.CreateObject("Creature Services");
     services.AddComponent<HumanoidController>();
+    services.AddComponent<InspectManager>();
     return services;
 }
 

@@ -10,7 +10,7 @@
 #include "creatures/steady_tick.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/wound_behaviour.h"
-#include "frontend/statistics_manager.h"
+#include "common/statistics_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/particle_system.h"

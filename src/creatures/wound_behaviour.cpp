@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "creatures/bone.h"
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "frontend/screen_frame.h"
-#include "frontend/statistics_manager.h"
+#include "common/statistics_manager.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/rich_text_view.h"

@@ -8,7 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "tools/camera_movement.h"
 #include "tools/context_menu.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 #include "tools/selecting_manager.h"
 #include "world/dynamic_layer_group.h"
 #include "world/interactable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "platform/core/scene.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"

@@ -1,6 +1,6 @@
 #include "tools/shake_manager.h"
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "tools/camera_movement.h"

@@ -6,7 +6,6 @@
 #include "tools/camera_movement.h"
 #include "tools/description_manager.h"
 #include "tools/drag_tool.h"
-#include "tools/inspect_manager.h"
 #include "tools/raycast_controller.h"
 #include "tools/shake_manager.h"
 #include "tools/tools_manager.h"
@@ -41,7 +40,6 @@ GameObject& CreateToolServices(Scene& scene, const ToolServicesDef& def) {
     services.AddComponent<DragTool>();
     services.AddComponent<ToolsManager>();
     services.AddComponent<DescriptionManager>();
-    services.AddComponent<InspectManager>();
 
     if (mainCamera) {
         GameObject& water = scene.CreateObject("Water Camera");

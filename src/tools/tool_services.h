@@ -2,8 +2,7 @@
 //   on the main camera object   CameraMovement (pan, zoom, follow), ShakeManager
 //   "Tool Services"             RaycastController (the pointer ray; before the drag tool so a
 //                               press is seen by both in one frame), DragTool, ToolsManager
-//                               (selects the move tool on its first frame), DescriptionManager,
-//                               InspectManager
+//                               (selects the move tool on its first frame), DescriptionManager
 //   "Water Camera"              WaterCamera with its camera and picture quad
 // Call it after the scene's main camera exists; without one the camera services are skipped.
 #pragma once

@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 #include "world/physical_behaviour.h"
 #include "world/world_links.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "platform/core/scene.h"
 #include "world/global_vars.h"
 #include "world/world_links.h"

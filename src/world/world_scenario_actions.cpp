@@ -4,7 +4,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/harness/scenario_actions.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 #include "world/action_manager.h"
 #include "world/interactable.h"
 #include "world/inventory.h"

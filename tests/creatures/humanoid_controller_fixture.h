@@ -12,7 +12,7 @@
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
-#include "frontend/statistics_manager.h"
+#include "common/statistics_manager.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"

@@ -4,7 +4,7 @@
 
 #include "creature_fixture.h"
 #include "creatures/humanoid_behaviour.h"
-#include "frontend/settings_store.h"
+#include "common/settings_store.h"
 
 namespace qb::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/harness/scenario_actions.h"
-#include "settings_fixture.h"
-#include "tools/dialogue_manager.h"
+#include "common/settings_fixture.h"
+#include "common/dialogue_manager.h"
 
 namespace qb::test {
 namespace {

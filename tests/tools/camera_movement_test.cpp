@@ -3,7 +3,7 @@
 // wheel zooming about the pointer and the right button panning only once it moved.
 #include <gtest/gtest.h>
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "tools_fixture.h"
 
 namespace qb::test {

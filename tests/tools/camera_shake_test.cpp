@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "tools_fixture.h"
 
 namespace qb::test {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/physics/target_joint.h"
 #include "tools_fixture.h"

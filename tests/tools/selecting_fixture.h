@@ -18,7 +18,7 @@
 #include "tools/context_actions.h"
 #include "tools/context_button.h"
 #include "tools/context_menu.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 #include "tools/raycast_controller.h"
 #include "tools/selecting_manager.h"
 #include "tools/selection_services.h"

@@ -2,7 +2,7 @@
 // the effects pitch that follows the time scale.
 #include <gtest/gtest.h>
 
-#include "frontend/settings.h"
+#include "common/settings.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/input/input.h"
 #include "world/world_links.h"

@@ -10,7 +10,7 @@
 #include "platform/core/templates.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 #include "world/action_manager.h"
 #include "world/inventory.h"
 #include "world/item_catalogue.h"

@@ -1,12 +1,12 @@
-#include "frontend/statistics_manager.h"
+#include "common/statistics_manager.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
-#include "frontend/settings_store.h"
+#include "common/settings_store.h"
 #include "platform/core/log.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

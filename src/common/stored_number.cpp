@@ -1,4 +1,4 @@
-#include "frontend/stored_number.h"
+#include "common/stored_number.h"
 
 #include <climits>
 #include <cmath>

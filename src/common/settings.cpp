@@ -1,13 +1,13 @@
-#include "frontend/settings.h"
+#include "common/settings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 
-#include "frontend/audio_manager.h"
-#include "frontend/settings_store.h"
-#include "frontend/stored_number.h"
+#include "common/audio_manager.h"
+#include "common/settings_store.h"
+#include "common/stored_number.h"
 #include "platform/audio/audio_math.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/game_object.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_style.h"
-#include "tools/inspect_manager.h"
+#include "creatures/inspect_manager.h"
 
 namespace qb {
 

@@ -27,7 +27,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/scene_service.h"
-#include "tools/dialogue_input.h"
+#include "common/dialogue_input.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "frontend/audio_manager.h"
+#include "common/audio_manager.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"

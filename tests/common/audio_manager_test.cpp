@@ -1,6 +1,6 @@
 // The audio service: the click on its own UI emitter, and one-shot sounds at world points that
 // need no object.
-#include "frontend/audio_manager.h"
+#include "common/audio_manager.h"
 
 #include <vector>
 

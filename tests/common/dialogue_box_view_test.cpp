@@ -5,7 +5,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/ui/ui_harness.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

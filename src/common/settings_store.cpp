@@ -1,4 +1,4 @@
-#include "frontend/settings_store.h"
+#include "common/settings_store.h"
 
 #include <memory>
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/settings.h"
-#include "frontend/settings_store.h"
+#include "common/settings.h"
+#include "common/settings_store.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

@@ -1,10 +1,10 @@
 // Kill counts and defeated bosses: which ids count, how the lists read, and that a reset asks
 // first and clears only its own kind.
-#include "frontend/statistics_manager.h"
+#include "common/statistics_manager.h"
 
 #include "platform/core/game_object.h"
 #include "settings_fixture.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 
 namespace qb::test {
 namespace {

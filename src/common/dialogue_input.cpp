@@ -1,4 +1,4 @@
-#include "tools/dialogue_input.h"
+#include "common/dialogue_input.h"
 
 namespace qb {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 
 #include <cctype>
 #include <utility>

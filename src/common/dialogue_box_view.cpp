@@ -12,7 +12,7 @@
 #include "platform/ui/rich_text_view.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

@@ -1,6 +1,6 @@
 // The dialogue box answered headless: which callback a press runs, what the input accepts, and
 // the resets that ShowDialogue makes between two uses.
-#include "tools/dialogue_manager.h"
+#include "common/dialogue_manager.h"
 
 #include <gtest/gtest.h>
 

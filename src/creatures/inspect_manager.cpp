@@ -1,4 +1,4 @@
-#include "tools/inspect_manager.h"
+#include "creatures/inspect_manager.h"
 
 #include <cmath>
 
