@@ -1,7 +1,7 @@
 // Settings: the player's preferences. The component reads them from the stored settings when
 // its scene starts and publishes them as process-wide flags that the rest of the game reads;
-// the settings screen (settings_screen.h) changes them through the operations below, which
-// store each change at once.
+// the settings screen (frontend/settings_screen.h) changes them through the operations below,
+// which store each change at once.
 //
 // Stored keys: "Gore", "PostProcessing", "TracerAmmoByDefault", "CameraShaking" (int 0/1),
 // "EffectsVolume", "AmbientVolume" (float, linear 0..1), "ZoomSensitivity" (float),

@@ -2,7 +2,7 @@
 // stored settings under "DestroyedCount_" + key and "DefeatedBoss_" + key so they persist
 // across runs. Creatures report a kill with AddValue(statisticID, 1) when their main part dies;
 // a boss reports SetDefeatedBoss(id) when it dies. The statistics screen
-// (statistics_screen.h) shows the lists built here and offers to reset them.
+// (frontend/statistics_screen.h) shows the lists built here and offers to reset them.
 //
 // Invariants:
 // - Only ids listed in `statistics` count; others are ignored (mod creatures use -3).
