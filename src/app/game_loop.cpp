@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/diagnostics_overlay.h"
+#include "app/game_texts.h"
 #include "app/input_script.h"
 #include "content/scenes/register_content.h"
 #include "platform/audio/audio_device.h"
@@ -73,6 +74,7 @@ std::string DefaultScene() {
 
 bool Game::Open() {
     RegisterContent();
+    RegisterGameTexts();  // before the UI, whose first atlas bakes them
     uint64_t seed = 1;
     PixelSize size{commandLine_.width, commandLine_.height};
     std::string sceneName = commandLine_.scene;

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
+#include "common/dialogue_manager.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/rich_text_view.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
-#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

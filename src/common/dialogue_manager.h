@@ -25,9 +25,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/dialogue_input.h"
 #include "platform/core/event.h"
 #include "platform/core/scene_service.h"
-#include "common/dialogue_input.h"
 
 namespace qb {
 

@@ -4,16 +4,13 @@
 #include <climits>
 #include <cstdint>
 
+#include "common/dialogue_manager.h"
 #include "common/settings_store.h"
 #include "platform/core/log.h"
-#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {
 
-constexpr const char* kResetBossesText = "您确定要重置所有被击败的 Boss 的统计数据吗？";
-constexpr const char* kResetKillsText = "您确定要重置所有被毁水果的统计数据吗？";
-constexpr const char* kCannotBeUndoneText = "此操作无法撤消";
 constexpr int kBossesTypeIndex = 1;
 
 std::string StoredKey(const StatisticData& entry) {
@@ -101,8 +98,8 @@ void StatisticsManager::ResetStatisticsConfrimation(int typeIndex) {
         return;
     }
     const std::string text =
-        std::string(typeIndex == kBossesTypeIndex ? kResetBossesText : kResetKillsText) + "\n" +
-        kCannotBeUndoneText;
+        std::string(typeIndex == kBossesTypeIndex ? kResetBossesQuestion : kResetKillsQuestion) +
+        "\n" + kCannotBeUndoneNote;
     Ref<StatisticsManager> self(this);
     dialogue->ConfigureButtons(
         [self, typeIndex] {

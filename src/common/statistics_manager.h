@@ -37,6 +37,12 @@ class StatisticsManager : public SceneService<StatisticsManager> {
     QB_COMPONENT(StatisticsManager)
 
   public:
+    // The reset confirmations: the question, a new line, then the note.
+    static constexpr const char* kResetKillsQuestion = "您确定要重置所有被毁水果的统计数据吗？";
+    static constexpr const char* kResetBossesQuestion =
+        "您确定要重置所有被击败的 Boss 的统计数据吗？";
+    static constexpr const char* kCannotBeUndoneNote = "此操作无法撤消";
+
     // The scene's entries, in display order (set before the manager wakes).
     std::vector<StatisticData> statistics;
     // id -> stored key, filled when the manager wakes.

@@ -9,11 +9,11 @@
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/humanoid_emote_controller.h"
+#include "creatures/inspect_manager.h"
 #include "creatures/living_behaviour.h"
 #include "platform/core/game_object.h"
 #include "tools/context_button.h"
 #include "tools/context_menu.h"
-#include "creatures/inspect_manager.h"
 #include "world/physical_behaviour.h"
 
 namespace qb {

@@ -1,10 +1,10 @@
 #include "creatures/destruction_behaviour.h"
 
+#include "common/audio_manager.h"
+#include "common/settings.h"
 #include "creatures/fire_damage.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
-#include "common/audio_manager.h"
-#include "common/settings.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"

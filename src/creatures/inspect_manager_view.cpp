@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "creatures/inspect_manager.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_style.h"
-#include "creatures/inspect_manager.h"
 
 namespace qb {
 

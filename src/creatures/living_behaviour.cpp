@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "common/statistics_manager.h"
 #include "creatures/destruction_behaviour.h"
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
-#include "creatures/steady_tick.h"
 #include "creatures/humanoid_emote_controller.h"
+#include "creatures/steady_tick.h"
 #include "creatures/wound_behaviour.h"
-#include "common/statistics_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/particle_system.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "creatures/bone.h"
 #include "common/settings.h"
+#include "creatures/bone.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"

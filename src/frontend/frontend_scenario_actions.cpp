@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/dialogue_manager.h"
 #include "common/settings.h"
 #include "common/settings_store.h"
 #include "common/statistics_manager.h"
 #include "platform/harness/scenario_actions.h"
-#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

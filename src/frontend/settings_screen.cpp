@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include "frontend/screen_frame.h"
 #include "common/settings.h"
 #include "common/settings_store.h"
+#include "frontend/screen_frame.h"
 #include "frontend/toggle_switch.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"

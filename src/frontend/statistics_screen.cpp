@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "frontend/screen_frame.h"
 #include "common/statistics_manager.h"
+#include "frontend/screen_frame.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/rich_text_view.h"

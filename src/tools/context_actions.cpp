@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "common/dialogue_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
 #include "tools/camera_movement.h"
 #include "tools/context_menu.h"
-#include "common/dialogue_manager.h"
 #include "tools/selecting_manager.h"
 #include "world/dynamic_layer_group.h"
 #include "world/interactable.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/dialogue_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "common/dialogue_manager.h"
 #include "world/physical_behaviour.h"
 #include "world/world_links.h"
 

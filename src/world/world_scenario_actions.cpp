@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/dialogue_manager.h"
 #include "platform/core/scene.h"
 #include "platform/harness/scenario_actions.h"
-#include "common/dialogue_manager.h"
 #include "world/action_manager.h"
 #include "world/interactable.h"
 #include "world/inventory.h"

@@ -1,15 +1,19 @@
 // Scripted play through the real game on the offscreen driver: the same script gives the same
-// picture, the picture shows the demo's crates resting on the ground, and bad scripts are
-// refused with a message.
+// picture, the picture shows the demo's crates resting on the ground, starting the game gives
+// the font the texts its dialogues ask, and bad scripts are refused with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "app/game_loop.h"
 #include "app/input_script.h"
+#include "common/statistics_manager.h"
 #include "platform/codecs/png_codec.h"
 #include "platform/storage/file_io.h"
+#include "platform/ui/glyph_texts.h"
+#include "world/action_manager.h"
 
 namespace qb {
 namespace {
@@ -50,6 +54,18 @@ TEST_F(ScriptedPlay, SameScriptSamePicture) {
         if (std::abs(p.r - p.b) > 40 || (p.r < 170 && std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 12)) ++crateLike;
     }
     EXPECT_GT(crateLike, 20);
+}
+
+// The dialogue box adds a text's glyphs when it shows it, but an atlas rebuilt in the middle of
+// play costs a frame: the start-up registers every folder's questions before the UI exists.
+TEST_F(ScriptedPlay, StartingTheGameRegistersTheTextsOfEachFolder) {
+    ASSERT_TRUE(Play("start.png"));
+    const std::vector<std::string>& registered = GlyphTexts::All();
+    for (const char* text :
+         {ActionManager::kClearWorldQuestion, StatisticsManager::kResetKillsQuestion,
+          StatisticsManager::kResetBossesQuestion, StatisticsManager::kCannotBeUndoneNote})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end())
+            << text;
 }
 
 TEST(InputScriptFormat, BadScriptsNameTheProblem) {

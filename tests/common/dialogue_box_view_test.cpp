@@ -3,9 +3,9 @@
 // answered headless disappears from the screen.
 #include <imgui_internal.h>
 
+#include "common/dialogue_manager.h"
 #include "platform/core/scene.h"
 #include "platform/ui/ui_harness.h"
-#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

@@ -2,9 +2,9 @@
 // first and clears only its own kind.
 #include "common/statistics_manager.h"
 
+#include "common/dialogue_manager.h"
 #include "platform/core/game_object.h"
 #include "settings_fixture.h"
-#include "common/dialogue_manager.h"
 
 namespace qb::test {
 namespace {

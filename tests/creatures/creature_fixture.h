@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "creatures/bone.h"
-#include "creatures/entity_connection.h"
-#include "creatures/living_part.h"
-#include "creatures/living_behaviour.h"
-#include "creatures/wound_behaviour.h"
 #include "common/settings.h"
 #include "common/statistics_manager.h"
+#include "creatures/bone.h"
+#include "creatures/entity_connection.h"
+#include "creatures/living_behaviour.h"
+#include "creatures/living_part.h"
+#include "creatures/wound_behaviour.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/hinge_joint.h"

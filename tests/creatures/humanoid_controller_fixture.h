@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/statistics_manager.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
-#include "common/statistics_manager.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "common/settings_store.h"
 #include "creature_fixture.h"
 #include "creatures/humanoid_behaviour.h"
-#include "common/settings_store.h"
 
 namespace qb::test {
 namespace {

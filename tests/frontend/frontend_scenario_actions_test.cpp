@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "common/dialogue_manager.h"
+#include "common/settings_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/harness/scenario_actions.h"
-#include "common/settings_fixture.h"
-#include "common/dialogue_manager.h"
 
 namespace qb::test {
 namespace {

@@ -3,13 +3,13 @@
 // the lists, and a reset asks in the dialogue box first.
 #include <imgui_internal.h>
 
-#include "frontend/settings_screen.h"
+#include "common/dialogue_manager.h"
+#include "common/settings_fixture.h"
 #include "common/statistics_manager.h"
+#include "frontend/settings_screen.h"
 #include "frontend/statistics_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui_harness.h"
-#include "common/settings_fixture.h"
-#include "common/dialogue_manager.h"
 
 namespace qb {
 namespace {

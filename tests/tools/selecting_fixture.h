@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/dialogue_manager.h"
 #include "platform/core/scene.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
@@ -18,7 +19,6 @@
 #include "tools/context_actions.h"
 #include "tools/context_button.h"
 #include "tools/context_menu.h"
-#include "common/dialogue_manager.h"
 #include "tools/raycast_controller.h"
 #include "tools/selecting_manager.h"
 #include "tools/selection_services.h"

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
+#include "common/dialogue_manager.h"
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "common/dialogue_manager.h"
 #include "world/action_manager.h"
 #include "world/inventory.h"
 #include "world/item_catalogue.h"

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "common/dialogue_manager.h"
+#include "common/settings.h"
 #include "content/art/ui_icon_art.h"
 #include "content/scenes/art_sprites.h"
-#include "common/settings.h"
+#include "creatures/inspect_manager.h"
 #include "frontend/settings_screen.h"
 #include "frontend/statistics_screen.h"
 #include "platform/input/current_input.h"
@@ -19,9 +21,7 @@
 #include "platform/ui/ui_metrics.h"
 #include "platform/ui/ui_style.h"
 #include "tools/description_manager.h"
-#include "common/dialogue_manager.h"
 #include "tools/drag_tool.h"
-#include "creatures/inspect_manager.h"
 #include "tools/tools_manager.h"
 #include "world/action_manager.h"
 #include "world/interactable.h"

@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/render/gl_window.h"
 #include "platform/ui/button_locator.h"
-#include "platform/ui/game_cjk_texts.h"
+#include "platform/ui/glyph_texts.h"
 #include "platform/ui/ui_style.h"
 
 namespace qb {
@@ -53,7 +53,7 @@ void MapKeys(ImGuiIO& io) {
 }  // namespace
 
 UiContext::UiContext(const UiContextDef& def) : fontFiles_(def.fonts) {
-    for (std::u8string_view text : kGameCjkTexts) glyphs_.AddText(text);
+    TakeRegisteredGlyphTexts();
 }
 
 std::unique_ptr<UiContext> UiContext::Create(GlWindow& window, const UiContextDef& def) {
@@ -104,11 +104,18 @@ void UiContext::AddGlyphText(std::u8string_view utf8) {
     glyphsChanged_ |= glyphs_.AddText(utf8);
 }
 
+void UiContext::TakeRegisteredGlyphTexts() {
+    const std::vector<std::string>& texts = GlyphTexts::All();
+    for (; glyphTextsTaken_ < texts.size(); ++glyphTextsTaken_)
+        glyphsChanged_ |= glyphs_.AddText(texts[glyphTextsTaken_]);
+}
+
 void UiContext::NewFrame(const Input& input, float deltaSeconds) {
     ImGui::SetCurrentContext(imgui_.get());
     ImGuiIO& io = ImGui::GetIO();
     ImGui_ImplSDL2_NewFrame();  // display size and framebuffer scale, cursor shape
     metrics_ = ComputeUiMetrics(io.DisplaySize.y);
+    TakeRegisteredGlyphTexts();  // texts registered since the last frame
     RebuildFontsIfNeeded();
     ImGui_ImplOpenGL3_NewFrame();  // creates the device objects and font texture on first use
     deviceObjectsReady_ = true;

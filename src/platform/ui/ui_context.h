@@ -19,6 +19,7 @@
 
 #include <imgui.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -51,7 +52,7 @@ class UiContext {
     UiContext& operator=(const UiContext&) = delete;
 
     // Makes sure the font can draw every character of `utf8`; new characters rebuild the
-    // atlas at the next NewFrame. The game's Chinese texts are registered already.
+    // atlas at the next NewFrame. The texts registered in GlyphTexts are taken in already.
     void AddGlyphText(std::string_view utf8);
     void AddGlyphText(std::u8string_view utf8);
 
@@ -88,6 +89,7 @@ class UiContext {
   private:
     explicit UiContext(const UiContextDef& def);
     void RebuildFontsIfNeeded();
+    void TakeRegisteredGlyphTexts();  // adds the GlyphTexts registered since the last call
     void FeedImGui(const Input& input, float deltaSeconds);
     bool PrimaryTouchIsClaimed(const Input& input) const;
 
@@ -100,6 +102,7 @@ class UiContext {
     UiFontSet fonts_;
     GlyphSet glyphs_;
     bool glyphsChanged_ = true;
+    size_t glyphTextsTaken_ = 0;  // how many of GlyphTexts::All() glyphs_ holds
     std::optional<UiMetrics> builtFor_;  // metrics the atlas and style were last built for
     UiMetrics metrics_;
     bool textInputActive_ = false;

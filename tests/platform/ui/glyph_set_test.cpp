@@ -6,8 +6,6 @@
 
 #include <set>
 
-#include "platform/ui/game_cjk_texts.h"
-
 namespace qb {
 namespace {
 
@@ -38,10 +36,17 @@ std::set<unsigned> Expand(const ImWchar* ranges) {
     return out;
 }
 
-TEST(GlyphSet, GameTextsGiveExactlyTheirCharactersPlusLatin) {
+TEST(GlyphSet, TextsGiveExactlyTheirCharactersPlusLatin) {
+    // Questions like the game's: CJK, full-width punctuation, Latin and spaces mixed.
+    constexpr std::u8string_view kTexts[] = {
+        u8"您确定要清除世界吗？",
+        u8"您确定要重置所有被击败的 Boss 的统计数据吗？",
+        u8"此操作无法撤消",
+        u8" 保存成功      ",
+    };
     GlyphSet glyphs;
     std::set<unsigned> expected;
-    for (std::u8string_view text : kGameCjkTexts) {
+    for (std::u8string_view text : kTexts) {
         glyphs.AddText(text);
         expected.merge(CodePointsAbove0xFF(text));
     }

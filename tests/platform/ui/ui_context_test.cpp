@@ -1,10 +1,9 @@
 // The UI on a real GL window driven only by scripted Input: taps press buttons, a press begun
 // on a panel stays "over the UI", two fingers work a joystick and a button at once, the font
-// holds the game's Chinese characters, and sizes follow the window.
+// holds the registered Chinese texts, and sizes follow the window.
 #include <SDL.h>
 
-#include "platform/ui/game_cjk_texts.h"
-#include "platform/ui/glyph_set.h"
+#include "platform/ui/glyph_texts.h"
 #include "platform/ui/joystick.h"
 #include "ui_harness.h"
 
@@ -149,18 +148,32 @@ TEST_F(UiContextTest, TextFieldTakesTypedTextAndKeysFromInput) {
     EXPECT_FALSE(ui->WantsKeyboard());
 }
 
-TEST_F(UiContextTest, FontHoldsTheGameCjkCharactersAndLearnsNewOnes) {
+// The registry is process-wide: each test uses characters of its own, in the font file and in
+// no other test's text.
+TEST_F(UiContextTest, FontHoldsTheRegisteredTextsAndLearnsLateOnes) {
+    constexpr ImWchar kTiger = 0x864E, kCrane = 0x9E64, kPhoenix = 0x9CF3, kDragon = 0x9F8D;
+    ui.reset();  // registered before the UI starts: in its first atlas
+    GlyphTexts::Register(u8"虎鹤");
+    ui = UiContext::Create(*window);
+    ASSERT_TRUE(ui);
     Frame();
     const ImFont* font = ImGui::GetFont();
-    GlyphSet expected;
-    for (std::u8string_view text : kGameCjkTexts) expected.AddText(text);
-    for (ImWchar c : expected.ExtraCodePoints())
-        EXPECT_TRUE(font->FindGlyphNoFallback(c)) << std::hex << c;
+    EXPECT_TRUE(font->FindGlyphNoFallback(kTiger));
+    EXPECT_TRUE(font->FindGlyphNoFallback(kCrane));
     EXPECT_TRUE(font->FindGlyphNoFallback(u'A'));
-    constexpr ImWchar kDragon = 0x9F8D;  // 龍: in the font file, in no game text
-    EXPECT_FALSE(font->FindGlyphNoFallback(kDragon));
+    EXPECT_FALSE(font->FindGlyphNoFallback(kPhoenix));  // in the font file, in no text yet
 
-    ui->AddGlyphText(u8"龍");
+    const size_t registered = GlyphTexts::All().size();
+    GlyphTexts::Register(u8"虎鹤");  // a second start-up registers nothing new
+    EXPECT_EQ(GlyphTexts::All().size(), registered);
+
+    GlyphTexts::Register(u8"鳳");  // registered while the UI runs: in the next frame's atlas
+    Frame();
+    EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kPhoenix));
+    EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kTiger));
+
+    EXPECT_FALSE(ImGui::GetFont()->FindGlyphNoFallback(kDragon));
+    ui->AddGlyphText(u8"龍");  // a text met at run time, such as a typed name
     Frame();
     EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kDragon));
 }
