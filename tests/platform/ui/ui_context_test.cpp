@@ -3,6 +3,7 @@
 // holds the registered Chinese texts, and sizes follow the window.
 #include <SDL.h>
 
+#include "platform/ui/glyph_set.h"
 #include "platform/ui/glyph_texts.h"
 #include "platform/ui/joystick.h"
 #include "ui_harness.h"
@@ -148,10 +149,10 @@ TEST_F(UiContextTest, TextFieldTakesTypedTextAndKeysFromInput) {
     EXPECT_FALSE(ui->WantsKeyboard());
 }
 
-// The registry is process-wide: each test uses characters of its own, in the font file and in
-// no other test's text.
+// The registry is process-wide and only grows: the late text is a character no earlier run of
+// this test (or any other text) registered, and 龍 belongs to no registered text.
 TEST_F(UiContextTest, FontHoldsTheRegisteredTextsAndLearnsLateOnes) {
-    constexpr ImWchar kTiger = 0x864E, kCrane = 0x9E64, kPhoenix = 0x9CF3, kDragon = 0x9F8D;
+    constexpr ImWchar kTiger = 0x864E, kCrane = 0x9E64, kDragon = 0x9F8D;
     ui.reset();  // registered before the UI starts: in its first atlas
     GlyphTexts::Register(u8"虎鹤");
     ui = UiContext::Create(*window);
@@ -161,15 +162,27 @@ TEST_F(UiContextTest, FontHoldsTheRegisteredTextsAndLearnsLateOnes) {
     EXPECT_TRUE(font->FindGlyphNoFallback(kTiger));
     EXPECT_TRUE(font->FindGlyphNoFallback(kCrane));
     EXPECT_TRUE(font->FindGlyphNoFallback(u'A'));
-    EXPECT_FALSE(font->FindGlyphNoFallback(kPhoenix));  // in the font file, in no text yet
 
     const size_t registered = GlyphTexts::All().size();
     GlyphTexts::Register(u8"虎鹤");  // a second start-up registers nothing new
     EXPECT_EQ(GlyphTexts::All().size(), registered);
 
-    GlyphTexts::Register(u8"鳳");  // registered while the UI runs: in the next frame's atlas
+    GlyphSet known;
+    for (const std::string& text : GlyphTexts::All()) known.AddText(text);
+    const char8_t* late = nullptr;
+    for (const char8_t* candidate : {u8"鳳", u8"麟", u8"龜", u8"鷹", u8"猫", u8"狗", u8"马", u8"羊"})
+        if (known.AddText(std::u8string_view(candidate))) {
+            late = candidate;
+            break;
+        }
+    if (!late) GTEST_SKIP() << "every candidate is registered already";
+    GlyphSet lateGlyphs;
+    lateGlyphs.AddText(std::u8string_view(late));
+    const ImWchar lateCode = *lateGlyphs.ExtraCodePoints().begin();
+    EXPECT_FALSE(font->FindGlyphNoFallback(lateCode));  // in the font file, in no text yet
+    GlyphTexts::Register(std::u8string_view(late));  // while the UI runs: in the next atlas
     Frame();
-    EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kPhoenix));
+    EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(lateCode));
     EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kTiger));
 
     EXPECT_FALSE(ImGui::GetFont()->FindGlyphNoFallback(kDragon));
