@@ -140,7 +140,8 @@ TEST_F(ObjectTest, TwoPressesWithinTheDoublePressTimeOpenTheMenuAlsoWhilePaused)
     PhysicalBehaviour& first = MakeObject();
     PhysicalBehaviour& second = MakeObject({3, 0});
     PhysicalBehaviour* shownFor = nullptr;
-    LateBoundOverride show(WorldLinks::showContextMenu, [&](PhysicalBehaviour& pb) { shownFor = &pb; });
+    LateBoundOverride show(WorldLinks::showContextMenu,
+                           [&](PhysicalBehaviour& pb) { shownFor = &pb; });
     scene.time().timeScale = 0;
 
     first.ContextClick();

@@ -45,7 +45,7 @@ class LateBound<R(Args...)> {
     }
     bool IsInstalled() const { return static_cast<bool>(answer_); }
 
-    // Calls the answer; without one, does nothing and returns R{}.
+    // Calls the answer; without one, does nothing and returns a default-constructed R.
     R operator()(Args... args) const {
         if (!answer_) return R();
         return answer_(std::forward<Args>(args)...);
