@@ -9,7 +9,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "tools/selecting_manager.h"
-#include "tools/selection_services.h"
 #include "world/physical_behaviour.h"
 
 namespace qb {
@@ -20,7 +19,6 @@ constexpr int kColumns = 50;
 
 struct CrowdedScene {
     CrowdedScene() {
-        InstallSelectionLinks();
         Scene::BuildScope build(scene);
         GameObject& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.tag = "MainCamera";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/all_links.h"
 #include "app/command_line.h"
 #include "app/game_loop.h"
 #include "app/scenario_runner.h"
@@ -22,6 +23,7 @@ int RunApplication(int argc, char** argv) {
         return 2;
     }
     if (!cl->dataDir.empty()) DataPaths::UseDataDir(cl->dataDir);
+    InstallAllLinks();  // before any scene: the scenes' objects call through the slots
     switch (cl->mode) {
         case CommandLine::Mode::Help: std::fputs(UsageText(), stdout); return 0;
         case CommandLine::Mode::Headless: return RunScenarioFile(cl->file);

@@ -186,7 +186,6 @@ void RegisterCreatureScenarioActions() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    LivingBehaviour::RegisterWorldLinks();
     ScenarioActions::Register("damage", Damage);
     ScenarioActions::Register("heal", Heal);
     ScenarioActions::Register("wound", Wound);

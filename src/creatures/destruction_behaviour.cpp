@@ -103,13 +103,10 @@ void DestructionBehaviour::Destruct() {
         gameObject().SetActive(false);
         ClearConnectedWires();
         // The camera lets go of what vanished; a camera following something else keeps it.
-        if (WorldLinks::cameraFollowTarget && WorldLinks::stopFollowing) {
-            const Transform* followed = WorldLinks::cameraFollowTarget();
-            for (const Transform* t = followed; t; t = t->parent()) {
-                if (t != &self) continue;
-                WorldLinks::stopFollowing();
-                break;
-            }
+        for (const Transform* t = WorldLinks::cameraFollowTarget(); t; t = t->parent()) {
+            if (t != &self) continue;
+            WorldLinks::stopFollowing();
+            break;
         }
     } else {
         scene().Destroy(gameObject());

@@ -15,27 +15,12 @@
 #include "platform/render/animator.h"
 #include "world/action_manager.h"
 #include "world/physical_behaviour.h"
-#include "world/world_links.h"
 
 namespace qb {
 
 namespace {
 HingeJoint* JointOf(LivingPart* part) { return part ? part->connectedJoint.Get() : nullptr; }
-
-void RegisterWorldLinksOnce() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    WorldLinks::reverseHumanoidBody = [](Transform& part) {
-        HumanoidBehaviour* human = HumanoidBehaviour::Of(part.gameObject());
-        if (!human) return false;
-        human->ReverseBody();
-        return true;
-    };
-}
 }  // namespace
-
-HumanoidBehaviour::HumanoidBehaviour() { RegisterWorldLinksOnce(); }
 
 HumanoidBehaviour* HumanoidBehaviour::Of(GameObject& part) {
     if (auto* own = part.GetComponent<HumanoidBehaviour>()) return own;

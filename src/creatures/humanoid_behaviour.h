@@ -56,7 +56,7 @@ struct Animation {
 class HumanoidBehaviour : public Component {
     QB_COMPONENT(HumanoidBehaviour)
   public:
-    HumanoidBehaviour();
+    HumanoidBehaviour() = default;
 
     // Animation ids every humanoid uses.
     static constexpr int kSitAnimation = 1;

@@ -45,7 +45,7 @@ void HumanoidController::SetHumanControl(HumanoidBehaviour& behaviour,
     grabbedInteractButtons.assign(arms.size(), false);
     for (size_t i = 0; i < arms.size(); ++i) {
         LivingPart* arm = arms[i].Get();
-        if (arm && isHolding) grabbedInteractButtons[i] = isHolding(*arm);
+        if (arm) grabbedInteractButtons[i] = isHolding(*arm);
     }
     armJoystick.controlledArm = 0;
     isControlling = true;
@@ -75,13 +75,13 @@ void HumanoidController::StopControl() {
 void HumanoidController::InteractArm(int num) {
     if (num < 0 || num >= static_cast<int>(arms.size())) return;
     LivingPart* arm = arms[static_cast<size_t>(num)].Get();
-    if (arm && tryGrab) tryGrab(*arm);
+    if (arm) tryGrab(*arm);
 }
 
 void HumanoidController::GrabbedInteract(int num) {
     if (num < 0 || num >= static_cast<int>(arms.size())) return;
     LivingPart* arm = arms[static_cast<size_t>(num)].Get();
-    if (arm && tryInteract) tryInteract(*arm);
+    if (arm) tryInteract(*arm);
 }
 
 void HumanoidController::TurnGrabInteract(bool value, LivingPart& arm) {
@@ -191,25 +191,6 @@ void HumanoidController::FixedUpdate() {
     }
 }
 
-void HumanoidController::OnServiceAwake() {
-    // The context menu's follow buttons stop our following rather than fight it.
-    ContextActions::isControllerFollowing = [] {
-        return Instance && Instance->isFollowing;
-    };
-    ContextActions::controllerFollowTarget = []() -> Transform* {
-        GameObject* followed = Instance ? Instance->currentlyFollowing.Get() : nullptr;
-        return followed ? &followed->transform() : nullptr;
-    };
-    ContextActions::stopControllerFollow = [] {
-        if (Instance) Instance->StopFollow();
-    };
-}
-
-void HumanoidController::OnServiceDestroy() {
-    isControlling = false;
-    ContextActions::isControllerFollowing = nullptr;
-    ContextActions::controllerFollowTarget = nullptr;
-    ContextActions::stopControllerFollow = nullptr;
-}
+void HumanoidController::OnServiceDestroy() { isControlling = false; }
 
 }  // namespace qb

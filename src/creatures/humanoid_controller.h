@@ -12,10 +12,10 @@
 //   script (HoldJoysticks) which then takes precedence until released.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/late_bound.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
@@ -57,9 +57,9 @@ class HumanoidController : public SceneService<HumanoidController> {
 
     // What an arm's hand does; the hands fill these in (an arm without a hand does nothing).
     // Empty hooks make the buttons do nothing.
-    static inline std::function<void(LivingPart& arm)> tryGrab;
-    static inline std::function<void(LivingPart& arm)> tryInteract;
-    static inline std::function<bool(LivingPart& arm)> isHolding;
+    static inline LateBound<void(LivingPart& arm)> tryGrab;
+    static inline LateBound<void(LivingPart& arm)> tryInteract;
+    static inline LateBound<bool(LivingPart& arm)> isHolding;
 
     // Starts driving `humanBehaviour` with `arms` (in button order).
     void SetHumanControl(HumanoidBehaviour& humanBehaviour, std::vector<Ref<LivingPart>> arms);
@@ -91,7 +91,6 @@ class HumanoidController : public SceneService<HumanoidController> {
     void FixedUpdate() override;
 
   protected:
-    void OnServiceAwake() override;
     void OnServiceDestroy() override;
 
   private:

@@ -18,7 +18,6 @@
 #include "world/action_manager.h"
 #include "world/physical_behaviour.h"
 #include "world/utility.h"
-#include "world/world_links.h"
 
 namespace qb {
 
@@ -40,20 +39,6 @@ void DamageDestruction(PhysicalBehaviour& physical, float damage) {
         destruction->Damage(damage, true);
 }
 }  // namespace
-
-void LivingBehaviour::RegisterWorldLinks() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    WorldLinks::onPhysicalCreated.push_back([](PhysicalBehaviour& physical) {
-        if (auto* living = physical.gameObject().GetComponent<LivingBehaviour>())
-            physical.living = living;
-    });
-    WorldLinks::woundDecalOf = [](Component& component) -> std::string {
-        auto* living = dynamic_cast<LivingBehaviour*>(&component);
-        return living ? living->woundDecal : std::string();
-    };
-}
 
 LivingBehaviour::LivingBehaviour() {
     RegisterMethod("StopBurning", &LivingBehaviour::StopBurning);
@@ -97,7 +82,7 @@ void LivingBehaviour::Damage(float damage, bool useMultiplier, bool useDivider) 
     // A NaN would slip past every comparison below and leave the part neither alive nor dead.
     if (!std::isfinite(amount)) amount = std::isnan(amount) ? 0.0f : amount;
     health -= amount;
-    if (!liquidSource.IsNull() && removeBloodUnits) removeBloodUnits(liquidSource, amount);
+    if (!liquidSource.IsNull()) removeBloodUnits(liquidSource, amount);
     HandleLivingState();
 }
 

@@ -12,12 +12,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/late_bound.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"
@@ -86,11 +86,7 @@ class LivingBehaviour : public Component {
     Color changedParticleColor = Color::White();
 
     // Takes blood from a liquid source; filled in by the liquids when they are in the program.
-    static inline std::function<void(const Ref<LiquidSource>&, float units)> removeBloodUnits;
-
-    // Fills the world's creature slots: a PhysicalBehaviour's living reference and the wound
-    // decal of a body part. Safe to call more than once.
-    static void RegisterWorldLinks();
+    static inline LateBound<void(const Ref<LiquidSource>&, float units)> removeBloodUnits;
 
     // --- Operations --------------------------------------------------------------------------
     // The part standing for the whole creature: the humanoid's main part, else this part.

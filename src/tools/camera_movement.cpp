@@ -22,14 +22,6 @@ void CameraMovement::OnServiceAwake() {
     mainCamera = Ref<Camera>(Cam());
     restingPosition_ = transform().position();
     if (Camera* cam = Cam()) startOrtho = cam->orthographicSize;
-    WorldLinks::cameraFollowTarget = [] {
-        return Instance && isFollowing ? Instance->FollowTransform() : nullptr;
-    };
-    WorldLinks::stopFollowing = [] {
-        if (Instance) Instance->SetFollow(nullptr, false);
-    };
-    WorldLinks::isCameraZooming = [] { return isZooming; };
-    WorldLinks::setCameraMovementBlocked = [](bool blocked) { isMovementBlocked = blocked; };
 }
 
 void CameraMovement::OnServiceDestroy() {
@@ -156,6 +148,9 @@ void CameraMovement::Update() {
         if (Transform* target = FollowTransform()) {
             SetPosition(target->position());
         } else {
+            // The target went: stop as the "Stop following" button does, so the button goes
+            // too; letting go here as well covers a program without the menu.
+            WorldLinks::stopFollowing();
             SetFollow(nullptr, false);
         }
         return;
@@ -167,8 +162,7 @@ void CameraMovement::Update() {
     if (!isMoving && GameInput::IsPointerDown() && !Utility::IsPointerOverUIObject()) {
         isMoving = true;
         SetDragStartingPoint();
-        if (WorldLinks::isContextMenuOpen && WorldLinks::isContextMenuOpen() && WorldLinks::hideContextMenu)
-            WorldLinks::hideContextMenu();
+        if (WorldLinks::isContextMenuOpen()) WorldLinks::hideContextMenu();
     }
     if (!isMoving) return;
     Touch first = GameInput::GetFirstTouch();

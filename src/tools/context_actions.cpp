@@ -99,8 +99,7 @@ void ContextActions::FollowCamera() {
         StopFollowing();
         return;
     }
-    if (isControllerFollowing && isControllerFollowing() && stopControllerFollow)
-        stopControllerFollow();
+    if (isControllerFollowing()) stopControllerFollow();
     camera->SetFollow(&hit->transform(), true);
     isStopFollowingShown = true;
 }
@@ -108,9 +107,8 @@ void ContextActions::FollowCamera() {
 void ContextActions::StopFollowing() {
     isStopFollowingShown = false;
     Transform* followed = CameraFollowTarget();
-    bool controllerFollows = isControllerFollowing && isControllerFollowing() &&
-                             controllerFollowTarget && controllerFollowTarget() == followed;
-    if (controllerFollows && stopControllerFollow) {
+    bool controllerFollows = isControllerFollowing() && controllerFollowTarget() == followed;
+    if (controllerFollows) {
         stopControllerFollow();
     } else if (CameraMovement* camera = CameraMovement::Instance) {
         camera->SetFollow(nullptr, false);
@@ -120,14 +118,14 @@ void ContextActions::StopFollowing() {
 void ContextActions::Resize() {
     GameObject* hit = MenuObject();
     if (!hit) return;
-    if (setResizable) setResizable(&hit->transform());
+    setResizable(&hit->transform());
     currentlyResizable = hit;
     isStopResizingShown = true;
 }
 
 void ContextActions::StopResizing() {
-    if (setResizable) setResizable(nullptr);
-    if (hideResizer) hideResizer();
+    setResizable(nullptr);
+    hideResizer();
     currentlyResizable = nullptr;
     isStopResizingShown = false;
 }
@@ -217,7 +215,7 @@ void ContextActions::SelectHitObjectForSaving() {
 }
 
 void ContextActions::RunSave(const std::string& name, bool isCopy) {
-    if (saveContraption) {
+    if (saveContraption.IsInstalled()) {
         saveContraption(name, isCopy);
         return;
     }

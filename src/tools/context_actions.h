@@ -12,11 +12,11 @@
 // - A layer value that is not a whole number changes nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/late_bound.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
 #include "platform/physics/physics_layers.h"
@@ -43,15 +43,15 @@ class ContextActions : public SceneService<ContextActions> {
     // --- Hooks for the tools that come later ---------------------------------------------------
     // The resize tool: make a transform resizable (nullptr: none), hide its handles, whether it
     // resizes the whole selection.
-    static inline std::function<void(Transform* target)> setResizable;
-    static inline std::function<void()> hideResizer;
-    static inline std::function<bool()> isResizingGroup;
+    static inline LateBound<void(Transform* target)> setResizable;
+    static inline LateBound<void()> hideResizer;
+    static inline LateBound<bool()> isResizingGroup;
     // Contraption saving of the selection under `name`; isCopy for the "Copy" button.
-    static inline std::function<void(const std::string& name, bool isCopy)> saveContraption;
-    // The player controller's own following of a humanoid (creatures fill these in).
-    static inline std::function<bool()> isControllerFollowing;
-    static inline std::function<Transform*()> controllerFollowTarget;
-    static inline std::function<void()> stopControllerFollow;
+    static inline LateBound<void(const std::string& name, bool isCopy)> saveContraption;
+    // The player controller's own following of a humanoid (InstallCreaturesLinks fills these).
+    static inline LateBound<bool()> isControllerFollowing;
+    static inline LateBound<Transform*()> controllerFollowTarget;
+    static inline LateBound<void()> stopControllerFollow;
 
     // --- Actions -------------------------------------------------------------------------------
     void Activate();

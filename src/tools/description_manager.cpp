@@ -3,14 +3,11 @@
 #include <imgui.h>
 
 #include "platform/ui/ui_context.h"
-#include "world/world_links.h"
 
 namespace qb {
 
 void DescriptionManager::OnServiceAwake() {
     HideDescription();
-    WorldLinks::showDescription = [](const std::string& text) { ShowDescription(text); };
-    WorldLinks::hideDescription = [] { HideDescription(); };
 }
 
 void DescriptionManager::ShowDescription(const std::string& description) {

@@ -18,7 +18,6 @@
 #include "world/interactable.h"
 #include "world/physical_behaviour.h"
 #include "world/utility.h"
-#include "world/world_links.h"
 
 namespace qb {
 
@@ -45,18 +44,6 @@ void PutBack(PhysicalBehaviour& physical) {
     physical.transform().SetParent(target, true);
 }
 }  // namespace
-
-void DragTool::OnServiceAwake() {
-    WorldLinks::draggedObject = [] {
-        return Instance && draggedObject ? Instance->draggedPhysicalBehaviour.Get() : nullptr;
-    };
-    WorldLinks::endDrag = [] {
-        if (Instance) Instance->EndDrag();
-    };
-    WorldLinks::endPauseDrag = [](bool isDraggedDestroyed) {
-        if (Instance) Instance->EndPauseDrag(isDraggedDestroyed);
-    };
-}
 
 void DragTool::OnServiceDestroy() { draggedObject = nullptr; }
 
@@ -240,7 +227,7 @@ void DragTool::StartPauseDrag(GameObject& hitObject) {
     carriedGroup_ = nullptr;
     isGroupDrag_ = physical && !SelectingManager::selectedObjects.empty() && SelectionHas(*physical);
     if (isGroupDrag_) {
-        GameObject* group = resizingGroup ? resizingGroup() : nullptr;
+        GameObject* group = resizingGroup();
         if (group) {
             group->transform().SetParent(&carrier.transform(), true);
             carriedGroup_ = Ref<GameObject>(*group);

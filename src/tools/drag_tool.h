@@ -15,10 +15,10 @@
 // - The tool runs only while enabled (ToolsManager); disabling it drops what it holds.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/late_bound.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
@@ -68,7 +68,7 @@ public:
     bool isInteractButtonsShown = false;
     bool isToggleButtonShown = false;
     // Filled by the resize tool: the group object while a group resize is going on, else null.
-    static inline std::function<GameObject*()> resizingGroup;
+    static inline LateBound<GameObject*()> resizingGroup;
 
     // Ends a running-world drag (see the banner); safe to call when nothing is held.
     void EndDrag();
@@ -91,7 +91,6 @@ public:
     void OnDisable() override;
 
 protected:
-    void OnServiceAwake() override;
     void OnServiceDestroy() override;
 
 private:

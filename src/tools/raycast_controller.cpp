@@ -65,7 +65,7 @@ void RaycastController::Update() {
                 ToolsManager* tools = ToolsManager::Instance;
                 if (tools && tools->isInteractTool)
                     if (auto* interactable = object->GetComponent<Interactable>()) interactable->Interact();
-            } else if (ToolsManager::Instance && ToolsManager::Instance->isWireDeleting && pressWireDeleter) {
+            } else if (ToolsManager::Instance && ToolsManager::Instance->isWireDeleting) {
                 pressWireDeleter(*object);
             }
         }

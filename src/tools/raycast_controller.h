@@ -11,10 +11,10 @@
 // - detectedObject is the PhysicalBehaviour pressed, cleared when the press ends.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/late_bound.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
@@ -42,7 +42,7 @@ public:
     static inline Ref<PhysicalBehaviour> detectedObject;
     // Filled by the wires subsystem: presses the WireDeleter on `object` and says whether it had
     // one. Empty while there are no wires.
-    static inline std::function<bool(GameObject& object)> pressWireDeleter;
+    static inline LateBound<bool(GameObject& object)> pressWireDeleter;
 
     // Casts the pointer ray at the pointer's world point; stores the topmost hit in `hit` and
     // returns it.

@@ -14,7 +14,7 @@ namespace qb {
 
 namespace {
 void BlockCamera(bool blocked) {
-    if (WorldLinks::setCameraMovementBlocked) WorldLinks::setCameraMovementBlocked(blocked);
+    WorldLinks::setCameraMovementBlocked(blocked);
 }
 
 void EraseUnit(std::vector<Ref<PhysicalBehaviour>>& list, const PhysicalBehaviour& unit) {
@@ -58,7 +58,7 @@ void SelectingManager::ClearSelecting() {
 
 bool SelectingManager::IsDragging() const {
     return static_cast<bool>(DragTool::draggedObject) ||
-           (WorldLinks::draggedObject && WorldLinks::draggedObject() != nullptr);
+           (WorldLinks::draggedObject() != nullptr);
 }
 
 void SelectingManager::Update() {
@@ -100,7 +100,7 @@ void SelectingManager::StartSelecting() {
     BlockCamera(true);
     isSelecting = true;
     if (ContextActions* actions = ContextActions::Instance;
-        actions && ContextActions::isResizingGroup && ContextActions::isResizingGroup())
+        actions && ContextActions::isResizingGroup())
         actions->StopResizing();
 }
 

@@ -8,7 +8,6 @@
 #include "tools/selecting_manager.h"
 #include "tools/selection_rect_view.h"
 #include "world/physical_behaviour.h"
-#include "world/world_links.h"
 
 namespace qb {
 
@@ -24,29 +23,7 @@ StartButtons PermanentButton(std::string label, bool createBorder, void (Context
 }
 }  // namespace
 
-void InstallSelectionLinks() {
-    WorldLinks::addSelectable = [](PhysicalBehaviour& unit) { SelectingManager::AddUnit(unit); };
-    WorldLinks::removeSelectable = [](PhysicalBehaviour& unit) { SelectingManager::RemoveUnit(unit); };
-    WorldLinks::isContextMenuOpen = [] { return ContextMenu::isContextOpened; };
-    WorldLinks::hideContextMenu = [] {
-        if (ContextMenu::Instance) ContextMenu::Instance->HideContextMenu();
-    };
-    WorldLinks::showContextMenu = [](PhysicalBehaviour& unit) {
-        if (ContextMenu::Instance) ContextMenu::Instance->ShowContextMenu(&unit.gameObject());
-    };
-    WorldLinks::createContextButton = [](const std::string& text, std::function<void()> action,
-                                         int defaultSiblingIndex, bool customSiblingIndex,
-                                         int siblingIndex, bool createBorder) {
-        ContextButton::Create(text, std::move(action), defaultSiblingIndex, customSiblingIndex,
-                              siblingIndex, createBorder, false);
-    };
-    WorldLinks::stopFollowing = [] {
-        if (ContextActions::Instance) ContextActions::Instance->StopFollowing();
-    };
-}
-
 GameObject& CreateSelectionServices(Scene& scene) {
-    InstallSelectionLinks();
     Scene::BuildScope build(scene);  // the menu data is in place before the services wake
     GameObject& services = scene.CreateObject("Selection Services");
     services.AddComponent<SelectingManager>();

@@ -1,8 +1,8 @@
 // Selection services: the scene objects that carry rectangle selection and the context menu
 // (SelectingManager, ContextButton, ContextMenu, ContextActions and their views), with the
 // sandbox's menu data: the permanent "Activate" and "Delete" buttons and the default action
-// that closes the menu after every press. Creating them also connects the world's selection
-// and menu slots (WorldLinks) to these services.
+// that closes the menu after every press. The world reaches them through the slots that
+// InstallToolsLinks fills (tools/tools_links.h).
 #pragma once
 
 namespace qb {
@@ -10,8 +10,6 @@ namespace qb {
 class GameObject;
 class Scene;
 
-// Connects WorldLinks' selection and menu slots; safe to call more than once.
-void InstallSelectionLinks();
 // Creates the selection services object of `scene` and returns it.
 GameObject& CreateSelectionServices(Scene& scene);
 

@@ -100,7 +100,7 @@ void ActionManager::ClearWorld() {
     std::vector<PhysicalBehaviour*> physical;
     world.FindObjectsOfType(physical);
     std::vector<GameObject*> projectiles;
-    if (WorldLinks::findProjectiles) WorldLinks::findProjectiles(world, projectiles);
+    WorldLinks::findProjectiles(world, projectiles);
 
     for (PhysicalBehaviour* pb : physical)
         if (!Contains(objectsToReset, *pb)) world.Destroy(pb->gameObject());
@@ -113,7 +113,7 @@ void ActionManager::ClearWorld() {
     ClearLiving();
     ClearDebris();
     ClearWires();
-    if (WorldLinks::resetBoundSaves) WorldLinks::resetBoundSaves();
+    WorldLinks::resetBoundSaves();
 }
 
 void ActionManager::ClearLiving() {

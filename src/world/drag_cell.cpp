@@ -24,7 +24,7 @@ std::string DragCell::Description() const {
 
 namespace {
 bool CameraZooming() {
-    return WorldLinks::isCameraZooming && WorldLinks::isCameraZooming();
+    return WorldLinks::isCameraZooming();
 }
 }  // namespace
 
@@ -39,12 +39,12 @@ bool DragCell::BeginDrag(Scene& scene, int ownIndex) {
         spawner->SelectContraption(contraptionData);
     } else if (isMod && modItemData) {
         spawner->SelectMod(*modItemData, modTemplate, modFileName);
-        if (WorldLinks::showDescription) WorldLinks::showDescription(modItemData->description);
+        WorldLinks::showDescription(modItemData->description);
     } else if (itemData) {
         spawner->Select(*itemData);
-        if (WorldLinks::showDescription) WorldLinks::showDescription(itemData->itemDescriprion);
+        WorldLinks::showDescription(itemData->itemDescriprion);
     }
-    if (WorldLinks::setCameraMovementBlocked) WorldLinks::setCameraMovementBlocked(true);
+    WorldLinks::setCameraMovementBlocked(true);
     MakePreview(scene, *spawner);
     Drag(scene);
     return true;
@@ -61,11 +61,11 @@ GameObject* DragCell::EndDrag(Scene& scene, int ownIndex, bool spawn) {
     GameObject* preview = spawnedPreview.Get();
     if (inventory && inventory->draggedCell == ownIndex && preview) {
         if (spawn && SpawnManager::Instance) spawned = SpawnManager::Instance->Spawn();
-        if (WorldLinks::hideDescription) WorldLinks::hideDescription();
+        WorldLinks::hideDescription();
         scene.Destroy(*preview);
         spawnedPreview = nullptr;
     }
-    if (WorldLinks::setCameraMovementBlocked) WorldLinks::setCameraMovementBlocked(false);
+    WorldLinks::setCameraMovementBlocked(false);
     if (inventory && inventory->draggedCell == ownIndex) inventory->draggedCell = -1;
     return spawned;
 }
@@ -76,10 +76,8 @@ void DragCell::MakePreview(Scene& scene, const SpawnManager& spawner) {
     auto& renderer = preview.AddComponent<SpriteRenderer>();
     Vec3 scale{1, 1, 1};
     if (isContraption) {
-        renderer.sprite = WorldLinks::contraptionPreviewSprite
-                              ? WorldLinks::contraptionPreviewSprite()
-                              : SpritePtr();
-        if (WorldLinks::contraptionPreviewColor)
+        renderer.sprite = WorldLinks::contraptionPreviewSprite();
+        if (WorldLinks::contraptionPreviewColor.IsInstalled())
             renderer.color = WorldLinks::contraptionPreviewColor();
         renderer.drawMode = SpriteDrawMode::Tiled;
         renderer.size = contraptionSize;

@@ -12,7 +12,7 @@
 namespace qb {
 
 void PhysicalBehaviour::Awake() {
-    if (isSelectable && WorldLinks::addSelectable) WorldLinks::addSelectable(*this);
+    if (isSelectable) WorldLinks::addSelectable(*this);
 
     // A clone brings the original's source along (remapped to the copy): keep that one.
     AudioSource* source = audioSource.Get();
@@ -26,7 +26,7 @@ void PhysicalBehaviour::Awake() {
     rb = gameObject().GetComponent<Rigidbody>();
     if (Rigidbody* body = rb.Get()) body->SetCollisionDetection(CollisionDetectionMode::Discrete);
     lumbagableBehaviour = gameObject().GetComponent<LumbagableObject>();
-    for (auto& link : WorldLinks::onPhysicalCreated) link(*this);
+    WorldLinks::onPhysicalCreated(*this);
 
     savedScale = transform().localScale();
     if (Rigidbody* body = rb.Get()) {
@@ -48,7 +48,7 @@ void PhysicalBehaviour::Start() {
     if (AudioSource* source = audioSource.Get())
         source->outputGroup =
             GlobalVars::Instance ? GlobalVars::Instance->effectsMixerGroup : AudioGroup::Effects;
-    for (auto& link : WorldLinks::onPhysicalStarted) link(*this);
+    WorldLinks::onPhysicalStarted(*this);
 }
 
 float PhysicalBehaviour::Speed() const {
@@ -105,12 +105,10 @@ void PhysicalBehaviour::Flip() {
 }
 
 void PhysicalBehaviour::ContextClick() {
-    bool menuOpen = WorldLinks::isContextMenuOpen && WorldLinks::isContextMenuOpen();
-    if (menuOpen && !Utility::IsPointerOverUIObject() && WorldLinks::hideContextMenu)
-        WorldLinks::hideContextMenu();
+    bool menuOpen = WorldLinks::isContextMenuOpen();
+    if (menuOpen && !Utility::IsPointerOverUIObject()) WorldLinks::hideContextMenu();
     ++WorldLinks::contextClicks;
-    if (WorldLinks::contextClicks > 1 && WorldLinks::showContextMenu)
-        WorldLinks::showContextMenu(*this);
+    if (WorldLinks::contextClicks > 1) WorldLinks::showContextMenu(*this);
     clickResetPending_ = true;
     StartSequence(ResetContextClicks());
 }
@@ -122,7 +120,7 @@ Sequence PhysicalBehaviour::ResetContextClicks() {
 }
 
 void PhysicalBehaviour::SetContextButtons() {
-    if (!WorldLinks::createContextButton) return;
+    if (!WorldLinks::createContextButton.IsInstalled()) return;
     constexpr int kDefaultPosition = 30;
     for (const StartButtons& button : contextButtons) {
         // The action holds a copy of the event, so removing the entry later is harmless.
@@ -139,7 +137,7 @@ void PhysicalBehaviour::SetWiresActive(bool value) {
         Component* wire = wireRef.Get();
         if (!wire) continue;
         wire->gameObject().SetActive(value);
-        if (WorldLinks::setWireVisible) WorldLinks::setWireVisible(*wire, value);
+        WorldLinks::setWireVisible(*wire, value);
     }
 }
 
@@ -152,18 +150,16 @@ void PhysicalBehaviour::OnDisable() {
 }
 
 void PhysicalBehaviour::OnDestroy() {
-    PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
+    PhysicalBehaviour* dragged = WorldLinks::draggedObject();
     if (dragged == this) {
         if (TimeManager::isPaused) {
-            if (WorldLinks::endPauseDrag) WorldLinks::endPauseDrag(true);
-        } else if (WorldLinks::endDrag) {
+            WorldLinks::endPauseDrag(true);
+        } else {
             WorldLinks::endDrag();
         }
     }
-    if (WorldLinks::removeSelectable) WorldLinks::removeSelectable(*this);
-    if (WorldLinks::cameraFollowTarget && WorldLinks::cameraFollowTarget() == &transform() &&
-        WorldLinks::stopFollowing)
-        WorldLinks::stopFollowing();
+    WorldLinks::removeSelectable(*this);
+    if (WorldLinks::cameraFollowTarget() == &transform()) WorldLinks::stopFollowing();
     if (ActionManager::Instance) ActionManager::Instance->RemoveFromHash(gameObject());
     OnDisable();
 }

@@ -11,7 +11,7 @@ void RandomShaderColor::Start() {
 
 void RandomShaderColor::SetColor() {
     Component* parameter = parameterBehaviour.Get();
-    if (parameter && parameterColor) SetColor(parameterColor(*parameter));
+    if (parameter && parameterColor.IsInstalled()) SetColor(parameterColor(*parameter));
 }
 
 void RandomShaderColor::SetColor(Color color) {

@@ -3,11 +3,11 @@
 // and off for the others; SetColor writes the colour to "_TargetColor" on all of them.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/late_bound.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -29,7 +29,7 @@ class RandomShaderColor : public Component {
     void Start() override;
 
     // Reads the colour of a parameter component; set by the item parameters.
-    static inline std::function<Color(Component& parameter)> parameterColor;
+    static inline LateBound<Color(Component& parameter)> parameterColor;
 };
 
 }  // namespace qb

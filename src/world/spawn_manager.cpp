@@ -12,7 +12,7 @@
 namespace qb {
 
 void SpawnManager::OnServiceAwake() {
-    isAdReady = WorldLinks::isAdReady && WorldLinks::isAdReady();
+    isAdReady = WorldLinks::isAdReady();
 }
 
 void SpawnManager::Select(const ItemData& itemData) {
@@ -62,7 +62,7 @@ bool SpawnManager::WriteItemId(GameObject& root, int itemId) {
 GameObject* SpawnManager::Spawn() {
     Vec2 at = Utility::mousePosition(scene());
     if (isContraption) {
-        if (WorldLinks::spawnContraption)
+        if (WorldLinks::spawnContraption.IsInstalled())
             WorldLinks::spawnContraption(selectedContraption, at, isFlipped);
         else
             Log::Warning("[spawn] contraptions cannot be spawned in this scene");
@@ -104,13 +104,13 @@ GameObject* SpawnManager::SpawnMod(const ModItemRecord& modItemData, const std::
         physical->isMod = true;
         physical->modFileName = fileName;
     }
-    if (WorldLinks::loadModData) WorldLinks::loadModData(*spawned, modItemData, fileName);
+    WorldLinks::loadModData(*spawned, modItemData, fileName);
     ActionManager::AddObject(*spawned);
     return spawned;
 }
 
 void SpawnManager::HandleAd() {
-    if (isAdReady && WorldLinks::countSpawn) WorldLinks::countSpawn();
+    if (isAdReady) WorldLinks::countSpawn();
 }
 
 void SpawnManager::FlipSide() {

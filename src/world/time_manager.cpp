@@ -36,14 +36,14 @@ void TimeManager::Resume() {
 }
 
 void TimeManager::ChangeTime() {
-    PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
+    PhysicalBehaviour* dragged = WorldLinks::draggedObject();
     if (isPaused) {
         Resume();
-        if (dragged && WorldLinks::endPauseDrag) WorldLinks::endPauseDrag(false);
+        if (dragged) WorldLinks::endPauseDrag(false);
     } else {
         SetTimeScale(0.0f);
         pausedImage = pausedSprite;
-        if (dragged && WorldLinks::endDrag) WorldLinks::endDrag();
+        if (dragged) WorldLinks::endDrag();
         isPaused = true;
         CalculatePercent();
     }

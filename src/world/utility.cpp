@@ -69,7 +69,7 @@ float Impulse(std::span<const ContactPoint> contacts) {
 }
 
 void FlipObject(Transform& objectToFlip) {
-    if (WorldLinks::reverseHumanoidBody && WorldLinks::reverseHumanoidBody(objectToFlip)) return;
+    if (WorldLinks::reverseHumanoidBody(objectToFlip)) return;
     Vec3 scale = objectToFlip.localScale();
     objectToFlip.SetLocalScale({-scale.x, scale.y, 0});
 }
@@ -104,7 +104,7 @@ Component* ComponentOf(const RefBase& ref) {
 
 void SetDecalOnClothes(PhysicalBehaviour& wearablePb, Vec2 position) {
     Component* living = ComponentOf(wearablePb.living);
-    if (!living || !WorldLinks::woundDecalOf) return;
+    if (!living) return;
     std::string decal = WorldLinks::woundDecalOf(*living);
     if (decal.empty()) return;
     for (auto& clothRef : wearablePb.wearedClothes) {
@@ -120,7 +120,7 @@ void SetDecalOnClothes(PhysicalBehaviour& wearablePb, Vec2 position) {
 GameObject* CreateCloth(GameObject& prefab, Vec2 position, PhysicalBehaviour* wearable,
                         bool wearChilds, bool clearModular) {
     GameObject& copy = prefab.scene().Clone(prefab, position, 0);
-    if (wearable && WorldLinks::wearCloth) WorldLinks::wearCloth(copy, *wearable, wearChilds);
+    if (wearable) WorldLinks::wearCloth(copy, *wearable, wearChilds);
     Vec3 prefabScale = prefab.transform().localScale();
     Vec3 scale = copy.transform().localScale();
     copy.transform().SetLocalScale({prefabScale.x, prefabScale.y, scale.z});
@@ -131,9 +131,8 @@ GameObject* CreateCloth(GameObject& prefab, Vec2 position, PhysicalBehaviour* we
             physical->itemID = -1;
         }
     }
-    PhysicalBehaviour* dragged = WorldLinks::draggedObject ? WorldLinks::draggedObject() : nullptr;
-    if (dragged && &dragged->gameObject() == &prefab && WorldLinks::removeDragJoint)
-        WorldLinks::removeDragJoint(copy);
+    PhysicalBehaviour* dragged = WorldLinks::draggedObject();
+    if (dragged && &dragged->gameObject() == &prefab) WorldLinks::removeDragJoint(copy);
     return &copy;
 }
 

@@ -131,10 +131,12 @@ TEST(HumanoidControl, UseButtonFollowsTheHandAndHooksAreOptional) {
     f.controller->InteractArm(0);
     f.controller->GrabbedInteract(5);
     int grabs = 0;
-    HumanoidController::tryGrab = [&](LivingPart& arm) { grabs += &arm == c.arm; };
-    f.controller->InteractArm(0);
-    f.controller->InteractArm(-1);
-    HumanoidController::tryGrab = nullptr;
+    {
+        LateBoundOverride grab(HumanoidController::tryGrab,
+                               [&](LivingPart& arm) { grabs += &arm == c.arm; });
+        f.controller->InteractArm(0);
+        f.controller->InteractArm(-1);
+    }
     EXPECT_EQ(grabs, 1);
 }
 

@@ -16,10 +16,6 @@ using test::SelectionFixture;
 
 class ContextActionsTest : public ::testing::Test, public SelectionFixture {
   protected:
-    ~ContextActionsTest() override {
-        ContextActions::saveContraption = nullptr;
-        ContextActions::setResizable = nullptr;
-    }
     // Opens the menu of `object` and presses `label` on it.
     void MenuPress(GameObject& object, const std::string& label) {
         OpenMenu(object);
@@ -98,7 +94,9 @@ TEST_F(ContextActionsTest, SetLayerMovesAMultiSpriteItemAsOne) {
 TEST_F(ContextActionsTest, SaveWithNothingSelectedSelectsTheObjectUntintedEvenWhenCancelled) {
     GameObject& crate = Crate({0, 3});
     std::vector<std::pair<std::string, bool>> saves;
-    ContextActions::saveContraption = [&](const std::string& name, bool isCopy) { saves.emplace_back(name, isCopy); };
+    LateBoundOverride save(ContextActions::saveContraption, [&](const std::string& name, bool isCopy) {
+        saves.emplace_back(name, isCopy);
+    });
     const Color colour = crate.GetComponent<SpriteRenderer>()->color;
     MenuPress(crate, "Save");
     ASSERT_TRUE(dialogue->IsOpen());
@@ -203,7 +201,8 @@ TEST_F(ContextActionsTest, FlipMirrorsEachTarget) {
 TEST_F(ContextActionsTest, FollowAndResizeToggleTheirRowsAndOnScreenButtons) {
     GameObject& crate = Crate({0, 3});
     std::vector<Transform*> resizable;
-    ContextActions::setResizable = [&](Transform* t) { resizable.push_back(t); };
+    LateBoundOverride setResizable(ContextActions::setResizable,
+                                   [&](Transform* t) { resizable.push_back(t); });
     MenuPress(crate, "Follow");
     EXPECT_TRUE(CameraMovement::isFollowing);
     EXPECT_TRUE(ContextActions::Instance->isStopFollowingShown);
@@ -221,6 +220,29 @@ TEST_F(ContextActionsTest, FollowAndResizeToggleTheirRowsAndOnScreenButtons) {
     MenuPress(crate, "Stop resizing");
     EXPECT_FALSE(ContextActions::Instance->currentlyResizable);
     EXPECT_EQ(resizable, (std::vector<Transform*>{&crate.transform(), nullptr}));
+}
+
+// Deleting the followed object lets the camera go and takes the on-screen "Stop following"
+// button away with it.
+TEST_F(ContextActionsTest, DeletingTheFollowedObjectEndsFollowingAndHidesStopFollowing) {
+    GameObject& crate = Crate({0, 3});
+    GameObject& other = Crate({4, 3});
+    MenuPress(crate, "Follow");
+    ASSERT_TRUE(CameraMovement::isFollowing);
+    ASSERT_TRUE(ContextActions::Instance->isStopFollowingShown);
+    // Deleting something else changes nothing.
+    Wait(0.2f);
+    MenuPress(other, "Delete");
+    Frame();
+    EXPECT_EQ(CameraMovement::Instance->FollowTransform(), &crate.transform());
+    EXPECT_TRUE(ContextActions::Instance->isStopFollowingShown);
+
+    Wait(0.2f);
+    MenuPress(crate, "Delete");
+    Frame();
+    EXPECT_FALSE(CameraMovement::isFollowing);
+    EXPECT_EQ(CameraMovement::Instance->FollowTransform(), nullptr);
+    EXPECT_FALSE(ContextActions::Instance->isStopFollowingShown);
 }
 
 // Layer 7 passes through ordinary objects and still lands on the map's solid ground.

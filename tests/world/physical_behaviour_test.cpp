@@ -14,16 +14,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Clears every link a test set, so tests never see each other's stand-ins.
-struct LinksGuard {
-    ~LinksGuard() {
-        WorldLinks::showContextMenu = nullptr;
-        WorldLinks::draggedObject = nullptr;
-        WorldLinks::endDrag = nullptr;
-        WorldLinks::endPauseDrag = nullptr;
-        WorldLinks::reverseHumanoidBody = nullptr;
-        WorldLinks::contextClicks = 0;
-    }
+// Starts the shared press counter over, so tests never see each other's presses.
+struct PressCounterGuard {
+    ~PressCounterGuard() { WorldLinks::contextClicks = 0; }
 };
 
 class ObjectTest : public ::testing::Test {
@@ -49,7 +42,7 @@ class ObjectTest : public ::testing::Test {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) scene.Frame(kFrame);
     }
 
-    LinksGuard links;
+    PressCounterGuard pressCounter;
     Scene scene;
 };
 
@@ -110,7 +103,8 @@ TEST_F(ObjectTest, FlipMirrorsWithZeroZOrOnlyFiresTheEvent) {
 
     pb.onlyEventCallOnFlip = false;
     int reversed = 0;
-    WorldLinks::reverseHumanoidBody = [&](Transform&) { return ++reversed > 0; };
+    LateBoundOverride reverse(WorldLinks::reverseHumanoidBody,
+                              [&](Transform&) { return ++reversed > 0; });
     pb.Flip();
     EXPECT_EQ(reversed, 1) << "a body part reverses its whole humanoid instead";
     EXPECT_EQ(pb.transform().localScale(), (Vec3{-2, 2, 0}));
@@ -146,7 +140,8 @@ TEST_F(ObjectTest, TwoPressesWithinTheDoublePressTimeOpenTheMenuAlsoWhilePaused)
     PhysicalBehaviour& first = MakeObject();
     PhysicalBehaviour& second = MakeObject({3, 0});
     PhysicalBehaviour* shownFor = nullptr;
-    WorldLinks::showContextMenu = [&](PhysicalBehaviour& pb) { shownFor = &pb; };
+    LateBoundOverride show(WorldLinks::showContextMenu,
+                           [&](PhysicalBehaviour& pb) { shownFor = &pb; });
     scene.time().timeScale = 0;
 
     first.ContextClick();
@@ -162,7 +157,7 @@ TEST_F(ObjectTest, PressOnAnObjectThatIsThenDestroyedOrHiddenDoesNotCountTowards
     PhysicalBehaviour& doomed = MakeObject();
     PhysicalBehaviour& other = MakeObject({3, 0});
     int shown = 0;
-    WorldLinks::showContextMenu = [&](PhysicalBehaviour&) { ++shown; };
+    LateBoundOverride show(WorldLinks::showContextMenu, [&](PhysicalBehaviour&) { ++shown; });
     doomed.ContextClick();
     scene.Destroy(doomed.gameObject());  // its reset dies with it
     Run(0.5f);
@@ -182,12 +177,12 @@ TEST_F(ObjectTest, DestroyingTheDraggedObjectEndsTheDragOfItsKind) {
     PhysicalBehaviour& pb = MakeObject();
     int ended = 0, endedPaused = 0;
     bool destroyedFlag = false;
-    WorldLinks::draggedObject = [&] { return &pb; };
-    WorldLinks::endDrag = [&] { ++ended; };
-    WorldLinks::endPauseDrag = [&](bool destroyed) {
+    LateBoundOverride dragged(WorldLinks::draggedObject, [&] { return &pb; });
+    LateBoundOverride endDrag(WorldLinks::endDrag, [&] { ++ended; });
+    LateBoundOverride endPauseDrag(WorldLinks::endPauseDrag, [&](bool destroyed) {
         ++endedPaused;
         destroyedFlag = destroyed;
-    };
+    });
     TimeManager::isPaused = true;
     scene.Destroy(pb.gameObject());
     Run(kFrame);

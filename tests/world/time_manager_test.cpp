@@ -84,9 +84,10 @@ TEST_F(ClockTest, PausingEndsARunningDragAndResumingEndsThePausedOne) {
     GameObject* crate = world.DragOut(kCrateId, {0, 0});
     PhysicalBehaviour* held = crate->GetComponent<PhysicalBehaviour>();
     int ended = 0, endedPaused = 0;
-    WorldLinks::draggedObject = [&] { return held; };
-    WorldLinks::endDrag = [&] { ++ended; };
-    WorldLinks::endPauseDrag = [&](bool destroyed) { endedPaused += destroyed ? 100 : 1; };
+    LateBoundOverride dragged(WorldLinks::draggedObject, [&] { return held; });
+    LateBoundOverride endDrag(WorldLinks::endDrag, [&] { ++ended; });
+    LateBoundOverride endPauseDrag(WorldLinks::endPauseDrag,
+                                   [&](bool destroyed) { endedPaused += destroyed ? 100 : 1; });
     clock().ChangeTime();
     EXPECT_EQ(ended, 1);
     clock().ChangeTime();
@@ -96,9 +97,6 @@ TEST_F(ClockTest, PausingEndsARunningDragAndResumingEndsThePausedOne) {
     clock().ChangeTime();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(endedPaused, 1);
-    WorldLinks::draggedObject = nullptr;
-    WorldLinks::endDrag = nullptr;
-    WorldLinks::endPauseDrag = nullptr;
 }
 
 TEST_F(ClockTest, SpaceTogglesPauseAndCtrlZUndoes) {

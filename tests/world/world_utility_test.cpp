@@ -124,16 +124,14 @@ TEST(ClothingHelpersTest, CreateClothCopiesScaleLeavesTheItemAndDropsTheDragJoin
     auto& leg = wearer.AddComponent<PhysicalBehaviour>();
 
     int worn = 0, jointsRemoved = 0;
-    WorldLinks::wearCloth = [&](GameObject&, PhysicalBehaviour& on, bool) {
+    LateBoundOverride wear(WorldLinks::wearCloth, [&](GameObject&, PhysicalBehaviour& on, bool) {
         worn += &on == &leg;
         return true;
-    };
-    WorldLinks::draggedObject = [&] { return &physical; };
-    WorldLinks::removeDragJoint = [&](GameObject& copy) { jointsRemoved += &copy != &shoe; };
+    });
+    LateBoundOverride dragged(WorldLinks::draggedObject, [&] { return &physical; });
+    LateBoundOverride removeJoint(WorldLinks::removeDragJoint,
+                                  [&](GameObject& copy) { jointsRemoved += &copy != &shoe; });
     GameObject* copy = Utility::CreateCloth(shoe, {4, 1}, &leg, false, true);
-    WorldLinks::wearCloth = nullptr;
-    WorldLinks::draggedObject = nullptr;
-    WorldLinks::removeDragJoint = nullptr;
 
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().position(), (Vec2{4, 1}));
@@ -166,9 +164,9 @@ TEST(ClothingHelpersTest, WoundDecalGoesOnEveryWornPieceAboveItsPicture) {
     part.wearedClothes.emplace_back();
     PointAt(part.wearedClothes.back(), clothStandIn);
 
-    WorldLinks::woundDecalOf = [](Component&) { return std::string("test/wound"); };
+    LateBoundOverride decalOf(WorldLinks::woundDecalOf,
+                              [](Component&) { return std::string("test/wound"); });
     Utility::SetDecalOnClothes(part, {0.5f, 0.5f});
-    WorldLinks::woundDecalOf = nullptr;
 
     ASSERT_EQ(ActionManager::Instance->createdDebris.size(), 1u);
     GameObject* decal = ActionManager::Instance->createdDebris[0].Get();

@@ -1,0 +1,54 @@
+#include "creatures/creatures_links.h"
+
+#include <string>
+
+#include "creatures/humanoid_behaviour.h"
+#include "creatures/humanoid_controller.h"
+#include "creatures/living_behaviour.h"
+#include "platform/core/game_object.h"
+#include "tools/context_actions.h"
+#include "world/physical_behaviour.h"
+#include "world/world_links.h"
+
+namespace qb {
+
+namespace {
+void InstallWorldLinks() {
+    // Whichever of the two wakes last links them; LivingBehaviour::Awake does the same.
+    WorldLinks::onPhysicalCreated.Add([](PhysicalBehaviour& physical) {
+        if (auto* living = physical.gameObject().GetComponent<LivingBehaviour>())
+            physical.living = living;
+    });
+    WorldLinks::woundDecalOf.Install([](Component& component) -> std::string {
+        auto* living = dynamic_cast<LivingBehaviour*>(&component);
+        return living ? living->woundDecal : std::string();
+    });
+    WorldLinks::reverseHumanoidBody.Install([](Transform& part) {
+        HumanoidBehaviour* human = HumanoidBehaviour::Of(part.gameObject());
+        if (!human) return false;
+        human->ReverseBody();
+        return true;
+    });
+}
+
+// The context menu's follow buttons stop the controller's following rather than fight it.
+void InstallControllerFollowing() {
+    ContextActions::isControllerFollowing.Install(
+        [] { return HumanoidController::Instance && HumanoidController::Instance->isFollowing; });
+    ContextActions::controllerFollowTarget.Install([]() -> Transform* {
+        HumanoidController* controller = HumanoidController::Instance;
+        GameObject* followed = controller ? controller->currentlyFollowing.Get() : nullptr;
+        return followed ? &followed->transform() : nullptr;
+    });
+    ContextActions::stopControllerFollow.Install([] {
+        if (HumanoidController::Instance) HumanoidController::Instance->StopFollow();
+    });
+}
+}  // namespace
+
+void InstallCreaturesLinks() {
+    InstallWorldLinks();
+    InstallControllerFollowing();
+}
+
+}  // namespace qb
