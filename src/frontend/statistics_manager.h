@@ -37,11 +37,13 @@ class StatisticsManager : public SceneService<StatisticsManager> {
     QB_COMPONENT(StatisticsManager)
 
   public:
+    // --- Template settings (not saved) ---
     // The scene's entries, in display order (set before the manager wakes).
     std::vector<StatisticData> statistics;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     // id -> stored key, filled when the manager wakes.
     std::map<int, std::string> statisticKeys;
-
     // The lists as the screen shows them: rich-text lines with inline sprite tags.
     std::vector<std::string> fruitsContent;
     std::vector<std::string> bossesContent;
