@@ -25,11 +25,11 @@ class NumberingTest : public ::testing::Test {
         return it->second;
     }
     // "a:abc" is an item whose main part is a and whose parts list is a, b, c; "a" has no list.
-    std::vector<SavedItem> Items(const std::vector<std::string>& specs) {
+    std::vector<SavedItem> Items(const std::vector<std::string>& spellings) {
         std::vector<SavedItem> items;
-        for (const std::string& spec : specs) {
-            SavedItem item{Named(spec[0]), {}};
-            for (size_t i = 2; i < spec.size(); ++i) item.parts.push_back(Named(spec[i]));
+        for (const std::string& spelling : spellings) {
+            SavedItem item{Named(spelling[0]), {}};
+            for (size_t i = 2; i < spelling.size(); ++i) item.parts.push_back(Named(spelling[i]));
             items.push_back(item);
         }
         return items;
