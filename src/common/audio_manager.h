@@ -22,8 +22,11 @@ class AudioManager : public SceneService<AudioManager> {
     QB_COMPONENT(AudioManager)
 
   public:
+    // --- Template settings (not saved) ---
     AudioClip clickSound;             // the UI click
     PointSoundSettings sourcePrefab;  // how a spawned one-shot is heard: effects, positional
+
+    // --- Runtime (rebuilt on load, never copied) ---
     Ref<AudioSource> audioSource;     // the own emitter, found (or added) when created
 
     // Plays `sound` once at `position` (z ignored) through the scene's AudioManager.

@@ -51,7 +51,8 @@ class DialogueManager : public SceneService<DialogueManager> {
     static constexpr int kPositiveButton = 0;
     static constexpr int kNegativeButton = 1;
 
-    // --- The box, as the screen shows it ---------------------------------------------------
+    // --- Runtime (rebuilt on load, never copied) ---
+    // The box, as the screen shows it.
     bool isWindowShown = false;           // dialogueWindow
     bool isInformationTextShown = false;  // informationText visible
     bool isInputFieldShown = false;       // inputField visible
@@ -107,6 +108,7 @@ class DialogueManager : public SceneService<DialogueManager> {
     void CloseIfStillShown();
     void CloseDialogue();
 
+    // --- Runtime (rebuilt on load, never copied) ---
     DialogueType type_ = DialogueType::Information;
     uint64_t shownCount_ = 0;       // counts ShowDialogue calls: identifies the dialogue on screen
     uint64_t pressedDialogue_ = 0;  // the dialogue whose button is being pressed

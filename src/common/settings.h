@@ -67,10 +67,14 @@ class Settings : public SceneService<Settings> {
     // is applied. The world clock reads it when slow motion starts.
     static inline float slowMoPercentage = kDefaultSlowMoPercentage;
 
-    // --- Screen state (constructor values are the screen's initial states) ------------------
+    // --- Template settings (not saved) ---
+    Ref<GameObject> postProcessing;  // the post-processing effects object, shown or hidden
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    // The screen's state, read from the stored settings when the screen starts (constructor
+    // values are its initial states).
     // [0] gore, [1] post-processing, [2] tracer ammunition by default, [3] camera shaking.
     std::array<bool, 4> toggles{true, true, false, true};
-    Ref<GameObject> postProcessing;  // the post-processing effects object, shown or hidden
     float zoomSensitivitySlider = 1.0f;
     float slowMoPercentageSlider = kDefaultSlowMoPercentage;
     int rotationTypeDropdown = 0;  // 0 new rotation, 1 old rotation

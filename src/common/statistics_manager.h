@@ -43,11 +43,13 @@ class StatisticsManager : public SceneService<StatisticsManager> {
         "您确定要重置所有被击败的 Boss 的统计数据吗？";
     static constexpr const char* kCannotBeUndoneNote = "此操作无法撤消";
 
+    // --- Template settings (not saved) ---
     // The scene's entries, in display order (set before the manager wakes).
     std::vector<StatisticData> statistics;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     // id -> stored key, filled when the manager wakes.
     std::map<int, std::string> statisticKeys;
-
     // The lists as the screen shows them: rich-text lines with inline sprite tags.
     std::vector<std::string> fruitsContent;
     std::vector<std::string> bossesContent;

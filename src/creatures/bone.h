@@ -21,9 +21,14 @@ class Bone : public Component {
   public:
     Bone() = default;
 
+    // --- Template settings (not saved) ---
     Ref<SpriteRenderer> spriteRenderer;   // the bone renderer
-    TexturePtr startTexture;              // the bone picture as authored
+
+    // --- Saved state ---
     std::vector<PixelPos> paintedPixels;  // bone pixels already tinted
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    TexturePtr startTexture;              // the bone picture as authored
 
     // Finds the renderer and remembers its picture (also done lazily by the wound painter,
     // which may wake first).
@@ -34,6 +39,7 @@ class Bone : public Component {
     void Awake() override { TakeStartTexture(); }
 
   private:
+    // --- Runtime (rebuilt on load, never copied) ---
     std::vector<bool> painted_;  // width * height membership of paintedPixels
     size_t paintedCount_ = 0;    // paintedPixels.size() when painted_ was last in step
 };

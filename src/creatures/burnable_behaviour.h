@@ -25,12 +25,15 @@ class BurnableBehaviour : public Component {
 
     BurnableBehaviour() = default;
 
+    // --- Template settings (not saved) ---
     Ref<SpriteRenderer> spriteRenderer;  // the object's renderer; found when left empty
     // The dissolve material, shared by the template; the renderer burns its own instance of
     // it. Empty: the built-in dissolve shader.
     MaterialPtr burnMaterial;
     SpritePtr burnedSprite;   // the burnt look
     float burnSpeed = 0.05f;  // dissolve per second of game time: 20 s from whole to burnt
+
+    // --- Saved state ---
     bool isBurning = false;
     bool isPreparedToBurn = false;
     float dissolveAmount = 1;

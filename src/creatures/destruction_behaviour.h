@@ -33,8 +33,7 @@ class DestructionBehaviour : public Component {
   public:
     DestructionBehaviour() = default;
 
-    bool isUnbreakable = false;
-    float destructionHealth = 100;  // damage taken before it breaks
+    // --- Template settings (not saved) ---
     float strength = 2000;          // contact impulse that breaks it at once
     bool destroyOnShoot = false;    // one shot breaks it
     float damageDelay = 0;          // s of game time before delayed damage applies; 0 at once
@@ -44,7 +43,6 @@ class DestructionBehaviour : public Component {
     std::vector<AudioClip> destroySounds;  // one at random when it breaks
     std::string destructionParticle;         // effect template with gore on
     std::string gorelessDestructionParticle;  // effect template with gore off
-    Ref<PhysicalBehaviour> physicalBehaviour;  // found on the same object when created
     bool damageByCollsiion = true;             // collisions can break it
     bool deactivateOnDestroy = false;          // deactivate instead of destroying
     bool isDestructableByPropeller = false;
@@ -54,10 +52,17 @@ class DestructionBehaviour : public Component {
     std::string burnedDebrisPrefab;  // used once the fire has eaten enough; empty: debrisPrefab
     Ref<FireDamage> fireDamage;      // found on the same object when left empty
     float burningAmountToBurnedPrefab = 70;  // fire health at or below which debris is burnt
+    Event onDestruct;
+
+    // --- Saved state ---
+    bool isUnbreakable = false;
+    float destructionHealth = 100;  // damage taken before it breaks
+    bool isDestructed = false;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Ref<PhysicalBehaviour> physicalBehaviour;  // found on the same object when created
     std::vector<Ref<GameObject>> connectedWires;
     bool isGoreEnabled = true;  // the Gore setting, copied on the first frame
-    bool isDestructed = false;
-    Event onDestruct;
 
     // --- Operations --------------------------------------------------------------------------
     // Takes `value` destruction health (after damageDelay when `delay` and the delay is set);

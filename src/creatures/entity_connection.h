@@ -35,7 +35,7 @@ class EntityConnection : public Component {
   public:
     EntityConnection() = default;
 
-    Ref<PhysicalBehaviour> physicalBehaviour;  // found when created
+    // --- Template settings (not saved) ---
     Ref<HumanoidBehaviour> humanoidBehaviour;  // the creature
     std::vector<Ref<HingeJoint>> connectedJoints;
     std::vector<Ref<EntityConnection>> connections;  // same length as connectedJoints
@@ -43,14 +43,17 @@ class EntityConnection : public Component {
     float regenerationSpeed = 0.05f;  // seconds per restored pixel
     int corrodeSteps = 20;
     int nextCorrodeDifference = 6;  // acid spreads at step corrodeSteps - this
-    bool isCorroding = false;
-    bool isRegenerating = false;
     float corrodeTime = 0.1f;  // seconds per acid step
     std::vector<Ref<WoundPoint>> woundPoints;  // bite marks of a zombie infection
     Ref<BoxCollider> zombieHandCollider;       // the grabbing collider of an infected arm
     Ref<EntityConnection> otherZombieHand;     // the other arm
     MaterialPtr electricMaterial;              // drawn while shocked
     float shockTime = 4;                       // seconds the shock material stays
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Ref<PhysicalBehaviour> physicalBehaviour;  // found when created
+    bool isCorroding = false;
+    bool isRegenerating = false;
     MaterialPtr startMaterial;                 // the normal material, taken on the first frame
 
     // Each operation takes the neighbour the call came from; an outside caller passes the part

@@ -43,14 +43,12 @@ class FireDamage : public Component {
 
     FireDamage();
 
-    int health = 100;         // fire health: how much burning the object takes
+    // --- Template settings (not saved) ---
     int damagePerBurn = 15;   // fire health lost per tick, and damage to the living part
     bool hasBurnCoroutine = true;
     bool isCanBurning = true;
-    bool isBurning = false;
     // A body part keeps burning while it chars (the charring ends the fire); props set true.
     bool stopFireOnBurned = false;
-    Ref<LivingBehaviour> livingBehaviour;  // the living part on this object, if any
     bool isHumanoid = false;               // play animationID on the creature while burning
     Ref<HumanoidBehaviour> humanoidBehaviour;
     int animationID = -1;  // the creature's burning panic animation
@@ -61,13 +59,20 @@ class FireDamage : public Component {
     Ref<BurnableBehaviour> burnableBehaviour;
     Event onBurned;      // the fire starts
     Event onBurnedDown;  // fire health reached 0
-    bool isFireSpawned = false;
+    Ref<GameObject> _transform;  // the own object, whose transform the flame is placed by
+
+    // --- Saved state ---
+    int health = 100;         // fire health: how much burning the object takes
+    bool isBurning = false;
     bool isBurned = false;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Ref<LivingBehaviour> livingBehaviour;  // the living part on this object, if any
+    Ref<PhysicalBehaviour> physicalBehaviour;  // its submerged state keeps fire away
+    bool isFireSpawned = false;
     Ref<GameObject> spawnedFire;
     bool isBurnCooldown = false;
-    Ref<GameObject> _transform;  // the own object, whose transform the flame is placed by
     SequenceId burnCoroutine = 0;
-    Ref<PhysicalBehaviour> physicalBehaviour;  // its submerged state keeps fire away
 
     // --- Operations --------------------------------------------------------------------------
     // Ignites the object unless it is burnt down, cannot burn, is under water, burns already,

@@ -66,16 +66,13 @@ class HumanoidBehaviour : public Component {
     static constexpr int kGetUpBackwardAnimation = 6;
     static constexpr int kRunAnimation = 19;
 
+    // --- Template settings (not saved) ---
     std::vector<Ref<Collider>> bodyParts;     // colliders of all body parts
-    std::vector<bool> stabilizators;          // one slot per stabilizing part: touches ground
     std::vector<Ref<LivingPart>> foots;
-    bool isAnimating = false;
     std::vector<Ref<LivingPart>> bodyPartsBeh;  // same order as bodyParts
     std::vector<Ref<Collider>> additionalElements;  // extra pieces, never colliding with parts
     Ref<LivingBehaviour> mainLivingBehaviour;
     Ref<LivingPart> mainLivingPart;           // root of the knockout tree
-    std::vector<Ref<Collider>> wearedClothesColliders;
-    std::vector<Ref<Collider>> grabbedWeaponColliders;
     std::vector<Ref<GameObject>> extraParents;  // template containers, destroyed after start
     bool isCanBeControlled = true;
     std::vector<Ref<LivingPart>> armsToControl;  // in button order
@@ -86,6 +83,23 @@ class HumanoidBehaviour : public Component {
     Ref<HumanoidEmoteController> emoteController;
     Ref<BerserkModBehaviour> berserkModBehaviour;  // may be absent
     float fallCheckTime = 3;  // s
+    std::vector<Animation> animations;  // indexed by id
+    int walkAnimationID = 0;
+    int zombieWalkAnimationID = 7;
+    int sinkingAnimationID = 0;
+    int electrickShockAnimationID = 0;
+    std::vector<int> ignoredAnimationsIDs;  // the fall check never starts falling during these
+    std::vector<int> lowPoseAnimationIDs;   // sitting, kneeling or bowing on purpose
+
+    // --- Saved state ---
+    int currentAnimationID = -1;
+    std::vector<float> savedPartForces;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    std::vector<bool> stabilizators;          // one slot per stabilizing part: touches ground
+    bool isAnimating = false;
+    std::vector<Ref<Collider>> wearedClothesColliders;
+    std::vector<Ref<Collider>> grabbedWeaponColliders;
     bool isFallCoroutine = false;  // a fall check is pending
     bool isDragged = false;
     bool isGrounded = false;
@@ -94,15 +108,6 @@ class HumanoidBehaviour : public Component {
     bool isLanding = false;
     bool isSitting = false;
     bool isFlipCooldown = false;
-    std::vector<Animation> animations;  // indexed by id
-    int currentAnimationID = -1;
-    int walkAnimationID = 0;
-    int zombieWalkAnimationID = 7;
-    int sinkingAnimationID = 0;
-    int electrickShockAnimationID = 0;
-    std::vector<int> ignoredAnimationsIDs;  // the fall check never starts falling during these
-    std::vector<int> lowPoseAnimationIDs;   // sitting, kneeling or bowing on purpose
-    std::vector<float> savedPartForces;
     std::vector<float> savedAnimationForces;
     std::vector<bool> savedAnimationStates;
     std::vector<JointAngleLimits> savedJointsLimits;
@@ -173,6 +178,7 @@ class HumanoidBehaviour : public Component {
     // Game seconds a creature must be off the ground before a fall check finds it falling.
     static constexpr float kAirborneBeforeFalling = 0.3f;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     bool parametresSaved_ = false;
     double airborneSince_ = 0;  // game time the creature last left the ground
     double jumpedAt_ = -1e9;    // game time of the last jump impulse

@@ -38,10 +38,15 @@ class HumanoidController : public SceneService<HumanoidController> {
   public:
     static inline bool isControlling = false;
 
+    // --- Template settings (not saved) ---
+    float armForce = 25;
+    Event onControlStarted;
+    Event onControlEnded;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     SpritePtr controlIcon;  // the controlled creature's controlSprite, shown on the panel
     Ref<HumanoidBehaviour> humanBehaviour;
     Ref<GameObject> currentlyFollowing;  // the object whose transform the camera follows
-    float armForce = 25;
     ControlJoystick walkJoystick;
     ControlJoystick armJoystick;
     float angle = 0;  // last arm angle, degrees
@@ -52,8 +57,6 @@ class HumanoidController : public SceneService<HumanoidController> {
     bool stopOtherFollowingButton = false;
     bool variableButtons = false;  // the per-creature buttons are shown
     bool isFollowing = false;
-    Event onControlStarted;
-    Event onControlEnded;
 
     // What an arm's hand does; the hands fill these in (an arm without a hand does nothing).
     // Empty hooks make the buttons do nothing.
@@ -94,6 +97,7 @@ class HumanoidController : public SceneService<HumanoidController> {
     void OnServiceDestroy() override;
 
   private:
+    // --- Runtime (rebuilt on load, never copied) ---
     bool joysticksHeld_ = false;
 };
 

@@ -25,10 +25,15 @@ struct Emote {
 class HumanoidEmoteController : public Component {
     QB_COMPONENT(HumanoidEmoteController)
   public:
+    // --- Template settings (not saved) ---
     Ref<HumanoidBehaviour> humanoidBehaviour;
     std::vector<Emote> emotes;
-    Ref<GameObject> currentEmote;
+
+    // --- Saved state ---
     int currentEmoteID = -1;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Ref<GameObject> currentEmote;
 
     // Shows emote `id` in place of the current one; ignored outside the list or when dead.
     void SetEmote(int id);

@@ -23,6 +23,7 @@ class InspectManager : public SceneService<InspectManager> {
 public:
     InspectManager() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     Ref<LivingBehaviour> target;
     Ref<LivingBehaviour> targetMainPart;
     bool isWorking = false;

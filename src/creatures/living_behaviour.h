@@ -45,21 +45,13 @@ class LivingBehaviour : public Component {
   public:
     LivingBehaviour();
 
+    // --- Template settings (not saved) ---
     float maxHealth = 100;  // set to the starting health when created
-    float health = 100;
-    float oxygen = 100;  // 0..100 in steps of 5
     std::string hitParticle;            // effect template where a weapon hits
     std::string underwaterHitParticle;  // used instead while submerged
     std::string woundDecal;             // decal template for clothes worn over a hurt point
     int statisticID = 0;                // statistics counter of this creature's deaths
-    bool isDead = false;
-    bool isZombie = false;  // damage ignores multiplier and divider
-    bool isImmortal = false;
-    bool isUnderwaterBreathing = false;
-    bool isFireproof = false;
-    Ref<LivingPart> livingPart;  // set by LivingPart when created
     std::vector<Ref<LivingBehaviour>> childParts;  // die when this part dies
-    Ref<LivingBehaviour> parentPart;               // set from the parent's childParts
     float damageMultiplier = 1;
     float damageDivider = 1;
     bool isCanBurn = true;
@@ -77,13 +69,26 @@ class LivingBehaviour : public Component {
     Event onDie;
     Event onAlive;
     Ref<GameObject> partConnection;  // its transform: where this part hangs on its parent
+    bool isChangeParticleColor = false;
+    Color changedParticleColor = Color::White();
+
+    // --- Saved state ---
+    float health = 100;
+    float oxygen = 100;  // 0..100 in steps of 5
+    bool isDead = false;
+    bool isZombie = false;  // damage ignores multiplier and divider
+    bool isImmortal = false;
+    bool isUnderwaterBreathing = false;
+    bool isFireproof = false;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Ref<LivingPart> livingPart;  // set by LivingPart when created
+    Ref<LivingBehaviour> parentPart;               // set from the parent's childParts
     Ref<WoundBehaviour> woundBehaviour;
     Ref<PhysicalBehaviour> physicalBehaviour;
     SequenceId stagePaintingCoroutine = 0;
     SequenceId oxygenWastingCoroutine = 0;
     SequenceId oxygenRecoveringCoroutine = 0;
-    bool isChangeParticleColor = false;
-    Color changedParticleColor = Color::White();
 
     // Takes blood from a liquid source; filled in by the liquids when they are in the program.
     static inline LateBound<void(const Ref<LiquidSource>&, float units)> removeBloodUnits;

@@ -40,28 +40,18 @@ class LivingPart : public Component {
   public:
     LivingPart() = default;
 
+    // --- Template settings (not saved) ---
     Ref<HumanoidBehaviour> humanBeh;     // the creature this part belongs to
     bool stabilizing = false;            // contacts of this part count as standing (feet)
-    int stabilizatorNumber = -1;         // slot in humanBeh->stabilizators, set when created
-    bool isGlobalGrounded = false;       // the whole creature stands; written by Grounded
-    bool isLocalGrounded = false;        // this part touches something now
     float targetRotation = 0;            // degrees, world rotation the part balances toward
-    float force = 0;                     // balancing: fraction of the remaining angle per second
-    float forceDivider = 1;              // 2 while getting up after a knockout
     std::array<float, 2> getUpAngles{0, 0};  // [upper, lower] z rotation of getRotationFrom
     Ref<GameObject> getRotationFrom;     // its transform tells whether the body is upright
-    float rotationZ = 0;                 // last z rotation (0..360) read from getRotationFrom
-    bool isTryingGetUp = false;
     bool canBeKnockedOut = false;        // a hard hit on this part knocks the creature out
     float knockOutStrength = 1000;       // contact impulse that knocks out, N·s
     float fallStrength = 30;             // impulse that knocks out while airborne, N·s
     Ref<HandBehaviour> handBehaviour;      // hand worked through this arm under player control
     Ref<HandBehaviour> thisHandBehaviour;  // hand used by the fighting mode for this arm
-    bool isAnimating = false;            // follows `target` instead of balancing
-    float animForce = 0;                 // following `target`: fraction per second
     Ref<GameObject> target;              // animated reference whose z rotation is followed
-    bool isBalancing = true;
-    bool isKnockout = false;
     std::array<int, 2> knockoutTime{5, 10};  // [min, max) whole seconds of a knockout
     std::vector<Ref<LivingPart>> childParts;  // knocked out together with this part
     bool applyJumpForce = true;
@@ -74,15 +64,30 @@ class LivingPart : public Component {
     Ref<HingeJoint> connectedJoint;      // the hinge to the parent part; may be absent
     bool canBreak = false;               // the joint breaks when bent past its limits
     AudioClip breakSound;
+    std::string spiderVariant;           // template used by the spider creature
+    std::vector<Ref<GameObject>> collidedBlackList;  // never counts as ground
+
+    // --- Saved state ---
+    float force = 0;                     // balancing: fraction of the remaining angle per second
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    int stabilizatorNumber = -1;         // slot in humanBeh->stabilizators, set when created
+    bool isGlobalGrounded = false;       // the whole creature stands; written by Grounded
+    bool isLocalGrounded = false;        // this part touches something now
+    float forceDivider = 1;              // 2 while getting up after a knockout
+    float rotationZ = 0;                 // last z rotation (0..360) read from getRotationFrom
+    bool isTryingGetUp = false;
+    bool isAnimating = false;            // follows `target` instead of balancing
+    float animForce = 0;                 // following `target`: fraction per second
+    bool isBalancing = true;
+    bool isKnockout = false;
     float currentAngle = 0;              // last measured joint angle, degrees
     bool isControlled = false;           // the player steers this arm
     Ref<Rigidbody> rb;
     Ref<PhysicalBehaviour> po;
     Transform* _transform = nullptr;     // own transform (lives as long as this component)
-    std::string spiderVariant;           // template used by the spider creature
     int side = 1;                        // facing the current joint limits are written for
     std::vector<Ref<GameObject>> collidedObjects;    // what this stabilizing part stands on
-    std::vector<Ref<GameObject>> collidedBlackList;  // never counts as ground
     Ref<AudioSource> audioSource;
     SequenceId checkAngleCoroutine = 0;  // the running joint-angle watch
 
@@ -157,6 +162,7 @@ class LivingPart : public Component {
     // On the main part: knocks out a creature that has lain tipped over for kTippedSeconds.
     void WatchTipping(double now, float rotation);
 
+    // --- Runtime (rebuilt on load, never copied) ---
     uint64_t knockoutStamp_ = 0;
     float easeFrom_ = 0;       // rotation when the ease back began, degrees
     float easeTurn_ = 0;       // the whole turn of the ease, degrees

@@ -18,6 +18,7 @@ class WoundPoint : public Component {
   public:
     WoundPoint() = default;
 
+    // --- Template settings (not saved) ---
     Ref<GameObject> _transform;              // its own object; where the bite opens
     Ref<WoundBehaviour> woundBehaviour;      // the part it wounds
     std::vector<Vec2> woundRadius;           // choices of bite radius, pixels

@@ -14,6 +14,7 @@ class ZombieHand : public Component {
   public:
     ZombieHand() = default;
 
+    // --- Template settings (not saved) ---
     Ref<Collider> handCollider;      // only contacts of this collider count
     float infectionThreshold = 5;    // smallest impulse that bites
 

@@ -22,16 +22,19 @@ class CameraBehaviour : public Component {
 public:
     CameraBehaviour() = default;
 
+    // --- Template settings (not saved) ---
     int textureWidth = 512;
     int textureHeight = 512;
     Ref<Camera> _camera;
     Ref<GameObject> _cameraTransform;  // the camera's object
     Ref<SpriteRenderer> monitorMeshRenderer;
     Ref<GameObject> monitor;
-    Vec3 lastCameraScale{1, 1, 1};
     float startCameraSize = 2.5f;
     // Where the monitor is put beside the item when it is created, world units.
     Vec2 monitorOffset{1.7f, 0.4f};
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Vec3 lastCameraScale{1, 1, 1};
 
     // The picture the camera draws into; nullptr before creation or without a target.
     const RenderTargetPtr& picture() const { return target_; }
@@ -42,6 +45,7 @@ public:
     void OnDestroy() override;
 
 private:
+    // --- Runtime (rebuilt on load, never copied) ---
     RenderTargetPtr target_;
 };
 

@@ -35,11 +35,15 @@ public:
     static inline bool isMovementBlocked = false;
     static inline bool isFollowing = false;
 
+    // --- Template settings (not saved) ---
     float touchZoomSpeed = 1.0f / 71.0f;  // size change per pixel of pinch; from the settings
     float zoomMaxOrtho = 30;
     float zoomMinOrtho = 1;
     Vec2 movementMinBounds{-60, -4};
     Vec2 movementMaxBounds{60, 40};
+    Ref<WaterCamera> waterCamera;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     Vec3 touchPosition;        // camera position when the current pan began
     Vec3 touchScreenPosition;  // finger's screen position (pixels, y up) when the pan began
     int previousFingerId = -1;
@@ -47,7 +51,6 @@ public:
     // The followed object (its transform is followed). The game keeps object handles, never
     // transform pointers, across frames.
     Ref<GameObject> followTarget;
-    Ref<WaterCamera> waterCamera;
     float startOrtho = 7;  // orthographic size when the scene began
 
     // Remembers the first touch's finger, its screen position and the camera position as the
@@ -80,6 +83,7 @@ private:
     void MouseButtonPan();
     Camera* Cam() const;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     Vec2 appliedShake_;     // the shake offset added to the transform last frame
     Vec2 restingPosition_;  // where the camera is, without shake
     // Mouse-button pan (middle, or right after it moved past the slop).

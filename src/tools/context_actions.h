@@ -35,6 +35,7 @@ class ContextActions : public SceneService<ContextActions> {
 
     ContextActions() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     // The two on-screen buttons: 0 stops following, 1 stops resizing.
     bool isStopFollowingShown = false;
     bool isStopResizingShown = false;

@@ -36,10 +36,13 @@ class ContextButton : public SceneService<ContextButton> {
 
     ContextButton() = default;
 
-    std::vector<Entry> buttonContent;           // the menu's list, top first
-    std::vector<Entry> extraAnimationsContent;  // the extra field's list, top first
+    // --- Template settings (not saved) ---
     Event defaultAction;                        // fired after every button's own action
     std::vector<StartButtons> startButtons;     // permanent buttons of the menu
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    std::vector<Entry> buttonContent;           // the menu's list, top first
+    std::vector<Entry> extraAnimationsContent;  // the extra field's list, top first
     std::vector<int> createdButtons;            // ids made for the current menu
 
     // --- Operations (on the scene's instance; nothing happens without one) -------------------
@@ -71,6 +74,8 @@ class ContextButton : public SceneService<ContextButton> {
 
   private:
     Entry& Insert(std::vector<Entry>& list, int position, Entry entry);
+
+    // --- Runtime (rebuilt on load, never copied) ---
     int nextId_ = 1;
 };
 

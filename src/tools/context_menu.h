@@ -39,6 +39,7 @@ class ContextMenu : public SceneService<ContextMenu> {
 
     ContextMenu() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     static inline bool isContextOpened = false;
     Ref<GameObject> hitObject;                // the object the menu is for
     Ref<PhysicalBehaviour> hitObjectBehaviour;  // its physical component, or none
@@ -80,6 +81,7 @@ class ContextMenu : public SceneService<ContextMenu> {
     void RunProviders(ContextMenuSlot slot, PhysicalBehaviour& hit);
     void UpdateDesktopHabits();
 
+    // --- Runtime (rebuilt on load, never copied) ---
     SequenceId cooldownSequence_{};
     bool rightPressPending_ = false;
     Vec2 rightPressPosition_;

@@ -16,6 +16,7 @@ class DescriptionManager : public SceneService<DescriptionManager> {
 public:
     DescriptionManager() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     std::string descText;
     bool isShown = false;
 

@@ -42,9 +42,12 @@ public:
 
     DragTool() = default;
 
+    // --- Template settings (not saved) ---
     float rotateTime = 0.25f;  // seconds of real time before a two-finger turn takes effect
-    bool grid = false;         // snap the drag point to whole world units
     Ref<Camera> cam;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    bool grid = false;         // snap the drag point to whole world units
     Ref<GameObject> dragger;        // carrier of the target point (running drag)
     Ref<GameObject> singleDragger;  // the "Pause Dragger" carrier (paused drag)
     static inline Ref<GameObject> draggedObject;
@@ -112,6 +115,7 @@ private:
     Vec2 TouchWorld(const Touch& touch) const;
     Camera* Cam() const;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     SequenceId correctionCoroutine_ = 0;  // the camera correction after the last drag
     bool isGroupDrag_ = false;
     bool pausedDrag_ = false;  // the current drag started in a paused world

@@ -38,6 +38,7 @@ public:
 
     RaycastController() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     static inline PointerHit hit;
     static inline Ref<PhysicalBehaviour> detectedObject;
     // Filled by the wires subsystem: presses the WireDeleter on `object` and says whether it had

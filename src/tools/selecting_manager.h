@@ -50,12 +50,14 @@ class SelectingManager : public SceneService<SelectingManager> {
 
     SelectingManager() = default;
 
+    // --- Template settings (not saved) ---
     // Tint of selected objects; the green far above 1 shows as a strong green.
     Color selectedColor{0.5f, 50.0f, 0.5f, 1.0f};
+
+    // --- Runtime (rebuilt on load, never copied) ---
     SelectRect selectRect;
     bool isSelecting = false;  // the rectangle is open
     Vec2 startMousePosition;   // screen pixels, y up: where the press began
-
     static inline std::vector<Ref<PhysicalBehaviour>> units;
     static inline std::vector<Ref<PhysicalBehaviour>> selectedObjects;
     // Selection is allowed; the resize tool and the editors' handles clear it while pressed.
@@ -92,6 +94,7 @@ class SelectingManager : public SceneService<SelectingManager> {
     bool AddToSelection(PhysicalBehaviour& unit);
     void SyncSelectedSet();
 
+    // --- Runtime (rebuilt on load, never copied) ---
     SequenceId selectingCoroutine_{};
     // Object numbers of the selection, so Select() stays linear in the number of units.
     static inline std::unordered_set<int> selectedNumbers_;

@@ -24,9 +24,12 @@ class ShakeManager : public SceneService<ShakeManager> {
 public:
     ShakeManager() { destroyDuplicates = true; }
 
+    // --- Template settings (not saved) ---
     float shakeDuration = 0.5f;   // seconds, used when Shake is given none
     float shakeIntensity = 0.5f;  // world units, used when Shake is given none
     AnimationCurve intensityCurve;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     Vec3 originalLocalPosition;  // the resting offset
     float currentShakeTime = 0;  // seconds left
 
@@ -41,6 +44,7 @@ public:
     void Update() override;
 
 private:
+    // --- Runtime (rebuilt on load, never copied) ---
     Vec2 offset_;
     float startedDuration_ = 0;
 };

@@ -26,14 +26,17 @@ class ToolsManager : public SceneService<ToolsManager> {
 public:
     ToolsManager() = default;
 
-    std::vector<Ref<GameObject>> wireDeleters;
-    ToolKind selectedTool = ToolKind::Move;  // the highlighted tool button
-    bool isWireDeleting = false;
-    bool isInteractTool = false;
+    // --- Template settings (not saved) ---
     // The pin and wire tools, when their subsystems are in the program; the manager enables
     // and disables them. They read isUnbreakablePin / currentCableId when enabled.
     Ref<Component> pinTool;
     Ref<Component> wireTool;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    std::vector<Ref<GameObject>> wireDeleters;
+    ToolKind selectedTool = ToolKind::Move;  // the highlighted tool button
+    bool isWireDeleting = false;
+    bool isInteractTool = false;
     bool isUnbreakablePin = false;
     int currentCableId = 0;
 

@@ -17,6 +17,7 @@ class WaterCamera : public Component {
 public:
     WaterCamera() = default;
 
+    // --- Template settings (not saved) ---
     Ref<GameObject> mainCameraTransform;  // the main camera's object
     Ref<GameObject> rendererTransform;    // the quad that shows this camera's picture
     Ref<Camera> mainCamera;

@@ -29,6 +29,7 @@ class ActionManager : public SceneService<ActionManager> {
 
     ActionManager() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     std::vector<Ref<GameObject>> createdObjects;
     std::vector<Ref<GameObject>> createdDebris;
     std::vector<Ref<GameObject>> createdLiving;

@@ -16,6 +16,8 @@ class DebrisPackBehaviour : public Component {
     QB_COMPONENT(DebrisPackBehaviour)
   public:
     DebrisPackBehaviour() = default;
+
+    // --- Template settings (not saved) ---
     std::vector<Ref<Rigidbody>> debris;
     std::vector<Ref<GameObject>> otherObjects;
     float throwForce = 50;

@@ -15,6 +15,8 @@ class DynamicLayerGroup : public Component {
     QB_COMPONENT(DynamicLayerGroup)
   public:
     DynamicLayerGroup() = default;
+
+    // --- Template settings (not saved) ---
     Ref<SpriteRenderer> mainSpriteRenderer;
     std::vector<Ref<SpriteRenderer>> spriteRenderers;
 

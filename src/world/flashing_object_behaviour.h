@@ -14,6 +14,8 @@ class FlashingObjectBehaviour : public Component {
   public:
     static constexpr float kDarkSeconds = 0.25f;
     FlashingObjectBehaviour() = default;
+
+    // --- Template settings (not saved) ---
     float flashTime = 1;  // seconds shown between flashes
     Ref<GameObject> objectToFlash;
 

@@ -23,6 +23,8 @@ class GiftBehaviour : public Component {
     static constexpr float kGiftSpin = 300;  // degrees per second
 
     GiftBehaviour() = default;
+
+    // --- Template settings (not saved) ---
     std::vector<SpritePtr> randomSprites;     // box looks
     std::vector<SpritePtr> randomLidSprites;  // lid looks, same order
     Ref<SpriteRenderer> spriteRenderer;
@@ -34,6 +36,8 @@ class GiftBehaviour : public Component {
     std::vector<std::string> gifts;  // templates, one chosen at random
     float giftSideForce = 25;
     float giftUpForce = 25;
+
+    // --- Saved state ---
     bool isActivated = false;
 
     void Awake() override;

@@ -11,6 +11,8 @@ class GlobalVars : public SceneService<GlobalVars> {
     QB_COMPONENT(GlobalVars)
   public:
     GlobalVars() = default;
+
+    // --- Template settings (not saved) ---
     AudioGroup effectsMixerGroup = AudioGroup::Effects;
 };
 

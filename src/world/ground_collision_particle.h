@@ -12,6 +12,8 @@ class GroundCollisionParticle : public Component {
     QB_COMPONENT(GroundCollisionParticle)
   public:
     GroundCollisionParticle() = default;
+
+    // --- Template settings (not saved) ---
     std::string collisionParticle;  // effect template
     float collisionForce = 5;       // compared with the squared relative speed
 

@@ -13,6 +13,8 @@ class HitParticle : public Component {
     QB_COMPONENT(HitParticle)
   public:
     HitParticle() = default;
+
+    // --- Template settings (not saved) ---
     std::string particle;  // effect template
 };
 

@@ -18,13 +18,18 @@ class Interactable : public Component {
   public:
     Interactable() = default;
 
+    // --- Template settings (not saved) ---
     bool hasActivationState = true;  // each activation flips isActivated
     bool canBeToggle = false;        // supports auto-repeat; wires and the toggle button use it
     float toggleCooldown = 0.1f;     // seconds of game time between repeats
+    Event onInteract;
+
+    // --- Saved state ---
     bool isActivated = false;
     bool isActivatedByWire = false;  // flipped by every wire signal that reaches the object
-    Event onInteract;
     bool isToggle = false;           // auto-repeat is running
+
+    // --- Runtime (rebuilt on load, never copied) ---
     SequenceId toggleCoroutine = 0;  // the running repeat, 0 when none
 
     void Interact();

@@ -47,15 +47,18 @@ class Inventory : public SceneService<Inventory> {
 
     Inventory();
 
-    int draggedCell = -1;  // index of the dragged cell, -1 when none
-    std::vector<InventoryCategory> inventoryCategories;
+    // --- Template settings (not saved) ---
     // The built-in items in listing order; taken from the catalogue when left empty.
     std::vector<ItemData> spawnableItems;
-    InventorySearch inventorySearch;
-    std::vector<DragCell> spawnedCells;
     ItemEditorLink itemEditor;
     // The mod folder; empty means the data folder's "Mods".
     std::filesystem::path modFolder;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    int draggedCell = -1;  // index of the dragged cell, -1 when none
+    std::vector<InventoryCategory> inventoryCategories;
+    InventorySearch inventorySearch;
+    std::vector<DragCell> spawnedCells;
 
     // --- Building --------------------------------------------------------------------------
     void InitializeItem(const ItemData& itemData);
@@ -102,6 +105,7 @@ class Inventory : public SceneService<Inventory> {
     void DrawCell(UiContext& ui, int cellIndex, ImVec2 size);
     void CarryDraggedCell(const UiContext* ui, const Input& input);
 
+    // --- Runtime (rebuilt on load, never copied) ---
     PagedScrollView pageView_;
     bool folded_ = false;  // only the tab row is shown
     std::vector<std::pair<int, ImVec2>> drawnCellCenters_;  // cell index, centre; last Draw

@@ -14,8 +14,12 @@ class LightScaler : public Component {
     QB_COMPONENT(LightScaler)
   public:
     LightScaler() = default;
+
+    // --- Template settings (not saved) ---
     Ref<GameObject> parentTransform;
     Ref<PointLight2D> _light;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     Vec3 previousScale{1, 1, 1};
     float startInner = 0;
     float startOuter = 0;

@@ -12,6 +12,8 @@ class LocalAudioSource : public Component {
     QB_COMPONENT(LocalAudioSource)
   public:
     LocalAudioSource() = default;
+
+    // --- Template settings (not saved) ---
     Ref<AudioSource> audioSource;
 
     void Update() override;

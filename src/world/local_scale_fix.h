@@ -14,6 +14,8 @@ class LocalScaleFix : public Component {
     QB_COMPONENT(LocalScaleFix)
   public:
     LocalScaleFix() = default;
+
+    // --- Template settings (not saved) ---
     std::vector<Ref<GameObject>> objectsToFixLocalScale;
 
     void Start() override;

@@ -13,8 +13,12 @@ class LumbagableObject : public Component {
     QB_COMPONENT(LumbagableObject)
   public:
     LumbagableObject() = default;
+
+    // --- Template settings (not saved) ---
     float strength = 0;               // piercing power spent to pass through
     float lumbagoForceWeakening = 2;  // carried in templates; nothing reads it
+
+    // --- Runtime (rebuilt on load, never copied) ---
     Ref<Collider> _collider;          // the object's collider, found at creation
 
     Collider* GetCollider() const { return _collider.Get(); }

@@ -12,6 +12,8 @@ class MassiveSoundFix : public Component {
     QB_COMPONENT(MassiveSoundFix)
   public:
     MassiveSoundFix();
+
+    // --- Runtime (rebuilt on load, never copied) ---
     bool isPlaying = false;
 
     // Marks `clip` as playing until its length in seconds of game time has passed.

@@ -18,6 +18,8 @@ class ModularObject : public Component {
     QB_COMPONENT(ModularObject)
   public:
     ModularObject() = default;
+
+    // --- Template settings (not saved) ---
     std::vector<Ref<PhysicalBehaviour>> parts;
     std::vector<Ref<Joint>> joints;              // what holds the parts together
     std::vector<Ref<Joint>> jointsToSaveLimits;  // hinges whose angle limits files keep

@@ -14,6 +14,8 @@ class ObjectMediator : public Component {
     QB_COMPONENT(ObjectMediator)
   public:
     ObjectMediator() = default;
+
+    // --- Template settings (not saved) ---
     Ref<PhysicalBehaviour> mainObject;
 };
 

@@ -15,8 +15,12 @@ class ParticleZone : public Component {
     QB_COMPONENT(ParticleZone)
   public:
     ParticleZone() = default;
+
+    // --- Template settings (not saved) ---
     float radius = 0.3f;
     Ref<Collider> mainCollider;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     std::vector<Ref<Collider>> colliders;
 
     void Start() override;

@@ -48,38 +48,11 @@ class PhysicalBehaviour : public Component {
 
     PhysicalBehaviour() = default;
 
-    int itemID = -1;  // catalogue id this object was spawned as; -1 for debris, parts
-    bool isMod = false;
-    std::string modFileName;  // mod file name without folder and extension
-    Ref<WeaponBehaviour> weaponBehaviour;
+    // --- Template settings (not saved) ---
     Ref<ModularObject> modularObject;  // on the main part of a multi-part item
-    Ref<Rigidbody> rb;                 // set at creation
-    Ref<AudioSource> audioSource;      // added at creation
-    Ref<LivingBehaviour> living;       // filled in by the creatures at creation
-    Ref<DestructionBehaviour> destruction;
-    Ref<FireDamage> fireDamage;
-    Ref<SharpConnector> sharpConnector;
-    Ref<LumbagableObject> lumbagableBehaviour;
-    std::vector<Ref<ClothBehaviour>> wearedClothes;
-    Ref<SpriteRenderer> spriteRenderer;  // set at creation
-    Color savedColor;                    // sprite colour before the selection tint
-    Vec3 savedScale{1, 1, 1};            // local scale at creation
-    float startAngularDrag = 0;
-    int startPhysicLayer = 0;
-    int savedPhysicLayer = 0;
-    float startGravityScale = 1;
-    float startDrag = 0;
-    Ref<GameObject> parent;  // the parent right after creation, if any
-    bool isDragged = false;
-    bool isWiresDisabled = false;
-    Event onDrag;
-    Event onDragEnded;
-    Event onFlip;
-    bool onlyEventCallOnFlip = false;  // Flip fires onFlip only
     bool isDebris = false;             // registered as debris at creation
     bool clearParentOnSpawn = false;
     bool isDynamicDetection = true;
-    bool isContinuous = false;
     float velocityThreshold = 150;  // world units per second
     int pushDivide = 1;
     int pushMultiply = 1;
@@ -91,18 +64,50 @@ class PhysicalBehaviour : public Component {
     std::vector<AudioClip> collisionAudioClips;
     Ref<MassiveSoundFix> massiveSoundFix;
     float floatage = 1;
-    bool isSumberged = false;
     bool disableInsteadDestroy = false;
     bool isCanBeFlipped = true;
     int rotationAddition = 0;           // degrees, times the facing sign
     Ref<PhysicalBehaviour> mainObject;  // on a secondary part: the item's main part
     bool isSelectable = true;
+    std::vector<StartButtons> contextButtons;
+    Ref<GameObject> waterBubbles;
+    Event onDrag;
+    Event onDragEnded;
+    Event onFlip;
+    bool onlyEventCallOnFlip = false;  // Flip fires onFlip only
+
+    // --- Saved state ---
+    int itemID = -1;  // catalogue id this object was spawned as; -1 for debris, parts
+    bool isMod = false;
+    std::string modFileName;  // mod file name without folder and extension
+    bool isWiresDisabled = false;
+    std::vector<Ref<ClothBehaviour>> wearedClothes;
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    Ref<Rigidbody> rb;                 // set at creation
+    Ref<AudioSource> audioSource;      // added at creation
+    Ref<LivingBehaviour> living;       // filled in by the creatures at creation
+    Ref<DestructionBehaviour> destruction;
+    Ref<FireDamage> fireDamage;
+    Ref<SharpConnector> sharpConnector;
+    Ref<WeaponBehaviour> weaponBehaviour;
+    Ref<LumbagableObject> lumbagableBehaviour;
+    Ref<SpriteRenderer> spriteRenderer;  // set at creation
+    Color savedColor;                    // sprite colour before the selection tint
+    Vec3 savedScale{1, 1, 1};            // local scale at creation
+    float startAngularDrag = 0;
+    int startPhysicLayer = 0;
+    int savedPhysicLayer = 0;
+    float startGravityScale = 1;
+    float startDrag = 0;
+    Ref<GameObject> parent;  // the parent right after creation, if any
+    bool isDragged = false;
+    bool isContinuous = false;
+    bool isSumberged = false;
     std::vector<Ref<Component>> connectedWires;  // WireBehaviour components
     std::vector<Ref<Joint>> connectedDistanceJoints;
     std::vector<Ref<Joint>> connectedSpringJoints;
     std::vector<Ref<Component>> connectedPins;  // Pin components whose first body is this
-    std::vector<StartButtons> contextButtons;
-    Ref<GameObject> waterBubbles;
 
     Transform& tr() const { return transform(); }
 
@@ -133,6 +138,7 @@ class PhysicalBehaviour : public Component {
     Sequence ResetContextClicks();
     float Speed() const;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     bool clickResetPending_ = false;
 };
 

@@ -17,6 +17,8 @@ class RandomShaderColor : public Component {
     QB_COMPONENT(RandomShaderColor)
   public:
     RandomShaderColor() = default;
+
+    // --- Template settings (not saved) ---
     Ref<Component> parameterBehaviour;  // the item's colour parameter
     std::vector<Ref<SpriteRenderer>> spritesWithMask;
     std::vector<Ref<SpriteRenderer>> spritesWithoutMask;

@@ -17,6 +17,8 @@ class RendererScreenSize : public Component {
     QB_COMPONENT(RendererScreenSize)
   public:
     RendererScreenSize() = default;
+
+    // --- Template settings (not saved) ---
     int textureSourceDepth = 24;  // depth bits of the target
     MaterialPtr materialSource;
     Ref<Camera> _camera;
@@ -27,6 +29,7 @@ class RendererScreenSize : public Component {
     void Awake() override;
 
   private:
+    // --- Runtime (rebuilt on load, never copied) ---
     RenderTargetPtr target_;
 };
 

@@ -13,6 +13,8 @@ class SnowGlobeVariants : public Component {
     QB_COMPONENT(SnowGlobeVariants)
   public:
     SnowGlobeVariants() = default;
+
+    // --- Template settings (not saved) ---
     SpritePtr secondVariantTexture;
     Ref<GameObject> firstVariantGameObject;
     Ref<GameObject> secondVariantGameObject;

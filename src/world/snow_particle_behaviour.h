@@ -14,12 +14,16 @@ class SnowParticleBehaviour : public Component {
     QB_COMPONENT(SnowParticleBehaviour)
   public:
     SnowParticleBehaviour() = default;
+
+    // --- Template settings (not saved) ---
     Ref<Camera> _camera;
     Ref<ParticleSystem> snowParticle;
     float minimumScale = 15;
-    float lastCameraOrtho = 0;
     Vec2 startScale{1, 1};
     float startCameraOrtho = 0;  // the camera's starting size; taken at the first frame when 0
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    float lastCameraOrtho = 0;
 
     void Start() override;
     void Update() override;

@@ -26,6 +26,7 @@ class SpawnManager : public SceneService<SpawnManager> {
   public:
     SpawnManager() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     bool isFlipped = false;
     bool isAdReady = false;  // the advert pacing object exists, so spawns are counted
     std::optional<ItemData> selectedObject;

@@ -13,9 +13,15 @@ class StartRandomAction : public Component {
     QB_COMPONENT(StartRandomAction)
   public:
     StartRandomAction() = default;
+
+    // --- Template settings (not saved) ---
     float chance = 50;  // percent
     Event onEventTriggered;
+
+    // --- Saved state ---
     bool isHapenned = false;
+
+    // --- Runtime (rebuilt on load, never copied) ---
     bool isChoiceBlocked = false;
 
     void Start() override;

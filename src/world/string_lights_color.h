@@ -16,6 +16,8 @@ class StringLightsColor : public Component {
     QB_COMPONENT(StringLightsColor)
   public:
     StringLightsColor() = default;
+
+    // --- Template settings (not saved) ---
     std::vector<Color> colors;
     std::string colorProperty = "_GlowColor";
     Ref<LineRenderer> lineRenderer;

@@ -17,11 +17,15 @@ class Thing : public Component {
     QB_COMPONENT(Thing)
   public:
     Thing() = default;
-    std::vector<Ref<HandBehaviour>> hands;  // 0, 1 or 2 hands, all of one creature
-    Ref<WeaponBehaviour> weapon;            // set while a hand holds a firearm
+
+    // --- Template settings (not saved) ---
     Ref<GameObject> grabPos;                // grip point; the object itself when empty
     bool moveHandToThing = false;           // true: the hand travels to the grip (0.5 s)
     float handAngle = 0;                    // degrees added to the approach direction
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    std::vector<Ref<HandBehaviour>> hands;  // 0, 1 or 2 hands, all of one creature
+    Ref<WeaponBehaviour> weapon;            // set while a hand holds a firearm
 
     // The grip point in world space.
     Vec2 GripPosition() const {

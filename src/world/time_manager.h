@@ -20,13 +20,16 @@ class TimeManager : public SceneService<TimeManager> {
   public:
     TimeManager() = default;
 
+    // --- Runtime (rebuilt on load, never copied) ---
     std::string timePercent;                      // the percentage text as shown
     static inline float slowMotionValue = 20.0f;  // percent; taken from the settings
     bool slowMo = false;
     static inline bool isPaused = false;
-    SpritePtr resumedSprite, pausedSprite;  // icons of the pause button
     SpritePtr pausedImage;                  // the icon the pause button shows now
     float savedTimeScale = 1.0f;            // remembered by ForcePause(true)
+
+    // --- Template settings (not saved) ---
+    SpritePtr resumedSprite, pausedSprite;  // icons of the pause button
     std::string effectPitchParametre = "EffectsPitch";
     AudioGroup effectsMixerGroup = AudioGroup::Effects;
 
