@@ -131,16 +131,20 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     // along the top, or below the top bar, when the two would meet.
     const ImVec2 follow{target * 1.9f, target}, stop{target * 2.9f, target};
     const ImGuiStyle& style = ImGui::GetStyle();
-    const Vec2 panelSize{style.WindowPadding.x * 2 + target + follow.x + stop.x + style.ItemSpacing.x * 2,
-                         style.WindowPadding.y * 2 + target};
-    const UiRect panel = layout.Place(panelSize, {left, margin}, {.gap = margin, .moveCost = {1, 4}});
+    const Vec2 panelSize{
+        style.WindowPadding.x * 2 + target + follow.x + stop.x + style.ItemSpacing.x * 2,
+        style.WindowPadding.y * 2 + target};
+    const UiRect panel =
+        layout.Place(panelSize, {left, margin}, {.gap = margin, .moveCost = {1, 4}});
     ImGui::SetNextWindowPos({panel.min.x, panel.min.y}, ImGuiCond_Always);
-    ImGui::SetNextWindowSize({panelSize.x, panelSize.y}, ImGuiCond_Always);  // exactly what was placed
-    if (ImGui::Begin("##control panel", nullptr, kPanelFlags & ~ImGuiWindowFlags_AlwaysAutoResize)) {
+    ImGui::SetNextWindowSize({panelSize.x, panelSize.y}, ImGuiCond_Always);  // as placed
+    if (ImGui::Begin("##control panel", nullptr,
+                     kPanelFlags & ~ImGuiWindowFlags_AlwaysAutoResize)) {
         ReserveCurrentWindow(layout, "control panel");
         Icon(SpriteIcon(controller.controlIcon), {target, target});
         ImGui::SameLine();
-        if (PanelButton(controller.isFollowing ? "Unfollow" : "Follow", follow)) controller.Follow();
+        if (PanelButton(controller.isFollowing ? "Unfollow" : "Follow", follow))
+            controller.Follow();
         ImGui::SameLine();
         if (PanelButton("Stop Control", stop)) controller.StopControl();
     }

@@ -120,7 +120,8 @@ bool DrawEntryButton(const Entry& e, ImVec2 size) {
 
 // Draws a panel of entries with its top-left corner at `topLeft`, reserved under `panel`;
 // returns the pressed id or 0.
-int DrawPanel(UiContext& ui, const char* id, const char* panel, const Layout& layout, ImVec2 topLeft) {
+int DrawPanel(UiContext& ui, const char* id, const char* panel, const Layout& layout,
+              ImVec2 topLeft) {
     ImVec2 size = layout.Size();
     ImGui::SetNextWindowPos(topLeft, ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
@@ -172,8 +173,9 @@ void DrawStopButtons(UiContext& ui) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const ImVec2 button{metrics.touchTarget * 3.4f, metrics.touchTarget};
     const bool both = actions->isStopFollowingShown && actions->isStopResizingShown;
-    const Vec2 size{style.WindowPadding.x * 2 + button.x * (both ? 2 : 1) + (both ? style.ItemSpacing.x : 0),
-                    style.WindowPadding.y * 2 + button.y};
+    const Vec2 size{
+        style.WindowPadding.x * 2 + button.x * (both ? 2 : 1) + (both ? style.ItemSpacing.x : 0),
+        style.WindowPadding.y * 2 + button.y};
     // Centred at the top; when the top bar or another panel is there, it slides along the top
     // into the free stretch beside them, and only goes below them when the row has no room.
     const float margin = metrics.touchTarget * 0.2f;
@@ -229,7 +231,9 @@ void DrawContextMenu(UiContext& ui) {
         ImVec2 extraAt{at.x + menuSize.x + gap, at.y};
         if (extraAt.x + extraSize.x > display.x - margin) extraAt.x = at.x - gap - extraSize.x;
         extraAt = ClampToScreen(extraAt, extraSize, display, margin);
-        if (int extraPressed = DrawPanel(ui, "##context-extra-field", kContextExtraFieldPanel, extraLayout, extraAt)) pressed = extraPressed;
+        if (int extraPressed = DrawPanel(ui, "##context-extra-field", kContextExtraFieldPanel,
+                                         extraLayout, extraAt))
+            pressed = extraPressed;
     }
     if (pressed) buttons->PressId(pressed);
 }

@@ -1,7 +1,8 @@
 // Selection services: the scene objects that carry rectangle selection and the context menu
 // (SelectingManager, ContextButton, ContextMenu, ContextActions and the selection rectangle's
-// view; the scene's HUD composer draws the menu itself), with the sandbox's menu data: the permanent "Activate" and "Delete" buttons and the default action
-// that closes the menu after every press. Creating them also connects the world's selection
+// view; the scene's HUD composer draws the menu itself), with the sandbox's menu data: the
+// permanent "Activate" and "Delete" buttons and the default action that closes the menu after
+// every press. Creating them also connects the world's selection
 // and menu slots (WorldLinks) to these services.
 #pragma once
 

@@ -57,8 +57,10 @@ void SandboxHud::Update() {
     // The dialogue box is drawn even with the HUD hidden: a question must always be answerable.
     if (DialogueManager::Instance) DialogueManager::Instance->Draw(*ui);
     if (HumanoidController* controller = HumanoidController::Instance) {
-        if (hidden) HideHumanoidControls(*controller);
-        else DrawHumanoidControls(*ui, *controller);
+        if (hidden)
+            HideHumanoidControls(*controller);
+        else
+            DrawHumanoidControls(*ui, *controller);
     }
 }
 

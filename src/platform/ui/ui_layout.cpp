@@ -38,11 +38,20 @@ UiRect UiLayout::FreeArea() const {
     UiRect free = Display();
     for (const UiReservation& r : reserved_) {
         switch (r.edge) {
-            case UiEdge::None: break;
-            case UiEdge::Left: free.min.x = std::clamp(r.rect.max.x, free.min.x, free.max.x); break;
-            case UiEdge::Right: free.max.x = std::clamp(r.rect.min.x, free.min.x, free.max.x); break;
-            case UiEdge::Top: free.min.y = std::clamp(r.rect.max.y, free.min.y, free.max.y); break;
-            case UiEdge::Bottom: free.max.y = std::clamp(r.rect.min.y, free.min.y, free.max.y); break;
+            case UiEdge::None:
+                break;
+            case UiEdge::Left:
+                free.min.x = std::clamp(r.rect.max.x, free.min.x, free.max.x);
+                break;
+            case UiEdge::Right:
+                free.max.x = std::clamp(r.rect.min.x, free.min.x, free.max.x);
+                break;
+            case UiEdge::Top:
+                free.min.y = std::clamp(r.rect.max.y, free.min.y, free.max.y);
+                break;
+            case UiEdge::Bottom:
+                free.max.y = std::clamp(r.rect.min.y, free.min.y, free.max.y);
+                break;
         }
     }
     return free;
@@ -58,15 +67,18 @@ UiRect UiLayout::Place(Vec2 size, Vec2 preferred, const UiPlacement& how) const 
         xs.insert(xs.end(), {r.rect.max.x + how.gap, r.rect.min.x - how.gap - size.x});
         ys.insert(ys.end(), {r.rect.max.y + how.gap, r.rect.min.y - how.gap - size.y});
     }
-    UiRect best = UiRect::At({std::clamp(preferred.x, low.x, high.x), std::clamp(preferred.y, low.y, high.y)}, size);
+    UiRect best = UiRect::At(
+        {std::clamp(preferred.x, low.x, high.x), std::clamp(preferred.y, low.y, high.y)}, size);
     float bestCovered = std::numeric_limits<float>::max(), bestCost = bestCovered;
     for (float y : ys) {
         for (float x : xs) {
-            const UiRect rect = UiRect::At({std::clamp(x, low.x, high.x), std::clamp(y, low.y, high.y)}, size);
+            const UiRect rect =
+                UiRect::At({std::clamp(x, low.x, high.x), std::clamp(y, low.y, high.y)}, size);
             float covered = 0;
             for (const UiReservation& r : reserved_) covered += rect.OverlapArea(r.rect);
             const Vec2 move = rect.min - preferred;
-            const float cost = std::abs(move.x) * how.moveCost.x + std::abs(move.y) * how.moveCost.y;
+            const float cost =
+                std::abs(move.x) * how.moveCost.x + std::abs(move.y) * how.moveCost.y;
             // Strictly better only, so equal candidates keep the earlier one: the result does
             // not depend on anything but the reservations and their order.
             if (covered < bestCovered || (covered == bestCovered && cost < bestCost)) {

@@ -38,7 +38,8 @@ struct UiRect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     // Shared area; rectangles that only touch along an edge do not intersect.
     bool Intersects(const UiRect& other) const {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
     }
     float OverlapArea(const UiRect& other) const;
     static UiRect At(Vec2 topLeft, Vec2 size) { return {topLeft, topLeft + size}; }
@@ -55,8 +56,9 @@ struct UiReservation {
 
 // How Place may move a panel off the reserved rectangles.
 struct UiPlacement {
-    float gap = 0;            // points kept from the rectangles it moves beside and from the display edges
-    Vec2 moveCost = {1, 1};   // cost of a point of movement along x and y: {1, 4} keeps a panel in its row
+    float gap = 0;  // points kept from the rectangles it moves beside and from the display edges
+    // Cost of a point of movement along x and y: {1, 4} keeps a panel in its row.
+    Vec2 moveCost = {1, 1};
 };
 
 class UiLayout {
