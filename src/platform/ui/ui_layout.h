@@ -12,11 +12,13 @@
 // - An id is reserved at most once per frame: a second reservation is a bug and asserts.
 // - Rectangles are in ImGui points, y down, from the window's top-left corner.
 //
-// Where interface code lives (scripts/check-imgui-use fails the tests when it does not hold):
+// Where interface code lives (docs/ui-layout.md; scripts/check-imgui-use fails the tests when
+// it does not hold):
 // - Calls into Dear ImGui and includes of its headers appear only in views (`*_view.cpp`,
 //   `*_view.h`), screens (`*_screen.cpp`, `*_screen.h`) and src/platform/ui/. A game class
 //   that has something to show keeps its state in its own file and draws in a view file
-//   beside it (inventory.cpp and inventory_view.cpp).
+//   beside it (inventory.cpp and inventory_view.cpp); its header may name ImGui's value types
+//   (ImVec2) in the declarations of its view functions.
 // - `imgui_internal.h` is included only in src/platform/ui/: views find other panels through
 //   this layout, never through ImGui's window list.
 #pragma once
@@ -30,12 +32,10 @@
 
 namespace qb {
 
-// An axis-aligned rectangle by its corners, y down; empty when max is not beyond min.
+// An axis-aligned rectangle by its corners, y down.
 struct UiRect {
     Vec2 min, max;
 
-    Vec2 Size() const { return max - min; }
-    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     // Shared area; rectangles that only touch along an edge do not intersect.
     bool Intersects(const UiRect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
