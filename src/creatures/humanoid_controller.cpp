@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "creatures/humanoid_behaviour.h"
-#include "creatures/humanoid_controller_view.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
 #include "platform/core/game_object.h"
@@ -13,7 +12,6 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/current_ui.h"
 #include "tools/camera_movement.h"
 #include "tools/context_actions.h"
 
@@ -155,7 +153,6 @@ void HumanoidController::SetJoystickValues(Vec2 walk, Vec2 arm) {
 }
 
 void HumanoidController::Update() {
-    if (UiContext* ui = CurrentUi()) DrawHumanoidControls(*ui, *this);
     if (!isControlling) return;
     HumanoidBehaviour* humanoid = humanBehaviour.Get();
     if (!humanoid) {

@@ -1,7 +1,8 @@
 // HumanoidController: the player drives one creature. The walk joystick turns and walks it, the
 // arm joystick swings one arm toward the stick's direction, and buttons grab or use a held item
 // per arm, jump, make the camera follow the creature and end the control. There is one in the
-// scene (Instance); its on-screen panel is drawn by humanoid_controller_view.
+// scene (Instance); its on-screen panel is drawn by humanoid_controller_view, called by the
+// scene's HUD composer.
 //
 // Invariants:
 // - isControlling == (humanBehaviour is set); arms, the per-arm use buttons and the panel belong

@@ -2,7 +2,6 @@
 #include "creatures/humanoid_controller_view.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/ui/joystick.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_style.h"
 
 namespace qb {
@@ -50,43 +50,24 @@ bool PanelButton(const std::string& label, ImVec2 size, bool enabled = true,
     return pressed && enabled;
 }
 
-// The top of the inventory panel (points, y down): the joysticks stand on it, not over it.
-float FloorOfControls() {
-    const ImGuiIO& io = ImGui::GetIO();
-    if (const ImGuiWindow* inventory = ImGui::FindWindowByName("##inventory");
-        inventory && inventory->WasActive)
-        return std::clamp(inventory->Pos.y, io.DisplaySize.y * 0.45f, io.DisplaySize.y);
-    return io.DisplaySize.y;
-}
-
-// The right edge of the tool column down the left side (points), so the panel and the walk
-// joystick stand beside it.
-float LeftOfControls(float margin) {
-    if (const ImGuiWindow* tools = ImGui::FindWindowByName("##tools"); tools && tools->WasActive)
-        return tools->Pos.x + tools->Size.x + margin;
-    return margin;
-}
-
-// The player hid the HUD (H): its tool bar was drawn before but not last frame. The control
-// panel goes with it; the sticks then rest.
-bool IsHudHidden() {
-    const ImGuiWindow* toolbar = ImGui::FindWindowByName("##toolbar");
-    return toolbar && !toolbar->WasActive;
-}
-
 }  // namespace
+
+void HideHumanoidControls(HumanoidController& controller) {
+    if (!HumanoidController::isControlling || !controller.controlPanel) return;
+    controller.SetJoystickValues({}, {});
+}
 
 void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     if (!HumanoidController::isControlling || !controller.controlPanel) return;
-    if (IsHudHidden()) {
-        controller.SetJoystickValues({}, {});
-        return;
-    }
     const ImGuiIO& io = ImGui::GetIO();
     const float target = ui.Metrics().touchTarget;
     const float margin = target * 0.2f;
-    const float floor = FloorOfControls() - margin;
-    const float left = LeftOfControls(margin);
+    UiLayout& layout = ui.Layout();
+    // The sticks stand on the inventory (or the bottom edge), never lower than a little below
+    // the middle of the screen, and the walk stick beside the tool column.
+    const UiRect free = layout.FreeArea();
+    const float floor = std::clamp(free.max.y, io.DisplaySize.y * 0.45f, io.DisplaySize.y) - margin;
+    const float left = free.min.x + margin;
     const float radius = target * 1.5f;
     const ImVec2 button{target * 1.6f, target};
 
@@ -94,7 +75,10 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     Vec2 walk, arm;
     ImGui::SetNextWindowPos({left, floor}, ImGuiCond_Always, {0, 1});
     ImGui::SetNextWindowBgAlpha(0);
-    if (ImGui::Begin("##walk joystick", nullptr, kPanelFlags)) walk = Joystick(ui, "walk", radius);
+    if (ImGui::Begin("##walk joystick", nullptr, kPanelFlags)) {
+        walk = Joystick(ui, "walk", radius);
+        ReserveCurrentWindow(layout, "walk joystick");
+    }
     ImGui::End();
 
     // Arm joystick, bottom right.
@@ -104,6 +88,7 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     if (ImGui::Begin("##arm joystick", nullptr, kPanelFlags)) {
         arm = Joystick(ui, "arm", radius);
         armTop = ImGui::GetWindowPos().y;
+        ReserveCurrentWindow(layout, "arm joystick");
     }
     ImGui::End();
     controller.SetJoystickValues(walk, arm);
@@ -137,19 +122,31 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
                     if (PanelButton("Switch Arm", sized("Switch Arm"))) controller.SwitchControlledArm();
                 }
             }
+            ReserveCurrentWindow(layout, "control actions");
         }
         ImGui::End();
     }
 
-    // The creature's icon, camera follow and stop, at the top beside the tool column.
-    ImGui::SetNextWindowPos({left, margin}, ImGuiCond_Always, {0, 0});
-    if (ImGui::Begin("##control panel", nullptr, kPanelFlags)) {
+    // The creature's icon, camera follow and stop, at the top beside the tool column; it moves
+    // along the top, or below the top bar, when the two would meet.
+    const ImVec2 follow{target * 1.9f, target}, stop{target * 2.9f, target};
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const Vec2 panelSize{
+        style.WindowPadding.x * 2 + target + follow.x + stop.x + style.ItemSpacing.x * 2,
+        style.WindowPadding.y * 2 + target};
+    const UiRect panel =
+        layout.Place(panelSize, {left, margin}, {.gap = margin, .moveCost = {1, 4}});
+    ImGui::SetNextWindowPos({panel.min.x, panel.min.y}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({panelSize.x, panelSize.y}, ImGuiCond_Always);  // as placed
+    if (ImGui::Begin("##control panel", nullptr,
+                     kPanelFlags & ~ImGuiWindowFlags_AlwaysAutoResize)) {
+        ReserveCurrentWindow(layout, "control panel");
         Icon(SpriteIcon(controller.controlIcon), {target, target});
         ImGui::SameLine();
-        if (PanelButton(controller.isFollowing ? "Unfollow" : "Follow", {target * 1.9f, target}))
+        if (PanelButton(controller.isFollowing ? "Unfollow" : "Follow", follow))
             controller.Follow();
         ImGui::SameLine();
-        if (PanelButton("Stop Control", {target * 2.9f, target})) controller.StopControl();
+        if (PanelButton("Stop Control", stop)) controller.StopControl();
     }
     ImGui::End();
 }

@@ -11,7 +11,11 @@ class HumanoidController;
 class UiContext;
 
 // Draws the panel for this frame and gives the joysticks' values to the controller. Draws
-// nothing while no creature is controlled.
+// nothing while no creature is controlled. The sticks stand in the UI layout's free area, so
+// the inventory and the tool column are reserved first; the panels reserve "walk joystick",
+// "arm joystick", "control actions" and "control panel".
 void DrawHumanoidControls(UiContext& ui, HumanoidController& controller);
+// In place of drawing while the HUD is hidden: the sticks rest, so the creature stops.
+void HideHumanoidControls(HumanoidController& controller);
 
 }  // namespace qb

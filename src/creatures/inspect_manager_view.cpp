@@ -9,6 +9,7 @@
 #include "platform/ui/button_locator.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_style.h"
 
 namespace qb {
@@ -34,6 +35,7 @@ void InspectManager::Draw(UiContext& ui) {
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoFocusOnAppearing;
     if (ImGui::Begin("##inspector", nullptr, flags)) {
+        ReserveCurrentWindow(ui.Layout(), "inspector");
         UiIcon picture = IconOfSprite(targetImage);
         if (picture.IsValid() && targetImage->rect().width > 0 && targetImage->rect().height > 0) {
             // The part's picture keeps its proportions, centred in a square frame: body parts

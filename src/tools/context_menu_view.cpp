@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/ui/button_locator.h"
-#include "platform/ui/current_ui.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/rich_text_view.h"
 #include "platform/ui/ui_context.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_style.h"
 #include "tools/context_actions.h"
 #include "tools/context_button.h"
@@ -118,8 +118,10 @@ bool DrawEntryButton(const Entry& e, ImVec2 size) {
     return pressed;
 }
 
-// Draws a panel of entries with its top-left corner at `topLeft`; returns the pressed id or 0.
-int DrawPanel(const char* id, const Layout& layout, ImVec2 topLeft) {
+// Draws a panel of entries with its top-left corner at `topLeft`, reserved under `panel`;
+// returns the pressed id or 0.
+int DrawPanel(UiContext& ui, const char* id, const char* panel, const Layout& layout,
+              ImVec2 topLeft) {
     ImVec2 size = layout.Size();
     ImGui::SetNextWindowPos(topLeft, ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
@@ -131,6 +133,7 @@ int DrawPanel(const char* id, const Layout& layout, ImVec2 topLeft) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kPanel);
     int pressed = 0;
     if (ImGui::Begin(id, nullptr, kPanelFlags)) {
+        ReserveCurrentWindow(ui.Layout(), panel);
         const ImVec2 origin = ImGui::GetCursorScreenPos();
         for (size_t c = 0; c < layout.columns.size(); ++c) {
             float x = origin.x + static_cast<float>(c) * (layout.columnWidth + layout.spacing);
@@ -161,38 +164,48 @@ ImVec2 ClampToScreen(ImVec2 topLeft, ImVec2 size, ImVec2 display, float margin) 
             std::clamp(topLeft.y, margin, std::max(margin, display.y - size.y - margin))};
 }
 
-// The on-screen buttons that end following and resizing, centred at the top of the screen.
-void DrawStopButtons(const UiMetrics& metrics, ImVec2 display) {
+}  // namespace
+
+void DrawStopButtons(UiContext& ui) {
     ContextActions* actions = ContextActions::Instance;
     if (!actions || (!actions->isStopFollowingShown && !actions->isStopResizingShown)) return;
-    ImGui::SetNextWindowPos({display.x * 0.5f, metrics.touchTarget * 0.2f}, ImGuiCond_Always, {0.5f, 0});
+    const UiMetrics& metrics = ui.Metrics();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 button{metrics.touchTarget * 3.4f, metrics.touchTarget};
+    const bool both = actions->isStopFollowingShown && actions->isStopResizingShown;
+    const Vec2 size{
+        style.WindowPadding.x * 2 + button.x * (both ? 2 : 1) + (both ? style.ItemSpacing.x : 0),
+        style.WindowPadding.y * 2 + button.y};
+    // Centred at the top; when the top bar or another panel is there, it slides along the top
+    // into the free stretch beside them, and only goes below them when the row has no room.
+    const float margin = metrics.touchTarget * 0.2f;
+    UiLayout& layout = ui.Layout();
+    const UiRect place = layout.Place(size, {(layout.Display().max.x - size.x) * 0.5f, margin},
+                                      {.gap = margin, .moveCost = {1, 4}});
+    ImGui::SetNextWindowPos({place.min.x, place.min.y}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({size.x, size.y}, ImGuiCond_Always);  // exactly what was placed
     ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kPanel);
     bool stopFollowing = false, stopResizing = false;
-    if (ImGui::Begin("##stop-buttons", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
-        ImVec2 size{metrics.touchTarget * 3.4f, metrics.touchTarget};
-        auto button = [&](const char* label) {
-            bool pressed = ImGui::Button(label, size);
+    if (ImGui::Begin("##stop-buttons", nullptr, kPanelFlags)) {
+        ReserveCurrentWindow(layout, kStopButtonsPanel);
+        auto pressButton = [&](const char* label) {
+            bool pressed = ImGui::Button(label, button);
             ButtonLocator::RecordLastItem(label);
             return pressed;
         };
-        if (actions->isStopFollowingShown) stopFollowing = button("Stop following");
-        if (actions->isStopFollowingShown && actions->isStopResizingShown) ImGui::SameLine();
-        if (actions->isStopResizingShown) stopResizing = button("Stop resizing");
+        if (actions->isStopFollowingShown) stopFollowing = pressButton("Stop following");
+        if (both) ImGui::SameLine();
+        if (actions->isStopResizingShown) stopResizing = pressButton("Stop resizing");
     }
     ImGui::End();
     ImGui::PopStyleColor();
     if (stopFollowing) actions->StopFollowing();
     if (stopResizing) actions->StopResizing();
 }
-}  // namespace
 
-void ContextMenuView::LateUpdate() {
-    UiContext* ui = CurrentUi();
-    if (!ui) return;
-    const UiMetrics& metrics = ui->Metrics();
+void DrawContextMenu(UiContext& ui) {
+    const UiMetrics& metrics = ui.Metrics();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    DrawStopButtons(metrics, display);
-
     ContextMenu* menu = ContextMenu::Instance;
     ContextButton* buttons = ContextButton::Instance;
     if (!menu || !buttons || !ContextMenu::isContextOpened) return;
@@ -200,25 +213,27 @@ void ContextMenuView::LateUpdate() {
     // A long menu flows into a second column rather than covering the whole screen height.
     const float maxHeight = std::max(display.y * 0.62f, metrics.touchTarget * 5.0f);
 
-    for (const Entry& e : buttons->buttonContent) ui->AddGlyphText(e.label);
+    for (const Entry& e : buttons->buttonContent) ui.AddGlyphText(e.label);
     Layout menuLayout = LayoutEntries(buttons->buttonContent, metrics, maxHeight);
     ImVec2 menuSize = menuLayout.Size();
     // Just right of and below the finger, so the finger does not cover the first row.
-    ImVec2 pointer = ui->ToUi(menu->menuPosition);
+    ImVec2 pointer = ui.ToUi(menu->menuPosition);
     ImVec2 at{pointer.x + metrics.touchTarget * 0.35f, pointer.y - metrics.touchTarget * 0.2f};
     if (at.x + menuSize.x > display.x - margin) at.x = pointer.x - metrics.touchTarget * 0.35f - menuSize.x;
     at = ClampToScreen(at, menuSize, display, margin);
-    int pressed = DrawPanel("##context-menu", menuLayout, at);
+    int pressed = DrawPanel(ui, "##context-menu", kContextMenuPanel, menuLayout, at);
 
     if (menu->isExtraFieldShown && !buttons->extraAnimationsContent.empty()) {
-        for (const Entry& e : buttons->extraAnimationsContent) ui->AddGlyphText(e.label);
+        for (const Entry& e : buttons->extraAnimationsContent) ui.AddGlyphText(e.label);
         Layout extraLayout = LayoutEntries(buttons->extraAnimationsContent, metrics, maxHeight);
         ImVec2 extraSize = extraLayout.Size();
         const float gap = menuLayout.spacing * 1.5f;
         ImVec2 extraAt{at.x + menuSize.x + gap, at.y};
         if (extraAt.x + extraSize.x > display.x - margin) extraAt.x = at.x - gap - extraSize.x;
         extraAt = ClampToScreen(extraAt, extraSize, display, margin);
-        if (int extraPressed = DrawPanel("##context-extra-field", extraLayout, extraAt)) pressed = extraPressed;
+        if (int extraPressed = DrawPanel(ui, "##context-extra-field", kContextExtraFieldPanel,
+                                         extraLayout, extraAt))
+            pressed = extraPressed;
     }
     if (pressed) buttons->PressId(pressed);
 }

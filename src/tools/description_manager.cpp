@@ -1,8 +1,5 @@
 #include "tools/description_manager.h"
 
-#include <imgui.h>
-
-#include "platform/ui/ui_context.h"
 
 namespace qb {
 
@@ -20,21 +17,6 @@ void DescriptionManager::HideDescription() {
     if (!Instance) return;
     Instance->descText.clear();
     Instance->isShown = false;
-}
-
-void DescriptionManager::Draw(UiContext& ui) {
-    if (!isShown || descText.empty()) return;
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    float margin = ui.Metrics().touchTarget * 0.2f;
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x * 0.5f,
-                                   viewport->WorkPos.y + ui.Metrics().touchTarget * 1.4f + margin),
-                            ImGuiCond_Always, ImVec2(0.5f, 0));
-    ImGui::SetNextWindowBgAlpha(0.75f);
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                             ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing;
-    if (ImGui::Begin("##description", nullptr, flags)) ImGui::TextUnformatted(descText.c_str());
-    ImGui::End();
 }
 
 }  // namespace qb

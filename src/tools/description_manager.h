@@ -1,6 +1,7 @@
 // DescriptionManager: the one-line description shown at the top of the screen while an
 // inventory cell is dragged. The inventory reaches it through WorldLinks::showDescription /
-// hideDescription, which the manager fills when it is created.
+// hideDescription, which the manager fills when it is created. It is drawn in
+// description_manager_view.cpp.
 #pragma once
 
 #include <string>

@@ -4,7 +4,6 @@
 #include "tools/context_actions.h"
 #include "tools/context_button.h"
 #include "tools/context_menu.h"
-#include "tools/context_menu_view.h"
 #include "tools/selecting_manager.h"
 #include "tools/selection_rect_view.h"
 #include "world/physical_behaviour.h"
@@ -38,7 +37,6 @@ GameObject& CreateSelectionServices(Scene& scene) {
     });
     services.AddComponent<ContextMenu>();
     services.AddComponent<SelectionRectView>();
-    services.AddComponent<ContextMenuView>();
     return services;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_style.h"
 #include "world/inventory.h"
 #include "world/spawn_manager.h"
@@ -44,6 +45,7 @@ void Inventory::Draw(UiContext& ui) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {style.WindowPadding.x * 0.5f, style.WindowPadding.y * 0.5f});
     drawnCellCenters_.clear();
     if (ImGui::Begin("##inventory", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
+        ReserveCurrentWindow(ui.Layout(), "inventory", UiEdge::Bottom);
         // Puts the next item of `width` on the same line when it still fits there.
         bool firstOnRow = true;
         auto place = [&](float width) {

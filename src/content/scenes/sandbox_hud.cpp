@@ -1,77 +1,49 @@
+// The sandbox's HUD composer: every panel of the sandbox is drawn from here, in this order, each
+// frame. A panel reserves its rectangle in the UI layout (ui.Layout()) when it is drawn, so the
+// ones after it can stand clear of it; the order below is therefore part of the layout.
+//
+//   Update, before the tools and the player control read this frame's presses and sticks:
+//     top bar           "top bar", top edge      Undo, Clear, time controls, Stats, Settings
+//     tool column       "tool column", left edge
+//     held buttons      "held buttons"           Activate, Auto-repeat while a device is held
+//     inventory         "inventory", bottom edge
+//     inspector         "inspector"
+//     description       "description"            the line under the top bar while a cell is dragged
+//     settings, statistics screens and the dialogue box: overlays over the whole HUD that
+//                       reserve nothing (the dialogue box is drawn with the HUD hidden too)
+//     player control    "control panel", "walk joystick", "arm joystick", "control actions":
+//                       the joysticks stand in the free area, above the inventory and beside
+//                       the tool column; the panel is placed off everything above
+//   LateUpdate, after the tools opened, moved or closed the menu this frame:
+//     stop buttons      "stop buttons"           top centre, moved off every panel above
+//     context menu      "context menu", "context extra field", beside the finger
+//
+// The selection rectangle is drawn under all of them by its own view (SelectionRectView).
 #include "content/scenes/sandbox_hud.h"
 
-#include <imgui.h>
-
-#include <algorithm>
-#include <string>
-
-#include "common/dialogue_manager.h"
-#include "common/settings.h"
-#include "content/art/ui_icon_art.h"
-#include "content/scenes/art_sprites.h"
-#include "creatures/inspect_manager.h"
+#include "creatures/humanoid_controller.h"
+#include "creatures/humanoid_controller_view.h"
 #include "frontend/settings_screen.h"
 #include "frontend/statistics_screen.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
-#include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
-#include "platform/ui/ui_icon.h"
-#include "platform/ui/ui_metrics.h"
-#include "platform/ui/ui_style.h"
+#include "tools/context_menu_view.h"
 #include "tools/description_manager.h"
-#include "tools/drag_tool.h"
-#include "tools/tools_manager.h"
-#include "world/action_manager.h"
-#include "world/interactable.h"
+#include "common/dialogue_manager.h"
+#include "creatures/inspect_manager.h"
 #include "world/inventory.h"
-#include "world/time_manager.h"
 #include "world/world_shortcuts.h"
 
 namespace qb {
-
-namespace {
-UiIcon GlyphIcon(UiGlyph glyph) {
-    return IconOfSprite(ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
-                                [glyph] { return PaintUiGlyph(glyph); }));
-}
-
-// A square glyph button, lit while `selected`, with a tooltip naming it on hover.
-bool ToolButton(const char* label, UiGlyph glyph, bool selected, float side) {
-    ImGui::PushStyleColor(ImGuiCol_Button, selected ? UiPalette::kAccent : UiPalette::kPanelRaised);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, selected ? UiPalette::kAccentHover : UiPalette::kPanelRaised);
-    std::string id = std::string("##tool ") + label;
-    UiIcon icon = GlyphIcon(glyph);
-    bool pressed = IconButton(id.c_str(), icon, icon.IsValid() ? nullptr : label, {side, side});
-    ImGui::PopStyleColor(2);
-    ButtonLocator::RecordLastItem(label);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", label);
-    return pressed;
-}
-
-// True when a finger other than the one holding an object began inside the last item this
-// frame: the held-device buttons are pressed with a second finger, which ImGui never sees.
-bool SecondFingerPressedLastItem(UiContext& ui) {
-    const Input* input = CurrentInput();
-    if (!input) return false;
-    ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-    for (int i = 1; i < input->TouchCount(); ++i) {
-        Touch t = input->GetTouch(i);
-        if (t.phase != TouchPhase::Began) continue;
-        ImVec2 p = ui.ToUi(t.position);
-        if (p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y) return true;
-    }
-    return false;
-}
-}  // namespace
 
 void SandboxHud::Update() {
     UiContext* ui = CurrentUi();
     Input* input = CurrentInput();
     if (!ui || !input) return;
     UpdateWorldShortcuts(*input, ui);
-    if (input->IsKeyDown(Key::H) && !ImGui::GetIO().WantTextInput) hidden = !hidden;
+    if (input->IsKeyDown(Key::H) && !ui->WantsTextInput()) hidden = !hidden;
     if (!hidden) {
         DrawToolBar(*ui);
         DrawTools(*ui);
@@ -84,113 +56,19 @@ void SandboxHud::Update() {
     }
     // The dialogue box is drawn even with the HUD hidden: a question must always be answerable.
     if (DialogueManager::Instance) DialogueManager::Instance->Draw(*ui);
+    if (HumanoidController* controller = HumanoidController::Instance) {
+        if (hidden)
+            HideHumanoidControls(*controller);
+        else
+            DrawHumanoidControls(*ui, *controller);
+    }
 }
 
-void SandboxHud::DrawToolBar(UiContext& ui) {
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    float margin = ui.Metrics().touchTarget * 0.2f;
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - margin, viewport->WorkPos.y + margin),
-                            ImGuiCond_Always, ImVec2(1, 0));
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                             ImGuiWindowFlags_NoFocusOnAppearing;
-    if (ImGui::Begin("##toolbar", nullptr, flags)) {
-        ImVec2 button(ui.Metrics().touchTarget * 1.6f, ui.Metrics().touchTarget);
-        if (ImGui::Button("Undo", button) && ActionManager::Instance) ActionManager::Instance->Undo();
-        ButtonLocator::RecordLastItem("Undo");
-        ImGui::SameLine();
-        if (ImGui::Button("Clear", button) && ActionManager::Instance)
-            ActionManager::Instance->ClearWorldConfirmation();
-        ButtonLocator::RecordLastItem("Clear");
-        ImGui::SameLine();
-        if (TimeManager::Instance) TimeManager::Instance->DrawControls(ui);
-        ImGui::SameLine();
-        if (ImGui::Button("Stats", button)) showStatistics = true;
-        ButtonLocator::RecordLastItem("Stats");
-        ImGui::SameLine();
-        if (ImGui::Button("Settings", ImVec2(button.x * 1.3f, button.y))) showSettings = true;
-        ButtonLocator::RecordLastItem("Settings");
-    }
-    ImGui::End();
-}
-
-void SandboxHud::DrawTools(UiContext& ui) {
-    ToolsManager* tools = ToolsManager::Instance;
-    if (!tools) return;
-    // A column down the left edge, clear of the top bar and the inventory panel; never below
-    // the smallest touch target.
-    const float side = std::max(kMinTouchTarget, ui.Metrics().touchTarget * 0.8f);
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    float margin = ui.Metrics().touchTarget * 0.2f;
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + margin, viewport->WorkPos.y + margin), ImGuiCond_Always);
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                             ImGuiWindowFlags_NoFocusOnAppearing;
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(margin * 0.5f, margin * 0.5f));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
-    bool open = ImGui::Begin("##tools", nullptr, flags);
-    ImGui::PopStyleVar();  // the padding is read by Begin; the spacing by every button below
-    if (open) {
-        const bool removing = tools->isWireDeleting;
-        auto selected = [&](ToolKind kind) { return !removing && tools->selectedTool == kind; };
-        if (ToolButton("Move", UiGlyph::Move, selected(ToolKind::Move), side)) {
-            tools->SelectTool();
-            tools->SelectMove();
-        }
-        if (ToolButton("Interact", UiGlyph::Tap, selected(ToolKind::Interact), side)) {
-            tools->SelectTool();
-            tools->SetInteractTool(true);
-        }
-        if (ToolButton("Pin", UiGlyph::Pin, selected(ToolKind::Pin), side)) {
-            tools->SelectTool();
-            tools->SelectPin();
-        }
-        if (ToolButton("Unbreakable pin", UiGlyph::LockedPin, selected(ToolKind::UnbreakablePin), side)) {
-            tools->SelectTool();
-            tools->SelectUnbreakablePin();
-        }
-        if (ToolButton("Wire", UiGlyph::Wire, selected(ToolKind::Wire), side)) {
-            tools->SelectTool();
-            tools->SelectWire(tools->currentCableId);
-        }
-        if (ToolButton("Remove wires", UiGlyph::WireCut, removing, side)) {
-            // A second press leaves removal for the move tool.
-            tools->SelectTool();
-            if (!removing) tools->TurnWireRemoving();
-            else tools->SelectMove();
-        }
-        ImGui::Dummy(ImVec2(side, margin * 0.5f));  // the grid switch stands apart from the tools
-        if (DragTool* drag = DragTool::Instance)
-            if (ToolButton("Grid", UiGlyph::Grid, drag->grid, side)) drag->grid = !drag->grid;
-    }
-    ImGui::End();
-    ImGui::PopStyleVar();
-}
-
-void SandboxHud::DrawHeldButtons(UiContext& ui) {
-    DragTool* drag = DragTool::Instance;
-    if (!drag || !drag->isInteractButtonsShown) return;
-    const float side = ui.Metrics().touchTarget * 1.5f;
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    float margin = ui.Metrics().touchTarget * 0.3f;
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - margin,
-                                   viewport->WorkPos.y + viewport->WorkSize.y * 0.42f),
-                            ImGuiCond_Always, ImVec2(1, 0.5f));
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                             ImGuiWindowFlags_NoFocusOnAppearing;
-    if (ImGui::Begin("##held", nullptr, flags)) {
-        bool activate = ToolButton("Activate", UiGlyph::Bolt, false, side);
-        if (activate || SecondFingerPressedLastItem(ui)) drag->ActivateDragged();
-        if (drag->isToggleButtonShown) {
-            GameObject* held = DragTool::draggedObject.Get();
-            Interactable* device = held ? held->GetComponent<Interactable>() : nullptr;
-            bool lit = device && device->isToggle;
-            bool toggle = ToolButton("Auto-repeat", UiGlyph::Repeat, lit, side);
-            if (toggle || SecondFingerPressedLastItem(ui)) drag->ToggleDraggedInteractable();
-        }
-    }
-    ImGui::End();
+void SandboxHud::LateUpdate() {
+    UiContext* ui = CurrentUi();
+    if (!ui) return;
+    DrawStopButtons(*ui);
+    DrawContextMenu(*ui);
 }
 
 }  // namespace qb

@@ -1,10 +1,16 @@
 // SandboxHud: the sandbox's on-screen controls, drawn each frame over the world: the top bar
 // at the top right (undo, clear, pause, slow motion with its percentage, settings and
 // statistics), the tool bar down the left edge (move, interact, pin, unbreakable pin, wire, wire
-// removal, snap grid; the selected tool lit), the activate and auto-repeat buttons while a device is held, the
-// inventory panel, the creature inspector, the description line, the open screens and the
-// dialogue box. It also runs the desktop shortcuts. Headless runs have no UI and the HUD draws
-// nothing. Every button is recorded with ButtonLocator under its label.
+// removal, snap grid; the selected tool lit), the activate and auto-repeat buttons while a
+// device is held, the inventory panel, the creature inspector, the description line, the open
+// screens, the dialogue box, the player-control panel and joysticks, the buttons that stop
+// following and resizing, and the context menu. It also runs the desktop shortcuts. Headless
+// runs have no UI and the HUD draws nothing. Every button is recorded with ButtonLocator under
+// its label.
+//
+// It is the sandbox's one HUD composer: sandbox_hud.cpp draws every panel in one fixed order
+// and names what each reserves in the UI layout (ui_layout.h); the sandbox's own panels are
+// drawn in sandbox_hud_view.cpp.
 #pragma once
 
 #include <array>
@@ -19,11 +25,17 @@ class UiContext;
 class SandboxHud : public Component {
     QB_COMPONENT(SandboxHud)
 public:
+    // Layout ids of the sandbox's own panels.
+    static constexpr const char* kTopBarPanel = "top bar";
+    static constexpr const char* kToolColumnPanel = "tool column";
+    static constexpr const char* kHeldButtonsPanel = "held buttons";
+
     bool showSettings = false;
     bool showStatistics = false;
     bool hidden = false;  // the whole HUD, toggled with H
 
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void DrawToolBar(UiContext& ui);

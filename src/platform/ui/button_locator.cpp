@@ -9,14 +9,9 @@
 namespace qb::ButtonLocator {
 namespace {
 
-struct Rect {
-    Vec2 min;
-    Vec2 max;
-};
-
 struct Tables {
-    std::map<std::string, Rect> drawing;
-    std::map<std::string, Rect> shown;
+    std::map<std::string, UiRect> drawing;
+    std::map<std::string, UiRect> shown;
 };
 
 Tables& State() {
@@ -33,7 +28,7 @@ void BeginFrame() {
 }
 
 void Record(const std::string& label, Vec2 minPx, Vec2 maxPx) {
-    State().drawing[label] = Rect{minPx, maxPx};
+    State().drawing[label] = UiRect{minPx, maxPx};
 }
 
 void RecordLastItem(const std::string& label) {
@@ -41,14 +36,20 @@ void RecordLastItem(const std::string& label) {
     Record(label, {min.x, min.y}, {max.x, max.y});
 }
 
-std::optional<Vec2> CenterOf(const std::string& label) {
+std::optional<UiRect> RectOf(const std::string& label) {
     const Tables& t = State();
     auto it = t.drawing.find(label);
     if (it == t.drawing.end()) {
         it = t.shown.find(label);
         if (it == t.shown.end()) return std::nullopt;
     }
-    return Vec2{(it->second.min.x + it->second.max.x) * 0.5f, (it->second.min.y + it->second.max.y) * 0.5f};
+    return it->second;
+}
+
+std::optional<Vec2> CenterOf(const std::string& label) {
+    const std::optional<UiRect> rect = RectOf(label);
+    if (!rect) return std::nullopt;
+    return (rect->min + rect->max) * 0.5f;
 }
 
 }  // namespace qb::ButtonLocator

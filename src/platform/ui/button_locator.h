@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/ui/ui_layout.h"
 
 namespace qb::ButtonLocator {
 
@@ -23,5 +24,7 @@ void Record(const std::string& label, Vec2 minPx, Vec2 maxPx);
 void RecordLastItem(const std::string& label);
 // Centre of the button `label` drawn in the last UI frame, or empty when none was drawn.
 std::optional<Vec2> CenterOf(const std::string& label);
+// The whole rectangle of that button (window coordinates, y down), or empty.
+std::optional<UiRect> RectOf(const std::string& label);
 
 }  // namespace qb::ButtonLocator

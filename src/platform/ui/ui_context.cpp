@@ -125,6 +125,7 @@ void UiContext::NewFrame(const Input& input, float deltaSeconds) {
     FeedImGui(input, deltaSeconds);
     ImGui::NewFrame();
     ButtonLocator::BeginFrame();  // buttons are recorded afresh by the views of this frame
+    layout_.BeginFrame({io.DisplaySize.x, io.DisplaySize.y});  // and so are the panels
 
     const bool hovering = (input.LastPointerSource() != PointerSource::None &&
                            IsScreenPointOverUi(input.PointerPosition())) ||
@@ -206,6 +207,10 @@ ImFont* UiContext::TitleFont() const {
 
 bool UiContext::WantsKeyboard() const {
     return imgui_->IO.WantCaptureKeyboard;
+}
+
+bool UiContext::WantsTextInput() const {
+    return imgui_->IO.WantTextInput;
 }
 
 float UiContext::PixelsPerPoint() const {

@@ -3,7 +3,8 @@
 // platform and OpenGL 3 renderer backends, the fonts, the style and the touch routing.
 //
 // Frame order (after Input::BeginFrame, see input.h):
-//   ui.NewFrame(input, dt)   feeds ImGui, starts its frame; IsPointerOverUi() is valid from here
+//   ui.NewFrame(input, dt)   feeds ImGui, starts its frame and an empty Layout(); IsPointerOverUi()
+//                            is valid from here
 //   ...game tools may ask IsPointerOverUi(); UI code calls ImGui and the qb widgets...
 //   ui.Render()              after the world is drawn, before the buffer swap
 //
@@ -31,6 +32,7 @@
 #include "platform/ui/pointer_over_ui_latch.h"
 #include "platform/ui/touch_zones.h"
 #include "platform/ui/ui_fonts.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_metrics.h"
 #include "platform/ui/ui_pointer_follower.h"
 
@@ -81,6 +83,11 @@ class UiContext {
 
     // ImGui wants the keys (a text field is active): game shortcuts should stand back.
     bool WantsKeyboard() const;
+    // A text field is being typed into: letter shortcuts (H hides the HUD) stand back.
+    bool WantsTextInput() const;
+
+    // The rectangles this frame's panels reserved so far (see ui_layout.h); emptied by NewFrame.
+    UiLayout& Layout() { return layout_; }
 
     TouchZones& Zones() { return zones_; }
     // Files dropped onto the window wait here until something takes them.
@@ -107,6 +114,7 @@ class UiContext {
     UiMetrics metrics_;
     bool textInputActive_ = false;
 
+    UiLayout layout_;
     TouchZones zones_;
     UiPointerFollower follower_;
     PointerOverUiLatch latch_;

@@ -1,3 +1,4 @@
+// Drawing the on/off switch with Dear ImGui; see toggle_switch.h.
 #include "frontend/toggle_switch.h"
 
 #include <imgui.h>

@@ -1,3 +1,4 @@
+// Drawing the screens' shared frame with Dear ImGui; see screen_frame.h.
 #include "frontend/screen_frame.h"
 
 #include <imgui.h>

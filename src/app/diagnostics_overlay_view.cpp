@@ -1,3 +1,4 @@
+// The diagnostics overlay's averages and its ImGui window; see diagnostics_overlay.h.
 #include "app/diagnostics_overlay.h"
 
 #include <imgui.h>
