@@ -5,9 +5,8 @@
 // Invariant: paintedPixels lists each tinted bone pixel once.
 #pragma once
 
-#include <vector>
 
-#include "creatures/wound_behaviour.h"
+#include "creatures/painted_pixels.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/render/texture.h"
@@ -23,7 +22,7 @@ class Bone : public Component {
 
     Ref<SpriteRenderer> spriteRenderer;   // the bone renderer
     TexturePtr startTexture;              // the bone picture as authored
-    std::vector<PixelPos> paintedPixels;  // bone pixels already tinted
+    PaintedPixels paintedPixels;          // bone pixels already tinted
 
     // Finds the renderer and remembers its picture (also done lazily by the wound painter,
     // which may wake first).
@@ -32,10 +31,6 @@ class Bone : public Component {
     bool MarkPainted(PixelPos position);
 
     void Awake() override { TakeStartTexture(); }
-
-  private:
-    std::vector<bool> painted_;  // width * height membership of paintedPixels
-    size_t paintedCount_ = 0;    // paintedPixels.size() when painted_ was last in step
 };
 
 }  // namespace qb

@@ -7,7 +7,6 @@
 #include "creatures/destruction_behaviour.h"
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
-#include "creatures/steady_tick.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/wound_behaviour.h"
 #include "frontend/statistics_manager.h"
@@ -220,9 +219,9 @@ void LivingBehaviour::RecoverOxygen(bool value) {
 }
 
 Sequence LivingBehaviour::WastingOxygen() {
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (;;) {
-        co_await tick.Next(1.0f);
+        co_await ticks.Next(1.0f);
         oxygen -= 5;
         if (oxygen <= 0) {
             oxygen = 0;
@@ -234,9 +233,9 @@ Sequence LivingBehaviour::WastingOxygen() {
 }
 
 Sequence LivingBehaviour::RecoveringOxygen() {
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (;;) {
-        co_await tick.Next(0.5f);
+        co_await ticks.Next(0.5f);
         oxygen = std::min(oxygen + 5, 100.0f);
         if (oxygen >= 100 && !isDead) {
             oxygenRecoveringCoroutine = 0;
@@ -275,9 +274,9 @@ Sequence LivingBehaviour::StagePaintingSequence(Color color, Color boneColor, fl
                                                 float minBlackValue) {
     Color c = color;  // the running colour, shared by every step
     bool paintBone = boneColor.a != 0;
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (int step = 0; step < cycles; ++step) {
-        co_await tick.Next(coroutineTime);
+        co_await ticks.Next(coroutineTime);
         PaintStep(c, paintBone, pixelsPerPaint, bonePaintTransparency, minBlackValue);
     }
     stagePaintingCoroutine = 0;
@@ -313,7 +312,7 @@ void LivingBehaviour::PaintStep(Color& c, bool paintBone, int pixelsPerPaint,
             }
         }
         wounds->PaintPixel(p, c);
-        wounds->paintedPixels.push_back(p);
+        wounds->paintedPixels.Append(p);
     }
     wounds->ApplyTextures(boneChanged);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/painted_pixels.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -30,12 +31,6 @@ class SpriteRenderer;
 
 // Stored as int in saves.
 enum class WoundType { Wound = 0, Critical = 1, Painting = 2, Zombie = 3 };
-
-// An integer texture position (origin at the texture's lower left).
-struct PixelPos {
-    int x = 0, y = 0;
-    constexpr bool operator==(const PixelPos&) const = default;
-};
 
 class WoundBehaviour : public Component {
     QB_COMPONENT(WoundBehaviour)
@@ -59,7 +54,7 @@ class WoundBehaviour : public Component {
     Ref<Collider> thisCollider;           // found when created
     bool isGoreEnabled = true;            // the Gore setting, taken on the first frame
     bool isBoneOpened = false;            // acid finished the part: weapons stop painting it
-    std::vector<PixelPos> paintedPixels;  // skin pixels painted since the last regeneration
+    PaintedPixels paintedPixels;  // skin pixels painted since the last regeneration
 
     // --- Operations --------------------------------------------------------------------------
     // (Re)creates both painting textures from the renderers' current sprites.
@@ -102,12 +97,6 @@ class WoundBehaviour : public Component {
     void Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost);
     void ShowPaintedSprite();
     void ShowPaintedBoneSprite();
-    bool IsPainted(PixelPos position);
-
-    // Membership of paintedPixels, width * height of the skin, so that wounds skip a linear
-    // search; rebuilt whenever the list changed behind its back (saves, regeneration).
-    std::vector<bool> painted_;
-    size_t paintedCount_ = 0;
 };
 
 }  // namespace qb
