@@ -38,21 +38,26 @@ GameObject& TouchedObject(const Collider& collider, bool& listens) {
 }
 }  // namespace
 
-ParticleContacts::ParticleContacts(Scene& scene) : scene_(scene) { scene.System<PhysicsWorld>(); }
+ParticleContacts::ParticleContacts(Scene& scene)
+    : scene_(scene), step_(scene.time().stepCount()) {
+    scene.System<PhysicsWorld>();
+}
 
-void ParticleContacts::AfterStep(float) { Run(false); }
+void ParticleContacts::AfterStep(float) {
+    ++step_;
+    Run(false);
+}
 
 void ParticleContacts::TestAll() { Run(true); }
 
 void ParticleContacts::Run(bool all) {
     contactsLastStep_ = 0;
-    const uint64_t step = scene_.time().stepCount();
     // Reactions may enable, disable or destroy emitters: walk a copy of the due ones.
     due_.clear();
     for (ParticleSystem* emitter : systems_) {
         if (!emitter->collision.enabled || emitter->particleCount() == 0) continue;
         const auto number = static_cast<uint64_t>(emitter->gameObject().number());
-        if (all || (step + number) % kStride == 0) due_.emplace_back(emitter);
+        if (all || (step_ + number) % kStride == 0) due_.emplace_back(emitter);
     }
     contacts_.clear();
     for (auto& ref : due_)

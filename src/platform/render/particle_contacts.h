@@ -70,6 +70,9 @@ private:
     void Deliver(const Contact& contact, ParticleSystem& emitter, GameObject& hit);
 
     Scene& scene_;
+    // The scene's step count as of the last AfterStep (counted here, so that a benchmark
+    // calling AfterStep alone still walks through the staggered thirds).
+    uint64_t step_ = 0;
     int contactsLastStep_ = 0;
     std::vector<ParticleSystem*> systems_;
     std::vector<Vec2> positions_;
