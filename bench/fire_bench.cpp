@@ -11,9 +11,9 @@
 #include "content/items/starter_catalogue.h"
 #include "creatures/burnable_behaviour.h"
 #include "creatures/fire_damage.h"
-#include "creatures/particle_contacts.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/particle_contacts.h"
 
 namespace qb {
 namespace {

@@ -78,8 +78,8 @@ void BM_Paint1000WoundsOn20Parts(benchmark::State& state) {
         }
         state.PauseTiming();
         for (WoundBehaviour* part : bodies.parts) {
-            part->paintedPixels.clear();
-            part->bone->paintedPixels.clear();
+            part->paintedPixels.Clear();
+            part->bone->paintedPixels.Clear();
         }
         state.ResumeTiming();
     }

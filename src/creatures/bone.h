@@ -5,9 +5,7 @@
 // Invariant: paintedPixels lists each tinted bone pixel once.
 #pragma once
 
-#include <vector>
-
-#include "creatures/wound_behaviour.h"
+#include "creatures/painted_pixels.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/render/texture.h"
@@ -25,7 +23,7 @@ class Bone : public Component {
     Ref<SpriteRenderer> spriteRenderer;   // the bone renderer
 
     // --- Saved state ---
-    std::vector<PixelPos> paintedPixels;  // bone pixels already tinted
+    PaintedPixels paintedPixels;          // bone pixels already tinted
 
     // --- Runtime (rebuilt on load, never copied) ---
     TexturePtr startTexture;              // the bone picture as authored
@@ -37,11 +35,6 @@ class Bone : public Component {
     bool MarkPainted(PixelPos position);
 
     void Awake() override { TakeStartTexture(); }
-
-  private:
-    // --- Runtime (rebuilt on load, never copied) ---
-    std::vector<bool> painted_;  // width * height membership of paintedPixels
-    size_t paintedCount_ = 0;    // paintedPixels.size() when painted_ was last in step
 };
 
 }  // namespace qb

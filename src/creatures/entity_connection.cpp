@@ -5,7 +5,6 @@
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
-#include "creatures/steady_tick.h"
 #include "creatures/wound_behaviour.h"
 #include "creatures/wound_point.h"
 #include "creatures/zombie_hand.h"
@@ -161,16 +160,16 @@ void EntityConnection::RegenerateSkin(EntityConnection* inputConnection, bool he
 Sequence EntityConnection::Regeneration(Ref<EntityConnection> input, bool heal) {
     if (WoundBehaviour* wounds = Wounds()) {
         // Oldest first: the skin heals in the order it was hurt.
-        std::vector<PixelPos> pixels = wounds->paintedPixels;
-        SteadyTick tick(scene());
+        std::vector<PixelPos> pixels = wounds->paintedPixels.pixels();
+        SteadyTicks ticks;
         for (PixelPos p : pixels) {
-            co_await tick.Next(regenerationSpeed);
+            co_await ticks.Next(regenerationSpeed);
             wounds = Wounds();
             if (!wounds || !wounds->startTexture || !wounds->woundedTexture) break;
             wounds->PaintPixel(p, wounds->startTexture->GetPixel(p.x, p.y).ToColor());
             wounds->woundedTexture->Apply();
         }
-        if ((wounds = Wounds())) wounds->paintedPixels.clear();
+        if ((wounds = Wounds())) wounds->paintedPixels.Clear();
     }
     if (heal) heal = Heal();
     isRegenerating = false;
@@ -222,9 +221,9 @@ void EntityConnection::CorrodeSkin(EntityConnection* inputConnection, Vec3 posit
 }
 
 Sequence EntityConnection::Corrosion(Ref<EntityConnection> input, Vec3 position) {
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (int i = 0; i < corrodeSteps; ++i) {
-        co_await tick.Next(corrodeTime);
+        co_await ticks.Next(corrodeTime);
         if (WoundBehaviour* wounds = Wounds()) {
             float outer = static_cast<float>(i + 6), inner = static_cast<float>(i + 2);
             wounds->CreateWound(position.xy(), {outer, outer}, WoundType::Wound, false, nullptr,
@@ -261,9 +260,9 @@ Sequence EntityConnection::Infection(Ref<EntityConnection> input) {
         living->HandleLivingState();
     }
     std::vector<Ref<WoundPoint>> points = woundPoints;
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (auto& entry : points) {
-        co_await tick.Next(0.4f);
+        co_await ticks.Next(0.4f);
         if (WoundPoint* point = entry.Get()) {
             point->Activate();
             scene().Destroy(point->gameObject());
@@ -271,7 +270,7 @@ Sequence EntityConnection::Infection(Ref<EntityConnection> input) {
     }
     Random& random = scene().random();
     for (int pass = 0; pass < kZombieTintPasses; ++pass) {
-        co_await tick.Next(0.1f);  // 0.1 s after the last bite, then 0.1 s apart
+        co_await ticks.Next(0.1f);  // 0.1 s after the last bite, then 0.1 s apart
         WoundBehaviour* wounds = Wounds();
         if (!wounds || !wounds->woundedTexture) continue;
         int width = wounds->woundedTexture->width(), height = wounds->woundedTexture->height();

@@ -3,9 +3,7 @@
 #include "creatures/burnable_behaviour.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
-#include "creatures/particle_contacts.h"
 #include "platform/core/scene.h"
-#include "platform/render/particle_system.h"
 #include "world/physical_behaviour.h"
 
 namespace qb {
@@ -22,8 +20,6 @@ void FireDamage::Awake() {
     if (PhysicalBehaviour* physical = physicalBehaviour.Get()) physical->fireDamage = this;
     if (!livingBehaviour) livingBehaviour = self.GetComponent<LivingBehaviour>();
     if (!burnableBehaviour) burnableBehaviour = self.GetComponent<BurnableBehaviour>();
-    // Fire particles find flammable objects through the scene's particle contacts.
-    scene().System<ParticleContacts>();
 }
 
 void FireDamage::FixedUpdate() {
@@ -79,9 +75,10 @@ void FireDamage::StopBurning() {
     }
 }
 
-void FireDamage::OnParticleCollision(const ParticleSystem& emitter) {
-    if (!isCanBurning) return;
-    const std::string& tag = emitter.tag();
+void FireDamage::OnParticleCollision(const ParticleCollision& collision) {
+    const Component* emitter = collision.emitter.Get();
+    if (!isCanBurning || !emitter) return;
+    const std::string& tag = emitter->gameObject().tag;
     if (isBurning) {
         if (tag == extinguisherTag) StopBurning();
     } else if (!isBurned && tag == fireTag) {

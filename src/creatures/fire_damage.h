@@ -30,7 +30,6 @@ class BurnableBehaviour;
 class GameObject;
 class HumanoidBehaviour;
 class LivingBehaviour;
-class ParticleSystem;
 class PhysicalBehaviour;
 
 class FireDamage : public Component {
@@ -81,9 +80,9 @@ class FireDamage : public Component {
     // Puts the fire out (and the fires of additionalExtinguishing), with the 1 s cooldown.
     // Extinguisher particles, water and clothing put on the part all end here.
     void StopBurning();
-    // Particles of `emitter` touch the object: extinguisher particles put a fire out, fire
-    // particles light an unburnt object. Called by the particle contacts each physics step.
-    void OnParticleCollision(const ParticleSystem& emitter);
+    // Particles touch the object: those of an emitter tagged extinguisherTag put a fire out,
+    // those of one tagged fireTag light an unburnt object.
+    void OnParticleCollision(const ParticleCollision& collision) override;
 
     void Awake() override;
     void FixedUpdate() override;  // water puts a fire out

@@ -9,7 +9,6 @@
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
-#include "creatures/steady_tick.h"
 #include "creatures/wound_behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -205,9 +204,9 @@ void LivingBehaviour::RecoverOxygen(bool value) {
 }
 
 Sequence LivingBehaviour::WastingOxygen() {
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (;;) {
-        co_await tick.Next(1.0f);
+        co_await ticks.Next(1.0f);
         oxygen -= 5;
         if (oxygen <= 0) {
             oxygen = 0;
@@ -219,9 +218,9 @@ Sequence LivingBehaviour::WastingOxygen() {
 }
 
 Sequence LivingBehaviour::RecoveringOxygen() {
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (;;) {
-        co_await tick.Next(0.5f);
+        co_await ticks.Next(0.5f);
         oxygen = std::min(oxygen + 5, 100.0f);
         if (oxygen >= 100 && !isDead) {
             oxygenRecoveringCoroutine = 0;
@@ -260,9 +259,9 @@ Sequence LivingBehaviour::StagePaintingSequence(Color color, Color boneColor, fl
                                                 float minBlackValue) {
     Color c = color;  // the running colour, shared by every step
     bool paintBone = boneColor.a != 0;
-    SteadyTick tick(scene());
+    SteadyTicks ticks;
     for (int step = 0; step < cycles; ++step) {
-        co_await tick.Next(coroutineTime);
+        co_await ticks.Next(coroutineTime);
         PaintStep(c, paintBone, pixelsPerPaint, bonePaintTransparency, minBlackValue);
     }
     stagePaintingCoroutine = 0;
@@ -298,7 +297,7 @@ void LivingBehaviour::PaintStep(Color& c, bool paintBone, int pixelsPerPaint,
             }
         }
         wounds->PaintPixel(p, c);
-        wounds->paintedPixels.push_back(p);
+        wounds->paintedPixels.Append(p);
     }
     wounds->ApplyTextures(boneChanged);
 }

@@ -84,7 +84,7 @@ void WoundBehaviour::CreateTextures() {
     pixelsPerUnit = sprite.pixelsPerUnit();
     woundedTexture = WritableCopy(*sprite.texture());
     paintedSprite = nullptr;
-    painted_.clear();
+    paintedPixels.SetSize(woundedTexture->width(), woundedTexture->height());
     if (skinPainted) ShowPaintedSprite();
 
     Bone* layer = bone.Get();
@@ -170,29 +170,7 @@ void WoundBehaviour::ShowPaintedBoneSprite() {
     if (paintedBoneSprite) renderer->sprite = paintedBoneSprite;
 }
 
-bool WoundBehaviour::IsPainted(PixelPos position) {
-    int width = woundedTexture ? woundedTexture->width() : 0;
-    int height = woundedTexture ? woundedTexture->height() : 0;
-    size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (painted_.size() != cells || paintedCount_ != paintedPixels.size()) {
-        painted_.assign(cells, false);
-        for (PixelPos p : paintedPixels)
-            if (p.x >= 0 && p.y >= 0 && p.x < width && p.y < height)
-                painted_[static_cast<size_t>(p.y) * width + p.x] = true;
-        paintedCount_ = paintedPixels.size();
-    }
-    if (position.x < 0 || position.y < 0 || position.x >= width || position.y >= height)
-        return false;
-    return painted_[static_cast<size_t>(position.y) * width + position.x];
-}
-
-void WoundBehaviour::AddPaintedPixel(PixelPos position) {
-    if (IsPainted(position)) return;
-    paintedPixels.push_back(position);
-    if (!painted_.empty())
-        painted_[static_cast<size_t>(position.y) * woundedTexture->width() + position.x] = true;
-    paintedCount_ = paintedPixels.size();
-}
+void WoundBehaviour::AddPaintedPixel(PixelPos position) { paintedPixels.Insert(position); }
 
 // --- Wounds ----------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/painted_pixels.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -31,12 +32,6 @@ class SpriteRenderer;
 // Stored as int in saves.
 enum class WoundType { Wound = 0, Critical = 1, Painting = 2, Zombie = 3 };
 
-// An integer texture position (origin at the texture's lower left).
-struct PixelPos {
-    int x = 0, y = 0;
-    constexpr bool operator==(const PixelPos&) const = default;
-};
-
 class WoundBehaviour : public Component {
     QB_COMPONENT(WoundBehaviour)
   public:
@@ -53,7 +48,7 @@ class WoundBehaviour : public Component {
     std::string underwaterWoundParticle;  // used instead while submerged
 
     // --- Saved state ---
-    std::vector<PixelPos> paintedPixels;  // skin pixels painted since the last regeneration
+    PaintedPixels paintedPixels;          // skin pixels painted since the last regeneration
     bool isBoneOpened = false;            // acid finished the part: weapons stop painting it
 
     // --- Runtime (rebuilt on load, never copied) ---
@@ -107,13 +102,6 @@ class WoundBehaviour : public Component {
     void Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost);
     void ShowPaintedSprite();
     void ShowPaintedBoneSprite();
-    bool IsPainted(PixelPos position);
-
-    // --- Runtime (rebuilt on load, never copied) ---
-    // Membership of paintedPixels, width * height of the skin, so that wounds skip a linear
-    // search; rebuilt whenever the list changed behind its back (saves, regeneration).
-    std::vector<bool> painted_;
-    size_t paintedCount_ = 0;
 };
 
 }  // namespace qb

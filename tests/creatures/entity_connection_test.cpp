@@ -70,7 +70,7 @@ TEST(EntityConnection, RegenerationRestoresInPaintingOrderThenMovesOn) {
     bodySkin.CreateWound(o + Vec2{-0.2f, 0.3f}, {2, 2}, WoundType::Wound);
     bodySkin.CreateWound(o + Vec2{0.2f, -0.3f}, {2, 2}, WoundType::Wound);
     legSkin.CreateWound(b.leg.transform().position(), {2, 2}, WoundType::Wound);
-    std::vector<PixelPos> order = bodySkin.paintedPixels;
+    std::vector<PixelPos> order = bodySkin.paintedPixels.pixels();
     ASSERT_GE(order.size(), 8u);
     Image painted = bodySkin.woundedTexture->image();
     b.body.Damage(50, false, false);

@@ -6,7 +6,6 @@
 #include "creatures/burnable_behaviour.h"
 #include "creatures/fire_damage.h"
 #include "creatures/fire_zone.h"
-#include "creatures/particle_contacts.h"
 #include "platform/render/particle_system.h"
 
 namespace qb::test {

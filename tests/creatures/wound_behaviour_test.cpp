@@ -51,6 +51,23 @@ TEST(WoundBehaviour, WoundDarkensTowardTheCentreAndKeepsAlpha) {
     EXPECT_EQ(unique.size(), wounds.paintedPixels.size());
 }
 
+TEST(WoundBehaviour, NextWoundsSeeTheListAsItIsNowAfterHealingAndCharring) {
+    // Healing empties the list and charring refills it: a later wound lists again exactly the
+    // pixels that are not listed now, even when the list came back to the same length.
+    CreatureFixture f;
+    LivingBehaviour& part = f.AddPart("Part");
+    WoundBehaviour& wounds = *part.woundBehaviour.Get();
+    wounds.CreateWound(TexelCentre(part, 0, 0), {3, 3}, WoundType::Wound);
+    ASSERT_EQ(wounds.paintedPixels.size(), 9u);
+    wounds.paintedPixels.Clear();
+    for (int x = 20; x < 29; ++x) wounds.paintedPixels.Append({x, 40});
+    wounds.CreateWound(TexelCentre(part, 0, 0), {3, 3}, WoundType::Wound);
+    EXPECT_EQ(wounds.paintedPixels.size(), 18u) << "the healed corner is listed again";
+    // (23, 40) and (24, 40) were charred already; only (24, 39) is new.
+    wounds.CreateWound(TexelCentre(part, 24, 40), {1, 1}, WoundType::Wound);
+    EXPECT_EQ(wounds.paintedPixels.size(), 19u);
+}
+
 TEST(WoundBehaviour, CriticalShowsBoneOrCutsAHole) {
     for (bool withBone : {true, false}) {
         CreatureFixture f;

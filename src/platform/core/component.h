@@ -4,7 +4,8 @@
 //  - OnEnable / OnDisable when the component becomes enabled-and-active or stops being so,
 //  - Start once, before the first Update or FixedUpdate that reaches it,
 //  - Update and LateUpdate every frame, FixedUpdate every physics step,
-//  - contact, trigger and joint-break hooks after the physics step that produced them,
+//  - contact, trigger, particle and joint-break hooks after the physics step that produced
+//    them,
 //  - pointer hooks when a press, drag or release lands on one of the object's colliders,
 //  - OnDestroy when the object or component is destroyed (deferred to the end of the step).
 // Per-hook lists hold only components that override Update, LateUpdate or FixedUpdate, so a
@@ -39,6 +40,7 @@ enum HookBits : uint32_t {
     // the every-step "stay" ones, so pairs nobody listens to cost nothing.
     kHookContactEvents = 1u << 3,  // any collision or trigger enter or exit hook
     kHookStayEvents = 1u << 4,     // OnCollisionStay or OnTriggerStay
+    kHookParticleCollision = 1u << 5,  // OnParticleCollision: particle tests reach the object
 };
 inline constexpr int kHookListCount = 3;
 
@@ -97,6 +99,7 @@ public:
     virtual void OnTriggerEnter(const TriggerContact&) {}
     virtual void OnTriggerStay(const TriggerContact&) {}
     virtual void OnTriggerExit(const TriggerContact&) {}
+    virtual void OnParticleCollision(const ParticleCollision&) {}
     virtual void OnJointBreak(float breakForce, Component& joint) { (void)breakForce; (void)joint; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerDrag(const PointerEvent&) {}
@@ -157,6 +160,9 @@ constexpr uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> ||
                   !std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>)
         mask |= kHookStayEvents;
+    using OnParticle = void (Component::*)(const ParticleCollision&);
+    if constexpr (!std::is_same_v<decltype(&T::OnParticleCollision), OnParticle>)
+        mask |= kHookParticleCollision;
     return mask;
 }
 

@@ -1,7 +1,9 @@
-// What the physics layer tells components about contacts, triggers and broken joints. The data
-// is collected during a physics step and handed out after it, when the world may be changed.
+// What the physics layer tells components about contacts, triggers, particles and broken
+// joints. The data is collected during a physics step and handed out after it, when the world
+// may be changed.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -32,6 +34,14 @@ struct TriggerContact {
     Ref<GameObject> gameObject;   // the other object
     Ref<Component> collider;      // the other collider
     Ref<Component> ownCollider;   // this object's trigger or collider
+};
+
+// A live particle inside one of this object's colliders (or a collider of its body).
+struct ParticleCollision {
+    Ref<Component> emitter;    // the particle system the particle belongs to
+    Ref<Component> collider;   // the collider it is inside
+    size_t particleIndex = 0;  // in the emitter's particles(), valid during the hook only
+    Vec2 point;                // the particle's world position
 };
 
 }  // namespace qb

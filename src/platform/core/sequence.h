@@ -1,7 +1,7 @@
-// Timed sequences: C++20 coroutines that wait in game time, real time, one frame or one physics
-// step. A component starts one with StartSequence and owns it: stopping or destroying the
-// component, or deactivating its object, destroys the sequence. A sequence may await another
-// Sequence, which runs to its end before the outer one goes on.
+// Timed sequences: C++20 coroutines that wait in game time (once or in steady ticks), real
+// time, one frame or one physics step. A component starts one with StartSequence and owns it:
+// stopping or destroying the component, or deactivating its object, destroys the sequence. A
+// sequence may await another Sequence, which runs to its end before the outer one goes on.
 //
 //   Sequence Blink() {
 //       for (;;) { Toggle(); co_await WaitSeconds{0.5f}; }
@@ -22,6 +22,37 @@ struct WaitRealSeconds { float seconds; };  // real time: runs on while paused
 struct WaitFrame {};                        // until the next frame
 struct WaitPhysicsStep {};                  // until after the next physics step
 struct WaitUntil { std::function<bool()> condition; };  // checked once per frame
+
+// Repeating game-time waits measured from the planned ticks rather than from the late
+// wake-ups. A wait ends on the first frame past its time, so a loop of WaitSeconds{period}
+// runs a little slow each round and the lateness adds up; the n-th wait of a SteadyTicks ends
+// at the game time of its first wait plus the sum of the periods asked so far. A tick that
+// is already due ends on the next frame, so a long frame is caught up one tick per frame.
+// Lives in the sequence's frame, as a local of the loop it paces:
+//
+//   SteadyTicks ticks;
+//   for (;;) { co_await ticks.Next(1.0f); Breathe(); }
+class SteadyTicks;
+struct WaitSteadySeconds {
+    SteadyTicks* ticks;
+    float seconds;
+};
+class SteadyTicks {
+public:
+    // The wait until `seconds` of game time after the previous planned tick.
+    WaitSteadySeconds Next(float seconds) { return {this, seconds}; }
+    // Plans the next tick `seconds` after the previous one (the first: after `now`) and
+    // returns its game time; called by the wait.
+    double Plan(double now, float seconds) {
+        planned_ = (started_ ? planned_ : now) + seconds;
+        started_ = true;
+        return planned_;
+    }
+
+private:
+    bool started_ = false;
+    double planned_ = 0;  // game time of the latest planned tick
+};
 
 enum class WaitKind : uint8_t { None, GameSeconds, RealSeconds, Frame, PhysicsStep, Until };
 
@@ -67,6 +98,7 @@ public:
             void await_resume() {}
         };
         WaitAwaiter await_transform(WaitSeconds w);
+        WaitAwaiter await_transform(WaitSteadySeconds w);
         WaitAwaiter await_transform(WaitRealSeconds w);
         WaitAwaiter await_transform(WaitFrame);
         WaitAwaiter await_transform(WaitPhysicsStep);

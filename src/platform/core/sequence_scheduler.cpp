@@ -29,6 +29,13 @@ Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(Wait
     root->wakeCount = ClockOf(this).frameCount() + 1;
     return {this};
 }
+Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitSteadySeconds w) {
+    // A plain game-time wait whose end is the planned tick, not now plus the period.
+    root->waitKind = WaitKind::GameSeconds;
+    root->wakeAt = w.ticks->Plan(ClockOf(this).time(), w.seconds);
+    root->wakeCount = ClockOf(this).frameCount() + 1;
+    return {this};
+}
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitRealSeconds w) {
     root->waitKind = WaitKind::RealSeconds;
     root->wakeAt = ClockOf(this).unscaledTime() + w.seconds;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/physics/box2d_owner.h"
@@ -81,7 +82,7 @@ private:
         int builtLayer = 0;
         int ignoreCount = 0;         // pairs of IgnoreCollision this collider is part of
         bool leftOutShapes = false;  // the last build dropped shapes (said once, not per build)
-        int registrySlot = -1;
+        RegistrySlot registrySlot;
         ContactInterest interest;
         bool listens = false;  // this object or the body's may want events (see the world's state)
         bool listensStay = false;  // ... including the every-step stay events

@@ -39,9 +39,9 @@ bool Joint::breakable() const {
 
 template <class Change>
 void Joint::ChangeThresholds(Change change) {
-    bool counted = live_.registrySlot >= 0 && breakable();
+    bool counted = live_.registrySlot.joined() && breakable();
     change();
-    if (live_.registrySlot < 0 || counted == breakable()) return;
+    if (!live_.registrySlot.joined() || counted == breakable()) return;
     StateOf(*this).CountBreakable(counted ? -1 : 1);
 }
 

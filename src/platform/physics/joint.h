@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "platform/core/component.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/physics/box2d_owner.h"
@@ -73,7 +74,7 @@ private:
         Ref<Rigidbody> ownBody;  // the body it was built on
         bool wantsBuild = false;
         bool warned = false;
-        int registrySlot = -1;
+        RegistrySlot registrySlot;
     };
 
     void TryBuild();

@@ -22,9 +22,9 @@ public:
         return c.live_.fixtures;
     }
 
-    static int& RegistrySlot(Rigidbody& r) { return r.live_.registrySlot; }
-    static int& RegistrySlot(Collider& c) { return c.live_.registrySlot; }
-    static int& RegistrySlot(Joint& j) { return j.live_.registrySlot; }
+    static RegistrySlot& Slot(Rigidbody& r) { return r.live_.registrySlot; }
+    static RegistrySlot& Slot(Collider& c) { return c.live_.registrySlot; }
+    static RegistrySlot& Slot(Joint& j) { return j.live_.registrySlot; }
 
     // Whether the collider's object, or its body's object, has components that may listen,
     // as the world last found before a step.

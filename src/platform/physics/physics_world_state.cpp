@@ -56,15 +56,24 @@ void PhysicsWorldState::DestructionRelay::SayGoodbye(b2Fixture* fixture) {
 }
 
 void PhysicsWorldState::Add(Rigidbody& body) {
-    bodies_.Add(body);
+    bodies_.Add(body, PhysicsGlue::Slot(body));
     int depth = body.live_.depth;
     if (depth < maxDepth_) bodyOrderDirty_ = true;
     maxDepth_ = std::max(maxDepth_, depth);
 }
 
 void PhysicsWorldState::Remove(Rigidbody& body) {
-    bodies_.Remove(body);
+    bodies_.Remove(PhysicsGlue::Slot(body));
 }
+
+void PhysicsWorldState::Add(Collider& collider) {
+    colliders_.Add(collider, PhysicsGlue::Slot(collider));
+}
+void PhysicsWorldState::Remove(Collider& collider) {
+    colliders_.Remove(PhysicsGlue::Slot(collider));
+}
+void PhysicsWorldState::Add(Joint& joint) { joints_.Add(joint, PhysicsGlue::Slot(joint)); }
+void PhysicsWorldState::Remove(Joint& joint) { joints_.Remove(PhysicsGlue::Slot(joint)); }
 
 // ---------------------------------------------------------------------------------------
 // Transforms to bodies

@@ -18,9 +18,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/component_registry.h"
 #include "platform/physics/collision_filter.h"
-#include "platform/physics/component_registry.h"
 #include "platform/physics/contact_recorder.h"
+#include "platform/physics/physics_glue.h"
 
 namespace qb {
 
@@ -42,10 +43,10 @@ public:
     // --- Membership, called by the components ------------------------------------------
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
-    void Add(Collider& collider) { colliders_.Add(collider); }
-    void Remove(Collider& collider) { colliders_.Remove(collider); }
-    void Add(Joint& joint) { joints_.Add(joint); }
-    void Remove(Joint& joint) { joints_.Remove(joint); }
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
     void QueueMove(Rigidbody& body) { moves_.push_back(Ref<Rigidbody>(body)); }
     void JointWaiting() { jointsWaiting_ = true; }
     // Joints with a finite break force or torque; none means no break check after the step.
@@ -100,9 +101,9 @@ private:
     DestructionRelay relay_{*this};
     b2World world_;  // after the listeners it points at, so it goes first
     b2Body* ground_;
-    ComponentRegistry<Rigidbody> bodies_;
-    ComponentRegistry<Collider> colliders_;
-    ComponentRegistry<Joint> joints_;
+    ComponentRegistry<Rigidbody, RegistryOrder::Stable> bodies_;
+    ComponentRegistry<Collider, RegistryOrder::Stable> colliders_;
+    ComponentRegistry<Joint, RegistryOrder::Stable> joints_;
     std::vector<Ref<Rigidbody>> moves_;     // bodies with a MovePosition/MoveRotation pending
     std::vector<Ref<Rigidbody>> restores_;  // kinematic moves to undo after the step
     std::vector<Transform*> movedScratch_;  // borrowed within SyncTransforms only

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/ref.h"
 #include "platform/physics/box2d_owner.h"
 #include "platform/physics/contact_interest.h"
@@ -114,7 +115,7 @@ private:
         Live(const Live&) {}
         Live& operator=(const Live&) = delete;
         B2Owner<b2Body> body;
-        int registrySlot = -1;
+        RegistrySlot registrySlot;
         int depth = 0;
         bool follower = false;        // non-dynamic below another body: follows its transform
         int ridersLayer = 0;          // the object's layer as its riding colliders last saw it

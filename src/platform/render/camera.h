@@ -12,7 +12,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/render/component_registry.h"
+#include "platform/core/component_registry.h"
 #include "platform/render/pixel_size.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_target.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/particle_contacts.h"
 
 namespace qb {
 namespace {
@@ -41,12 +42,12 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    scene().System<ParticleCollisionList>().Add(*this);
+    scene().System<ParticleContacts>().Add(*this);
 }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    scene().System<ParticleCollisionList>().Remove(*this);
+    if (auto* contacts = scene().FindSystem<ParticleContacts>()) contacts->Remove(*this);
 }
 
 void ParticleSystem::Update() {

@@ -9,12 +9,11 @@
 //  - Stop() ends emission; live particles finish their lives (isPlaying stays true until the
 //    last dies). Detach() also unparents the object keeping its world placement and scale, and
 //    destroys it when the last particle is gone: trails fade in place after their parent left.
-//  - Physics hook: collision.enabled systems expose live particles' world positions;
-//    physics calls NotifyCollision, which runs collision.onParticleCollision. Game code reads
-//    the emitter's tag() ("Fire", "Extinguisher") to decide what a hit means.
-//  - ParticleCollisionList keeps the scene's enabled systems, so the world side can test what
-//    the live particles of those with collision on touch, each physics step, without
-//    searching every object.
+//  - Collision: the scene's ParticleContacts (platform/render/particle_contacts.h) tests what
+//    the live particles of enabled systems with collision.enabled touch, calls NotifyCollision
+//    (which runs collision.onParticleCollision) and the touched object's OnParticleCollision
+//    hooks. Game code reads the emitter's tag() ("Fire", "Extinguisher") to decide what a
+//    touch means.
 #pragma once
 
 #include <cstdint>
@@ -174,21 +173,6 @@ private:
     bool firstStep_ = false;  // the next step includes bursts at the cycle's very start
     float playTime_ = 0;
     float emitAccumulator_ = 0;
-};
-
-// The scene's enabled particle systems, in the order they were enabled; the ones with
-// collision.enabled are those whose particles touch colliders. Obtained with
-// scene.System<ParticleCollisionList>(); systems join and leave it themselves.
-class ParticleCollisionList : public SceneSystem {
-public:
-    explicit ParticleCollisionList(Scene&) {}
-    // Borrowed for the calling function: a system that is disabled leaves the list.
-    const std::vector<ParticleSystem*>& systems() const { return systems_; }
-    void Add(ParticleSystem& system) { systems_.push_back(&system); }
-    void Remove(ParticleSystem& system) { std::erase(systems_, &system); }
-
-private:
-    std::vector<ParticleSystem*> systems_;
 };
 
 }  // namespace qb

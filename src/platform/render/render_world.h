@@ -16,7 +16,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
-#include "platform/render/component_registry.h"
+#include "platform/core/component_registry.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_size.h"
 
@@ -70,9 +70,9 @@ private:
     void BuildLightList(DrawList& list);
 
     Scene& scene_;
-    ComponentRegistry<Renderer> renderers_;
-    ComponentRegistry<Camera> cameras_;
-    ComponentRegistry<Light2D> lights_;
+    ComponentRegistry<Renderer, RegistryOrder::Unordered> renderers_;
+    ComponentRegistry<Camera, RegistryOrder::Unordered> cameras_;
+    ComponentRegistry<Light2D, RegistryOrder::Unordered> lights_;
     uint64_t nextSerial_ = 1;
     PixelSize screenSize_{1280, 720};
     Stats stats_;

@@ -18,7 +18,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/render/component_registry.h"
+#include "platform/core/component_registry.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
 

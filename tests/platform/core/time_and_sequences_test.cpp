@@ -132,6 +132,51 @@ TEST_F(Clock, DelayedCallsByName) {
     EXPECT_FALSE(stepper.CallMethod("Missing"));
 }
 
+// Notes the game time of each end of `count` repeating waits of `period`.
+Sequence Repeating(const Scene& scene, float period, int count, bool steady,
+                   std::vector<double>& ends) {
+    SteadyTicks ticks;
+    for (int i = 0; i < count; ++i) {
+        if (steady) co_await ticks.Next(period);
+        else co_await WaitSeconds{period};
+        ends.push_back(scene.time().time());
+    }
+}
+
+// The n-th planned tick of `period` after the start, as the clock adds it up.
+double PlannedTick(int n, float period) { return static_cast<double>(period) * n; }
+
+TEST_F(Clock, SteadyTicksEndOnTheirPlannedTicksHoweverManyCameBefore) {
+    // 0.11 s is 6.6 frames: every plain wait ends up to a frame late and the lateness of 200
+    // rounds adds up to more than a second; each steady tick ends within a frame of its plan.
+    constexpr int kRounds = 200;
+    constexpr float kPeriod = 0.11f;
+    std::vector<double> steady, plain;
+    stepper.StartSequence(Repeating(scene, kPeriod, kRounds, true, steady));
+    stepper.StartSequence(Repeating(scene, kPeriod, kRounds, false, plain));
+    Run(kRounds * kPeriod + 0.5f);
+    ASSERT_EQ(steady.size(), static_cast<size_t>(kRounds));
+    for (int i = 0; i < kRounds; ++i) {
+        const double planned = PlannedTick(i + 1, kPeriod);
+        EXPECT_GE(steady[i], planned - 1e-6) << "tick " << i;
+        EXPECT_LT(steady[i], planned + kFrame) << "tick " << i;
+    }
+    EXPECT_LT(plain.size(), static_cast<size_t>(kRounds - 5)) << "plain waits fall behind";
+}
+
+TEST_F(Clock, SteadyTicksDueInALongFrameEndOnePerFrameThenKeepThePlan) {
+    std::vector<double> ends;
+    stepper.StartSequence(Repeating(scene, 0.1f, 6, true, ends));
+    scene.Frame(0.33f);  // ticks 0.1, 0.2 and 0.3 are all due
+    Run(0.4f);
+    ASSERT_EQ(ends.size(), 6u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(ends[i], 0.33 + i * kFrame, 1e-5) << "tick " << i;
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_GE(ends[i], PlannedTick(i + 1, 0.1f) - 1e-6) << "tick " << i;
+        EXPECT_LT(ends[i], PlannedTick(i + 1, 0.1f) + kFrame) << "tick " << i;
+    }
+}
+
 TEST(RandomSource, RangeConventions) {
     Random r(42);
     for (int i = 0; i < 2000; ++i) {
