@@ -206,7 +206,6 @@ void HumanoidController::OnServiceAwake() {
 }
 
 void HumanoidController::OnServiceDestroy() {
-    isControlling = false;
     ContextActions::isControllerFollowing = nullptr;
     ContextActions::controllerFollowTarget = nullptr;
     ContextActions::stopControllerFollow = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/core/static_state.h"
 #include "platform/render/sprite.h"
 
 namespace qb {
@@ -36,7 +37,7 @@ struct ControlJoystick {
 class HumanoidController : public SceneService<HumanoidController> {
     QB_COMPONENT(HumanoidController)
   public:
-    static inline bool isControlling = false;
+    static inline SceneStatic<bool> isControlling{false};
 
     SpritePtr controlIcon;  // the controlled creature's controlSprite, shown on the panel
     Ref<HumanoidBehaviour> humanBehaviour;

@@ -10,15 +10,16 @@
 #include "frontend/settings.h"
 #include "frontend/settings_store.h"
 #include "frontend/statistics_manager.h"
+#include "platform/core/static_state.h"
 #include "platform/harness/scenario_actions.h"
 #include "tools/dialogue_manager.h"
 
 namespace qb {
 namespace {
 
-// Keys named by readSetting, in the order first read; every later dump reports them.
+// Keys named by readSetting, in the order first read; every later dump of the scene reports them.
 std::vector<std::string>& ReadKeys() {
-    static std::vector<std::string> keys;
+    static SceneStatic<std::vector<std::string>> keys;
     return keys;
 }
 

@@ -28,15 +28,8 @@ void CameraMovement::OnServiceAwake() {
     WorldLinks::stopFollowing = [] {
         if (Instance) Instance->SetFollow(nullptr, false);
     };
-    WorldLinks::isCameraZooming = [] { return isZooming; };
+    WorldLinks::isCameraZooming = []() -> bool { return isZooming; };
     WorldLinks::setCameraMovementBlocked = [](bool blocked) { isMovementBlocked = blocked; };
-}
-
-void CameraMovement::OnServiceDestroy() {
-    mainCamera = nullptr;
-    isZooming = false;
-    isMovementBlocked = false;
-    isFollowing = false;
 }
 
 void CameraMovement::Start() {

@@ -20,6 +20,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
 #include "platform/core/sequence.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 
@@ -39,7 +40,7 @@ class ContextMenu : public SceneService<ContextMenu> {
 
     ContextMenu() = default;
 
-    static inline bool isContextOpened = false;
+    static inline SceneStatic<bool> isContextOpened{false};
     Ref<GameObject> hitObject;                // the object the menu is for
     Ref<PhysicalBehaviour> hitObjectBehaviour;  // its physical component, or none
     bool isCloseCooldown = false;
@@ -71,9 +72,6 @@ class ContextMenu : public SceneService<ContextMenu> {
     static void AddButtonProvider(ContextMenuSlot slot, ContextButtonProvider provider);
 
     void Update() override;
-
-  protected:
-    void OnServiceDestroy() override;
 
   private:
     Sequence CloseCooldownTimer();

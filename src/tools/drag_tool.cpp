@@ -58,8 +58,6 @@ void DragTool::OnServiceAwake() {
     };
 }
 
-void DragTool::OnServiceDestroy() { draggedObject = nullptr; }
-
 Camera* DragTool::Cam() const {
     if (Camera* c = cam.Get()) return c;
     return Utility::MainCamera(scene());

@@ -27,7 +27,7 @@ StartButtons PermanentButton(std::string label, bool createBorder, void (Context
 void InstallSelectionLinks() {
     WorldLinks::addSelectable = [](PhysicalBehaviour& unit) { SelectingManager::AddUnit(unit); };
     WorldLinks::removeSelectable = [](PhysicalBehaviour& unit) { SelectingManager::RemoveUnit(unit); };
-    WorldLinks::isContextMenuOpen = [] { return ContextMenu::isContextOpened; };
+    WorldLinks::isContextMenuOpen = []() -> bool { return ContextMenu::isContextOpened; };
     WorldLinks::hideContextMenu = [] {
         if (ContextMenu::Instance) ContextMenu::Instance->HideContextMenu();
     };

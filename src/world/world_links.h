@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/static_state.h"
 #include "platform/render/sprite.h"
 
 namespace qb {
@@ -45,7 +46,7 @@ inline std::function<void(const std::string& text, std::function<void()> action,
     createContextButton;
 // The menu's shared press counter for the double press that opens it. The menu owns the
 // meaning; it lives here so that presses on different objects count together.
-inline int contextClicks = 0;
+inline SceneStatic<int> contextClicks{0};
 
 // --- Drag tool -------------------------------------------------------------------------------
 // The object the drag tool holds now, or nullptr.

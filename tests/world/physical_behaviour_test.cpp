@@ -22,7 +22,6 @@ struct LinksGuard {
         WorldLinks::endDrag = nullptr;
         WorldLinks::endPauseDrag = nullptr;
         WorldLinks::reverseHumanoidBody = nullptr;
-        WorldLinks::contextClicks = 0;
     }
 };
 
@@ -191,7 +190,6 @@ TEST_F(ObjectTest, DestroyingTheDraggedObjectEndsTheDragOfItsKind) {
     TimeManager::isPaused = true;
     scene.Destroy(pb.gameObject());
     Run(kFrame);
-    TimeManager::isPaused = false;
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(endedPaused, 1);
     EXPECT_TRUE(destroyedFlag);

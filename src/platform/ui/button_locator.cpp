@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "platform/core/static_state.h"
+
 namespace qb::ButtonLocator {
 namespace {
 
@@ -20,7 +22,7 @@ struct Tables {
 };
 
 Tables& State() {
-    static Tables tables;
+    static RunStatic<Tables> tables;
     return tables;
 }
 
