@@ -13,12 +13,15 @@
 //   game is concerned, brings it back; tests call it before each test.
 //
 // Invariants:
-// - Only the main loop reads or writes these values, and entries are never removed: each value
-//   has static storage duration.
+// - Declare them only with static storage duration (namespace scope, a static member, a
+//   function-local static): the list keeps a reset for each and never drops one.
+// - Only the main loop reads or writes these values.
 // - Program wiring (installed callables, registries of templates, actions and catalogue items)
 //   and caches of painted content are not state and do not belong here.
 // - A value is used as the type it wraps: scalars convert to T&, and a class-typed value derives
-//   from T. It cannot be copied into another wrapper (that would enter a second reset).
+//   from T. It cannot be copied into another wrapper (that would enter a second reset), so where
+//   a type is deduced from it, name the type: `[]() -> bool { return flag; }`,
+//   `json["open"] = static_cast<bool>(flag)`.
 #pragma once
 
 #include <functional>
@@ -33,8 +36,8 @@ enum class StaticLifetime {
 };
 
 namespace StaticState {
-// Enters a reset in the list. Values declared as SceneStatic / RunStatic enter themselves; call
-// this only for state kept inside another object (a mixer, a table behind a function).
+// Enters a reset in the list. SceneStatic and RunStatic call it as they are built; declaring a
+// value as one of them is the way to add one.
 void Register(StaticLifetime lifetime, std::function<void()> reset);
 // Every Scene value back to its start, in the order they were entered. The scene calls it when
 // the last live scene has been destroyed.
