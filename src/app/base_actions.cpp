@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
+#include "platform/core/static_state.h"
 #include "platform/core/templates.h"
 #include "platform/harness/scenario_actions.h"
 
@@ -13,7 +14,7 @@ namespace qb {
 namespace {
 // Objects spawned by the base "spawn" action, newest last, for the base undo and clear.
 std::vector<Ref<GameObject>>& Spawned() {
-    static std::vector<Ref<GameObject>> spawned;
+    static SceneStatic<std::vector<Ref<GameObject>>> spawned;
     return spawned;
 }
 

@@ -21,7 +21,7 @@ constexpr const char* kToggleKeys[4] = {SettingKeys::kGore, SettingKeys::kPostPr
                                         SettingKeys::kTracerAmmoByDefault,
                                         SettingKeys::kCameraShaking};
 
-bool* ToggleFlag(int index) {
+RunStatic<bool>* ToggleFlag(int index) {
     switch (index) {
         case Settings::kGoreToggle:
             return &Settings::isGoreEnabled;

@@ -8,7 +8,9 @@
 // "SlowMoPercentage" (int, 20 when absent), "RotationType" (int, 0 new / 1 old rotation).
 //
 // Invariants:
-// - The static flags live for the whole run; objects copy what they need when they start.
+// - The static flags live for the whole run (RunStatic): a scene ending keeps them, so a scene
+//   without this component still plays with the player's choices. Objects copy what they need
+//   when they start.
 // - Volumes reach the mixer in dB = 20 * log10(linear); a volume of 0 gives the mixer's floor
 //   (silence), never minus infinity.
 // - Stored values outside what the screen offers (a hand-edited file) are brought into range
@@ -19,6 +21,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 
@@ -56,16 +59,16 @@ class Settings : public SceneService<Settings> {
     static constexpr float kZoomSensitivityDivisor = 71.0f;  // touchZoomSpeed = value / 71
 
     // --- Process-wide flags (read by the whole game) ------------------------------------------
-    static inline bool isGoreEnabled = true;
-    static inline bool isPostProcessingEnabled = true;
-    static inline bool isTracerAmmoByDefault = false;
-    static inline bool isOldRotation = false;
-    static inline bool isCameraShakingEnabled = true;
+    static inline RunStatic<bool> isGoreEnabled{true};
+    static inline RunStatic<bool> isPostProcessingEnabled{true};
+    static inline RunStatic<bool> isTracerAmmoByDefault{false};
+    static inline RunStatic<bool> isOldRotation{false};
+    static inline RunStatic<bool> isCameraShakingEnabled{true};
     // The camera's pinch-zoom speed, ZoomSensitivity / 71; the camera reads it each frame.
-    static inline float touchZoomSpeed = 1.0f / kZoomSensitivityDivisor;
+    static inline RunStatic<float> touchZoomSpeed{1.0f / kZoomSensitivityDivisor};
     // The world clock's slow-motion speed in percent (a whole number); 20 until a stored value
     // is applied. The world clock reads it when slow motion starts.
-    static inline float slowMoPercentage = kDefaultSlowMoPercentage;
+    static inline RunStatic<float> slowMoPercentage{kDefaultSlowMoPercentage};
 
     // --- Template settings (not saved) ---
     Ref<GameObject> postProcessing;  // the post-processing effects object, shown or hidden

@@ -188,6 +188,5 @@ void HumanoidController::FixedUpdate() {
     }
 }
 
-void HumanoidController::OnServiceDestroy() { isControlling = false; }
 
 }  // namespace qb

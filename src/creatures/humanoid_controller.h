@@ -20,6 +20,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/core/static_state.h"
 #include "platform/render/sprite.h"
 
 namespace qb {
@@ -37,7 +38,7 @@ struct ControlJoystick {
 class HumanoidController : public SceneService<HumanoidController> {
     QB_COMPONENT(HumanoidController)
   public:
-    static inline bool isControlling = false;
+    static inline SceneStatic<bool> isControlling{false};
 
     // --- Template settings (not saved) ---
     float armForce = 25;
@@ -93,9 +94,6 @@ class HumanoidController : public SceneService<HumanoidController> {
 
     void Update() override;
     void FixedUpdate() override;
-
-  protected:
-    void OnServiceDestroy() override;
 
   private:
     // --- Runtime (rebuilt on load, never copied) ---

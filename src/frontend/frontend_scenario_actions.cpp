@@ -11,14 +11,15 @@
 #include "common/settings.h"
 #include "common/settings_store.h"
 #include "common/statistics_manager.h"
+#include "platform/core/static_state.h"
 #include "platform/harness/scenario_actions.h"
 
 namespace qb {
 namespace {
 
-// Keys named by readSetting, in the order first read; every later dump reports them.
+// Keys named by readSetting, in the order first read; every later dump of the scene reports them.
 std::vector<std::string>& ReadKeys() {
-    static std::vector<std::string> keys;
+    static SceneStatic<std::vector<std::string>> keys;
     return keys;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/statistics_manager.h"
 #include "frontend/screen_frame.h"
+#include "platform/core/static_state.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/rich_text_view.h"
@@ -21,7 +22,8 @@ StatisticsScreen::IconLookup& Icons() {
     return lookup;
 }
 
-bool wasOpen = false;  // the screen was drawn open last time: reopening rebuilds the lists
+// The screen was drawn open last time: reopening rebuilds the lists.
+SceneStatic<bool> wasOpen{false};
 
 void ListHeader(UiContext& ui, const char* title, const char* resetId, bool& resetPressed) {
     const float resetWidth = ImGui::CalcTextSize("Reset").x + 2 * ImGui::GetStyle().FramePadding.x;

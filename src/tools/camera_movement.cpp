@@ -24,13 +24,6 @@ void CameraMovement::OnServiceAwake() {
     if (Camera* cam = Cam()) startOrtho = cam->orthographicSize;
 }
 
-void CameraMovement::OnServiceDestroy() {
-    mainCamera = nullptr;
-    isZooming = false;
-    isMovementBlocked = false;
-    isFollowing = false;
-}
-
 void CameraMovement::Start() {
     touchZoomSpeed = Settings::touchZoomSpeed;
     if (WaterCamera* water = waterCamera.Get()) water->CorrectSize();

@@ -9,13 +9,14 @@
 // - The camera's resting place is its transform minus the shake offset applied last frame;
 //   ShakeManager's offset is added back in LateUpdate, so shaking never drifts the view.
 // - isMovementBlocked suspends panning only; zooming and following go on.
-// - The statics are cleared when the controller goes with its scene.
+// - The statics go back to their start when the scene ends (SceneStatic).
 #pragma once
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 
@@ -30,10 +31,10 @@ public:
 
     CameraMovement() = default;
 
-    static inline Ref<Camera> mainCamera;
-    static inline bool isZooming = false;
-    static inline bool isMovementBlocked = false;
-    static inline bool isFollowing = false;
+    static inline SceneStatic<Ref<Camera>> mainCamera;
+    static inline SceneStatic<bool> isZooming{false};
+    static inline SceneStatic<bool> isMovementBlocked{false};
+    static inline SceneStatic<bool> isFollowing{false};
 
     // --- Template settings (not saved) ---
     float touchZoomSpeed = 1.0f / 71.0f;  // size change per pixel of pinch; from the settings
@@ -75,7 +76,6 @@ public:
 
 protected:
     void OnServiceAwake() override;
-    void OnServiceDestroy() override;
 
 private:
     void Zoom(float deltaMagnitudeDiff, float speed);

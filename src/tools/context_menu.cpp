@@ -220,8 +220,4 @@ void ContextMenu::UpdateDesktopHabits() {
     ShowContextMenu(target);
 }
 
-void ContextMenu::OnServiceDestroy() {
-    isContextOpened = false;
-}
-
 }  // namespace qb

@@ -20,6 +20,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
 #include "platform/core/sequence.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 
@@ -40,7 +41,7 @@ class ContextMenu : public SceneService<ContextMenu> {
     ContextMenu() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    static inline bool isContextOpened = false;
+    static inline SceneStatic<bool> isContextOpened{false};
     Ref<GameObject> hitObject;                // the object the menu is for
     Ref<PhysicalBehaviour> hitObjectBehaviour;  // its physical component, or none
     bool isCloseCooldown = false;
@@ -72,9 +73,6 @@ class ContextMenu : public SceneService<ContextMenu> {
     static void AddButtonProvider(ContextMenuSlot slot, ContextButtonProvider provider);
 
     void Update() override;
-
-  protected:
-    void OnServiceDestroy() override;
 
   private:
     Sequence CloseCooldownTimer();

@@ -45,7 +45,6 @@ void PutBack(PhysicalBehaviour& physical) {
 }
 }  // namespace
 
-void DragTool::OnServiceDestroy() { draggedObject = nullptr; }
 
 Camera* DragTool::Cam() const {
     if (Camera* c = cam.Get()) return c;

@@ -23,6 +23,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
 #include "platform/core/sequence.h"
+#include "platform/core/static_state.h"
 #include "platform/input/touch.h"
 
 namespace qb {
@@ -50,7 +51,7 @@ public:
     bool grid = false;         // snap the drag point to whole world units
     Ref<GameObject> dragger;        // carrier of the target point (running drag)
     Ref<GameObject> singleDragger;  // the "Pause Dragger" carrier (paused drag)
-    static inline Ref<GameObject> draggedObject;
+    static inline SceneStatic<Ref<GameObject>> draggedObject;
     Ref<PhysicalBehaviour> draggedPhysicalBehaviour;
     Ref<TargetJoint> joint;
     Ref<Rigidbody> rb;
@@ -92,9 +93,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-
-protected:
-    void OnServiceDestroy() override;
 
 private:
     void StartDrag(GameObject& hitObject, Vec2 hitPoint);

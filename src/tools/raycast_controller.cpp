@@ -73,9 +73,4 @@ void RaycastController::Update() {
     if (GameInput::IsPointerUp()) detectedObject = nullptr;
 }
 
-void RaycastController::OnServiceDestroy() {
-    hit = PointerHit{};
-    detectedObject = nullptr;
-}
-
 }  // namespace qb

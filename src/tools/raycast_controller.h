@@ -18,6 +18,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 
@@ -39,8 +40,8 @@ public:
     RaycastController() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    static inline PointerHit hit;
-    static inline Ref<PhysicalBehaviour> detectedObject;
+    static inline SceneStatic<PointerHit> hit;
+    static inline SceneStatic<Ref<PhysicalBehaviour>> detectedObject;
     // Filled by the wires subsystem: presses the WireDeleter on `object` and says whether it had
     // one. Empty while there are no wires.
     static inline LateBound<bool(GameObject& object)> pressWireDeleter;
@@ -54,9 +55,6 @@ public:
     static std::vector<PointerHit> HitsAt(Scene& scene, Vec2 worldPoint);
 
     void Update() override;
-
-protected:
-    void OnServiceDestroy() override;
 };
 
 }  // namespace qb

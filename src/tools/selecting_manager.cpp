@@ -149,11 +149,6 @@ void SelectingManager::Select() {
 
 void SelectingManager::OnServiceDestroy() {
     if (isSelecting) EndSelecting();
-    // The lists are process-wide; the scene's objects go with the scene.
-    units.clear();
-    selectedObjects.clear();
-    selectedNumbers_.clear();
-    Utility::isHoldingUI = false;
 }
 
 }  // namespace qb

@@ -20,6 +20,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
 #include "platform/core/sequence.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 
@@ -58,10 +59,10 @@ class SelectingManager : public SceneService<SelectingManager> {
     SelectRect selectRect;
     bool isSelecting = false;  // the rectangle is open
     Vec2 startMousePosition;   // screen pixels, y up: where the press began
-    static inline std::vector<Ref<PhysicalBehaviour>> units;
-    static inline std::vector<Ref<PhysicalBehaviour>> selectedObjects;
+    static inline SceneStatic<std::vector<Ref<PhysicalBehaviour>>> units;
+    static inline SceneStatic<std::vector<Ref<PhysicalBehaviour>>> selectedObjects;
     // Selection is allowed; the resize tool and the editors' handles clear it while pressed.
-    static inline bool canWork = true;
+    static inline SceneStatic<bool> canWork{true};
 
     // --- Operations --------------------------------------------------------------------------
     // Gives every still existing selected object its saved colour back and empties the
@@ -97,7 +98,7 @@ class SelectingManager : public SceneService<SelectingManager> {
     // --- Runtime (rebuilt on load, never copied) ---
     SequenceId selectingCoroutine_{};
     // Object numbers of the selection, so Select() stays linear in the number of units.
-    static inline std::unordered_set<int> selectedNumbers_;
+    static inline SceneStatic<std::unordered_set<int>> selectedNumbers_;
 };
 
 }  // namespace qb

@@ -146,7 +146,7 @@ void DumpMenu(Scene&, Json& dump) {
     if (!ContextMenu::Instance || !ContextButton::Instance) return;
     ContextMenu& menu = *ContextMenu::Instance;
     Json state;
-    state["open"] = ContextMenu::isContextOpened;
+    state["open"] = static_cast<bool>(ContextMenu::isContextOpened);
     GameObject* object = ContextMenu::isContextOpened ? menu.hitObject.Get() : nullptr;
     state["object"] = object ? Json(object->number()) : Json(nullptr);
     state["buttons"] = ContextMenu::isContextOpened ? Json(ContextButton::Labels(ContextButton::Instance->buttonContent))

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/scene.h"
+#include "platform/core/static_state.h"
 #include "platform/harness/scenario_actions.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
@@ -24,7 +25,7 @@ constexpr int64_t kScriptDevice = 7;  // the scenario's own touch device
 constexpr float kSecondFingerPixels = 140;
 
 Input& HeadlessInput() {
-    static Input input;
+    static SceneStatic<Input> input;
     return input;
 }
 

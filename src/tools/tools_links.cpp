@@ -18,7 +18,7 @@ void InstallSelectionAndMenu() {
         [](PhysicalBehaviour& unit) { SelectingManager::AddUnit(unit); });
     WorldLinks::removeSelectable.Install(
         [](PhysicalBehaviour& unit) { SelectingManager::RemoveUnit(unit); });
-    WorldLinks::isContextMenuOpen.Install([] { return ContextMenu::isContextOpened; });
+    WorldLinks::isContextMenuOpen.Install([]() -> bool { return ContextMenu::isContextOpened; });
     WorldLinks::hideContextMenu.Install([] {
         if (ContextMenu::Instance) ContextMenu::Instance->HideContextMenu();
     });
@@ -62,7 +62,7 @@ void InstallCamera() {
         else if (CameraMovement::Instance)
             CameraMovement::Instance->SetFollow(nullptr, false);
     });
-    WorldLinks::isCameraZooming.Install([] { return CameraMovement::isZooming; });
+    WorldLinks::isCameraZooming.Install([]() -> bool { return CameraMovement::isZooming; });
     WorldLinks::setCameraMovementBlocked.Install(
         [](bool blocked) { CameraMovement::isMovementBlocked = blocked; });
 }

@@ -9,15 +9,6 @@
 
 namespace qb {
 
-void TimeManager::OnServiceAwake() {
-    // A fresh scene starts unpaused even if the last one was left paused.
-    isPaused = false;
-}
-
-void TimeManager::OnServiceDestroy() {
-    if (isPaused) isPaused = false;
-}
-
 void TimeManager::Start() {
     if (GlobalVars::Instance) effectsMixerGroup = GlobalVars::Instance->effectsMixerGroup;
     if (pausedImage) resumedSprite = pausedImage;

@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/scene_service.h"
+#include "platform/core/static_state.h"
 #include "platform/render/sprite.h"
 
 namespace qb {
@@ -21,10 +22,10 @@ class TimeManager : public SceneService<TimeManager> {
     TimeManager() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    std::string timePercent;                      // the percentage text as shown
-    static inline float slowMotionValue = 20.0f;  // percent; taken from the settings
+    std::string timePercent;  // the percentage text as shown
+    static inline SceneStatic<float> slowMotionValue{20.0f};  // percent; taken from the settings
     bool slowMo = false;
-    static inline bool isPaused = false;
+    static inline SceneStatic<bool> isPaused{false};
     SpritePtr pausedImage;                  // the icon the pause button shows now
     float savedTimeScale = 1.0f;            // remembered by ForcePause(true)
 
@@ -46,10 +47,6 @@ class TimeManager : public SceneService<TimeManager> {
     void DrawControls(UiContext& ui);
 
     void Start() override;
-
-  protected:
-    void OnServiceAwake() override;
-    void OnServiceDestroy() override;
 
   private:
     void SetTimeScale(float scale);

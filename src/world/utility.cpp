@@ -22,7 +22,7 @@ namespace Utility {
 
 namespace {
 std::optional<Vec2>& Override() {
-    static std::optional<Vec2> point;
+    static SceneStatic<std::optional<Vec2>> point;
     return point;
 }
 }  // namespace

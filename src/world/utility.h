@@ -17,6 +17,7 @@
 #include "platform/core/contact.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/static_state.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -30,7 +31,7 @@ class SpriteMask;
 namespace Utility {
 
 // The current press began over the interface (set and cleared by the selection tools).
-inline bool isHoldingUI = false;
+inline SceneStatic<bool> isHoldingUI{false};
 
 // --- Pointer ---------------------------------------------------------------------------------
 // The pointer's world position (z 0 in 2D): the override when set, else the primary pointer

@@ -23,6 +23,7 @@
 
 #include "platform/core/late_bound.h"
 #include "platform/core/math.h"
+#include "platform/core/static_state.h"
 #include "platform/render/sprite.h"
 
 namespace qb {
@@ -53,7 +54,7 @@ inline LateBound<void(const std::string& text, std::function<void()> action,
     createContextButton;
 // The menu's shared press counter for the double press that opens it (state, not a slot). The
 // menu owns the meaning; it lives here so that presses on different objects count together.
-inline int contextClicks = 0;
+inline SceneStatic<int> contextClicks{0};
 
 // --- Drag tool -------------------------------------------------------------------------------
 // The object the drag tool holds now, or nullptr.

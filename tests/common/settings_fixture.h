@@ -1,6 +1,6 @@
 // A scene and a fresh settings file for each test: the game's store is pointed at a file in a
-// temporary folder, and the process-wide flags and the mixer start from their defaults, so
-// every test sees a first run unless it writes the file first.
+// temporary folder (the process-wide flags and the mixer start each test from their defaults),
+// so every test sees a first run unless it writes the file first.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,33 +16,20 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/core/static_state.h"
 #include "platform/storage/temp_folder.h"
 
 namespace qb::test {
 
-// The process-wide flags and the mixer back to their defaults.
-inline void ResetProcessState() {
-    Settings::isGoreEnabled = true;
-    Settings::isPostProcessingEnabled = true;
-    Settings::isTracerAmmoByDefault = false;
-    Settings::isOldRotation = false;
-    Settings::isCameraShakingEnabled = true;
-    Settings::touchZoomSpeed = 1.0f / Settings::kZoomSensitivityDivisor;
-    Settings::slowMoPercentage = Settings::kDefaultSlowMoPercentage;
-    AudioMixer::Main().Reset();
-}
-
 class SettingsFixture : public ::testing::Test {
   protected:
     SettingsFixture() {
-        ResetProcessState();
         SettingsStore::Open(SettingsFile());
         scene = std::make_unique<Scene>();
     }
     ~SettingsFixture() override {
         scene.reset();
         SettingsStore::Save();  // nothing left pending for a folder about to be removed
-        ResetProcessState();
     }
 
     std::filesystem::path SettingsFile() const { return folder / "settings.json"; }
@@ -68,7 +55,7 @@ class SettingsFixture : public ::testing::Test {
     void Restart() {
         scene.reset();
         SettingsStore::Save();
-        ResetProcessState();
+        StaticState::ResetAll();  // a new run starts from the declared values
         SettingsStore::Open(SettingsFile());
         scene = std::make_unique<Scene>();
     }

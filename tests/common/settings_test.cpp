@@ -83,6 +83,19 @@ TEST_F(SettingsTest, ChangesSurviveARestart) {
     EXPECT_EQ(Settings::slowMoPercentage, 40.0f);
 }
 
+TEST_F(SettingsTest, ChoicesStayPublishedAfterTheirSceneEnds) {
+    WriteSettingsFile(
+        R"({"Gore":0,"EffectsVolume":0.25,"ZoomSensitivity":2,"SlowMoPercentage":35})");
+    MakeSettings();
+    scene.reset();
+    // The next scene has no settings component: it plays with what the last one published.
+    scene = std::make_unique<Scene>();
+    EXPECT_FALSE(Settings::isGoreEnabled);
+    EXPECT_NEAR(MixerDb("EffectsVolume"), 20 * std::log10(0.25f), 1e-4);
+    EXPECT_FLOAT_EQ(Settings::touchZoomSpeed, 2.0f / 71.0f);
+    EXPECT_EQ(Settings::slowMoPercentage, 35.0f);
+}
+
 TEST_F(SettingsTest, VolumesReachTheMixerInDecibels) {
     Settings& settings = MakeSettings();
     struct Case {

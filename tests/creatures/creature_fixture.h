@@ -59,7 +59,6 @@ struct PartOptions {
 
 struct CreatureFixture {
     CreatureFixture() {
-        Settings::isGoreEnabled = true;
         Scene::BuildScope build(scene);
         GameObject& services = scene.CreateObject("Services");
         registry = &services.AddComponent<ActionManager>();
@@ -67,7 +66,6 @@ struct CreatureFixture {
         statistics->statistics = {
             {StatisticType::DestroyedCount, "TestFruit", kTestStatisticId, false}};
     }
-    ~CreatureFixture() { Settings::isGoreEnabled = true; }
     CreatureFixture(const CreatureFixture&) = delete;
     CreatureFixture& operator=(const CreatureFixture&) = delete;
 

@@ -199,7 +199,6 @@ TEST(FireDamage, BurningPartCharsTakesTickDamageAndDiesAtTheSeventhTick) {
 }
 
 TEST(FireDamage, WithoutCharringABurntDownPartStopsBurning) {
-    Settings::isGoreEnabled = false;
     FireWorld w;
     Settings::isGoreEnabled = false;
     LivingBehaviour& part = w.AddPart("Arm");

@@ -167,5 +167,20 @@ TEST(HumanoidControl, FollowTogglesTheCameraAndStoppingLeavesOtherFollowingAlone
     EXPECT_FALSE(f.controller->isFollowing);
 }
 
+TEST(HumanoidControl, ASceneEndedDuringControlLeavesTheNextOneControllingNothing) {
+    {
+        ControlFixture ended;
+        TestCreature c = ended.AddCreature({0, 0});
+        c.humanoid->SetHumanoidControl();
+        ended.controller->Follow();
+        ASSERT_TRUE(HumanoidController::isControlling);
+        ASSERT_TRUE(CameraMovement::isFollowing);
+    }
+    ControlFixture f;
+    EXPECT_FALSE(HumanoidController::isControlling);
+    EXPECT_FALSE(CameraMovement::isFollowing);
+    EXPECT_EQ(f.camera->FollowTransform(), nullptr);
+}
+
 }  // namespace
 }  // namespace qb::test

@@ -51,7 +51,6 @@ struct ControlFixture {
         buttons = &services.AddComponent<ContextButton>();
         menu = &services.AddComponent<ContextMenu>();
     }
-    ~ControlFixture() { CameraMovement::isFollowing = false; }
     ControlFixture(const ControlFixture&) = delete;
     ControlFixture& operator=(const ControlFixture&) = delete;
 

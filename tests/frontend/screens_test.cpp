@@ -18,7 +18,6 @@ class ScreensTest : public UiHarness {
   protected:
     void SetUp() override {
         UiHarness::SetUp();
-        test::ResetProcessState();
         SettingsStore::Open(folder / "settings.json");
         Scene::BuildScope build(scene);
         GameObject& object = scene.CreateObject("menu");
@@ -30,7 +29,6 @@ class ScreensTest : public UiHarness {
     }
     void TearDown() override {
         SettingsStore::Save();
-        test::ResetProcessState();
         UiHarness::TearDown();
     }
 

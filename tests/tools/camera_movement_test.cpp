@@ -18,7 +18,6 @@ class CameraPinch : public ::testing::TestWithParam<PinchCase> {};
 
 TEST_P(CameraPinch, ZoomsByTheChangeOfFingerDistanceWithinTheLimits) {
     ToolsFixture f;
-    Settings::touchZoomSpeed = 1.0f / 71.0f;
     const PinchCase c = GetParam();
     // Fingers at screen points about the middle of the screen, `d` pixels apart.
     auto finger = [](int id, TouchAction action, float d) {
@@ -76,7 +75,6 @@ TEST(CameraMovementTest, OneFingerPanMovesTheViewAgainstTheFingerWithinBounds) {
     finger(TouchAction::Moved, {700, 450});
     EXPECT_EQ(f.movement().RestingPosition(), before);
     finger(TouchAction::Ended, {700, 450});
-    CameraMovement::isMovementBlocked = false;
 }
 
 TEST(CameraMovementTest, FollowsItsTargetUntilTheTargetIsGone) {

@@ -39,7 +39,6 @@ TEST_P(CameraShake, StartsOnlyWhenAllowedAndEndsAtRest) {
     if (c.paused) f.scene.time().timeScale = 1;
     f.Frames(c.duration + 0.2f);
     EXPECT_EQ(f.camera->transform().position(), rest);
-    Settings::isCameraShakingEnabled = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(

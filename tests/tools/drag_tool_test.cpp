@@ -138,7 +138,6 @@ TEST(DragToolTest, OldRotationStyleTakesTheAbsoluteFingerAngle) {
     t.TurnTo(5);
     t.f.Frames(0.3f);
     EXPECT_NEAR(t.crate->transform().rotation(), 5, 2);  // not 30 + 5
-    Settings::isOldRotation = false;
 }
 
 struct PausedGroup {

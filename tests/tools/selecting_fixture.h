@@ -47,8 +47,6 @@ struct SelectionFixture {
     }
     ~SelectionFixture() {
         SetCurrentInput(nullptr);
-        Utility::isHoldingUI = false;
-        SelectingManager::canWork = true;
     }
     SelectionFixture(const SelectionFixture&) = delete;
     SelectionFixture& operator=(const SelectionFixture&) = delete;

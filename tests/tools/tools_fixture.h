@@ -40,10 +40,7 @@ struct ToolsFixture {
         }
         Frame();  // first frames: the tool switch selects the move tool
     }
-    ~ToolsFixture() {
-        SelectingManager::selectedObjects.clear();
-        SetCurrentInput(nullptr);
-    }
+    ~ToolsFixture() { SetCurrentInput(nullptr); }
     ToolsFixture(const ToolsFixture&) = delete;
     ToolsFixture& operator=(const ToolsFixture&) = delete;
 

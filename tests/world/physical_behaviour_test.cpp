@@ -14,11 +14,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Starts the shared press counter over, so tests never see each other's presses.
-struct PressCounterGuard {
-    ~PressCounterGuard() { WorldLinks::contextClicks = 0; }
-};
-
 class ObjectTest : public ::testing::Test {
   protected:
     ObjectTest() { scene.System<PhysicsWorld>().SetGravity({0, 0}); }
@@ -42,7 +37,6 @@ class ObjectTest : public ::testing::Test {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) scene.Frame(kFrame);
     }
 
-    PressCounterGuard pressCounter;
     Scene scene;
 };
 
@@ -186,7 +180,6 @@ TEST_F(ObjectTest, DestroyingTheDraggedObjectEndsTheDragOfItsKind) {
     TimeManager::isPaused = true;
     scene.Destroy(pb.gameObject());
     Run(kFrame);
-    TimeManager::isPaused = false;
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(endedPaused, 1);
     EXPECT_TRUE(destroyedFlag);

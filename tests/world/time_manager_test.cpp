@@ -15,10 +15,8 @@ namespace {
 class ClockTest : public ::testing::Test {
   protected:
     ClockTest() {
-        Settings::slowMoPercentage = 20;
         world.Frame();  // the clock resumes on its first frame
     }
-    ~ClockTest() override { AudioMixer::Main().Reset(); }
     float Scale() { return world.scene.time().timeScale; }
     float Pitch() { return AudioMixer::Main().GetFloat("EffectsPitch").value_or(-1); }
     WorldFixture world;

@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_math.h"
 #include "platform/core/log.h"
+#include "platform/core/static_state.h"
 
 namespace qb {
 namespace {
@@ -82,7 +83,8 @@ float AudioMixer::GroupPitch(AudioGroup group) const { return groups_[Index(grou
 void AudioMixer::Reset() { groups_ = {}; }
 
 AudioMixer& AudioMixer::Main() {
-    static AudioMixer mixer;
+    // The volumes the settings set live for the whole run.
+    static RunStatic<AudioMixer> mixer;
     return mixer;
 }
 

@@ -4,11 +4,20 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/static_state.h"
 #include "platform/core/templates.h"
 
 namespace qb {
 
-Scene::Scene(std::string name, uint64_t seed) : name_(std::move(name)), random_(seed) {}
+namespace {
+// Scenes constructed and not yet destroyed. A thumbnail or preview scene may live beside the
+// played one; the scene values go back to their start only when no scene is left.
+int liveScenes = 0;
+}  // namespace
+
+Scene::Scene(std::string name, uint64_t seed) : name_(std::move(name)), random_(seed) {
+    ++liveScenes;
+}
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -17,6 +26,7 @@ Scene::~Scene() {
     FlushDestroys();
     objects_.clear();
     systems_.clear();
+    if (--liveScenes == 0) StaticState::ResetSceneValues();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {

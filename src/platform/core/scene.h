@@ -10,6 +10,8 @@
 //   3. pending Starts, Update hooks, frame/time sequences, LateUpdate hooks;
 //   4. deferred destroys, then each system's OnFrameEnd.
 // Iteration orders are creation orders, so the same inputs give the same world.
+// When the last live scene is destroyed, every SceneStatic goes back to its start
+// (static_state.h), so the next scene begins as the first one did.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "platform/core/static_state.h"
+
 namespace qb::ButtonLocator {
 namespace {
 
@@ -15,7 +17,7 @@ struct Tables {
 };
 
 Tables& State() {
-    static Tables tables;
+    static RunStatic<Tables> tables;
     return tables;
 }
 

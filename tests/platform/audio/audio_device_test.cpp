@@ -53,14 +53,11 @@ TEST(AudioDevice, WithoutADeviceEverythingIsSilentAfterOneLogLine) {
 class NullBackendDevice : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioMixer::Main().Reset();
         AudioDeviceOptions options;
         options.maxVoices = 16;
         device = std::make_unique<AudioDevice>(options);
         if (device->IsSilent()) GTEST_SKIP() << "OpenAL Soft could not open even its null backend";
     }
-    void TearDown() override { AudioMixer::Main().Reset(); }
-
     std::unique_ptr<AudioDevice> device;
 };
 

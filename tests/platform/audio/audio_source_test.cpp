@@ -19,9 +19,6 @@ constexpr float kFrame = 0.02f;
 
 class AudioSources : public ::testing::Test {
 protected:
-    void SetUp() override { AudioMixer::Main().Reset(); }
-    void TearDown() override { AudioMixer::Main().Reset(); }
-
     AudioSource& MakeSource(Vec2 position = {}) {
         GameObject& o = scene.CreateObject("speaker");
         o.transform().SetPosition(position);
