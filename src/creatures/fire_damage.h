@@ -66,7 +66,7 @@ class FireDamage : public Component {
     Ref<GameObject> spawnedFire;
     bool isBurnCooldown = false;
     Ref<GameObject> _transform;  // the own object, whose transform the flame is placed by
-    SequenceId burnCoroutine = 0;
+    RunningSequence burnCoroutine;
     Ref<PhysicalBehaviour> physicalBehaviour;  // its submerged state keeps fire away
 
     // --- Operations --------------------------------------------------------------------------

@@ -79,9 +79,9 @@ class LivingBehaviour : public Component {
     Ref<GameObject> partConnection;  // its transform: where this part hangs on its parent
     Ref<WoundBehaviour> woundBehaviour;
     Ref<PhysicalBehaviour> physicalBehaviour;
-    SequenceId stagePaintingCoroutine = 0;
-    SequenceId oxygenWastingCoroutine = 0;
-    SequenceId oxygenRecoveringCoroutine = 0;
+    RunningSequence stagePaintingCoroutine;
+    RunningSequence oxygenWastingCoroutine;
+    RunningSequence oxygenRecoveringCoroutine;
     bool isChangeParticleColor = false;
     Color changedParticleColor = Color::White();
 

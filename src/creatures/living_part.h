@@ -84,7 +84,7 @@ class LivingPart : public Component {
     std::vector<Ref<GameObject>> collidedObjects;    // what this stabilizing part stands on
     std::vector<Ref<GameObject>> collidedBlackList;  // never counts as ground
     Ref<AudioSource> audioSource;
-    SequenceId checkAngleCoroutine = 0;  // the running joint-angle watch
+    RunningSequence checkAngleCoroutine;  // the running joint-angle watch
 
     // Degrees per game second at most that a part comes back to targetRotation after an
     // animation: a seated creature whose legs snapped straight at once would vault itself

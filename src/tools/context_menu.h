@@ -80,7 +80,7 @@ class ContextMenu : public SceneService<ContextMenu> {
     void RunProviders(ContextMenuSlot slot, PhysicalBehaviour& hit);
     void UpdateDesktopHabits();
 
-    SequenceId cooldownSequence_{};
+    RunningSequence cooldownSequence_;
     bool rightPressPending_ = false;
     Vec2 rightPressPosition_;
 };

@@ -54,7 +54,7 @@ public:
     bool isDrag = false;
     bool isRotate = false;
     bool canDrag = true;  // other tools clear it to veto new drags
-    SequenceId rotateCoroutine = 0;
+    RunningSequence rotateCoroutine;
     Vec2 worldPosition;
     Vec2 screenPosition;  // pixels, y up
     Vec3 startPosition;
@@ -113,7 +113,7 @@ private:
     Vec2 TouchWorld(const Touch& touch) const;
     Camera* Cam() const;
 
-    SequenceId correctionCoroutine_ = 0;  // the camera correction after the last drag
+    RunningSequence correctionCoroutine_;  // the camera correction after the last drag
     bool isGroupDrag_ = false;
     bool pausedDrag_ = false;  // the current drag started in a paused world
     // Objects parented under the carrier, with the PhysicalBehaviour that names their parent.

@@ -92,7 +92,7 @@ class SelectingManager : public SceneService<SelectingManager> {
     bool AddToSelection(PhysicalBehaviour& unit);
     void SyncSelectedSet();
 
-    SequenceId selectingCoroutine_{};
+    RunningSequence selectingCoroutine_;
     // Object numbers of the selection, so Select() stays linear in the number of units.
     static inline std::unordered_set<int> selectedNumbers_;
 };

@@ -25,7 +25,7 @@ class Interactable : public Component {
     bool isActivatedByWire = false;  // flipped by every wire signal that reaches the object
     Event onInteract;
     bool isToggle = false;           // auto-repeat is running
-    SequenceId toggleCoroutine = 0;  // the running repeat, 0 when none
+    RunningSequence toggleCoroutine;  // the running repeat, 0 when none
 
     void Interact();
     void TurnToggle();
