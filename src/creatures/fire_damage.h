@@ -71,7 +71,7 @@ class FireDamage : public Component {
     bool isFireSpawned = false;
     Ref<GameObject> spawnedFire;
     bool isBurnCooldown = false;
-    SequenceId burnCoroutine = 0;
+    RunningSequence burnCoroutine;
 
     // --- Operations --------------------------------------------------------------------------
     // Ignites the object unless it is burnt down, cannot burn, is under water, burns already,

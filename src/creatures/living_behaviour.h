@@ -86,9 +86,9 @@ class LivingBehaviour : public Component {
     Ref<LivingBehaviour> parentPart;               // set from the parent's childParts
     Ref<WoundBehaviour> woundBehaviour;
     Ref<PhysicalBehaviour> physicalBehaviour;
-    SequenceId stagePaintingCoroutine = 0;
-    SequenceId oxygenWastingCoroutine = 0;
-    SequenceId oxygenRecoveringCoroutine = 0;
+    RunningSequence stagePaintingCoroutine;
+    RunningSequence oxygenWastingCoroutine;
+    RunningSequence oxygenRecoveringCoroutine;
 
     // Takes blood from a liquid source; filled in by the liquids when they are in the program.
     static inline LateBound<void(const Ref<LiquidSource>&, float units)> removeBloodUnits;

@@ -89,7 +89,7 @@ class LivingPart : public Component {
     int side = 1;                        // facing the current joint limits are written for
     std::vector<Ref<GameObject>> collidedObjects;    // what this stabilizing part stands on
     Ref<AudioSource> audioSource;
-    SequenceId checkAngleCoroutine = 0;  // the running joint-angle watch
+    RunningSequence checkAngleCoroutine;  // the running joint-angle watch
 
     // Degrees per game second at most that a part comes back to targetRotation after an
     // animation: a seated creature whose legs snapped straight at once would vault itself

@@ -80,7 +80,7 @@ class ContextMenu : public SceneService<ContextMenu> {
     void UpdateDesktopHabits();
 
     // --- Runtime (rebuilt on load, never copied) ---
-    SequenceId cooldownSequence_{};
+    RunningSequence cooldownSequence_;
     bool rightPressPending_ = false;
     Vec2 rightPressPosition_;
 };

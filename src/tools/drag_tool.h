@@ -58,7 +58,7 @@ public:
     bool isDrag = false;
     bool isRotate = false;
     bool canDrag = true;  // other tools clear it to veto new drags
-    SequenceId rotateCoroutine = 0;
+    RunningSequence rotateCoroutine;
     Vec2 worldPosition;
     Vec2 screenPosition;  // pixels, y up
     Vec3 startPosition;
@@ -114,7 +114,7 @@ private:
     Camera* Cam() const;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    SequenceId correctionCoroutine_ = 0;  // the camera correction after the last drag
+    RunningSequence correctionCoroutine_;  // the camera correction after the last drag
     bool isGroupDrag_ = false;
     bool pausedDrag_ = false;  // the current drag started in a paused world
     // Objects parented under the carrier, with the PhysicalBehaviour that names their parent.

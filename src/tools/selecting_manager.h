@@ -96,7 +96,7 @@ class SelectingManager : public SceneService<SelectingManager> {
     void SyncSelectedSet();
 
     // --- Runtime (rebuilt on load, never copied) ---
-    SequenceId selectingCoroutine_{};
+    RunningSequence selectingCoroutine_;
     // Object numbers of the selection, so Select() stays linear in the number of units.
     static inline SceneStatic<std::unordered_set<int>> selectedNumbers_;
 };

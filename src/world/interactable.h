@@ -30,7 +30,7 @@ class Interactable : public Component {
     bool isToggle = false;           // auto-repeat is running
 
     // --- Runtime (rebuilt on load, never copied) ---
-    SequenceId toggleCoroutine = 0;  // the running repeat, 0 when none
+    RunningSequence toggleCoroutine;  // the running repeat, 0 when none
 
     void Interact();
     void TurnToggle();

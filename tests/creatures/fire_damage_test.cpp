@@ -128,6 +128,18 @@ TEST(FireDamage, BurnsDownInSevenTicksAndNeverBurnsAgain) {
     EXPECT_EQ(plank.health, 100 - 7 * 15);
 }
 
+TEST(FireDamage, PuttingOutACopyLeavesTheOriginalBurning) {
+    FireWorld w;
+    FireDamage& plank = w.AddPlank();
+    plank.StartBurning();
+    w.Frames(0.1f);
+    GameObject& copy = w.scene.Clone(plank.gameObject(), Vec2{0, 3}, 0);
+    copy.GetComponent<FireDamage>()->StopBurning();
+    w.Frames(1.5f);
+    EXPECT_TRUE(plank.isBurning);
+    EXPECT_EQ(plank.health, 100 - 15);  // its burn ticks go on
+}
+
 TEST(BurnableBehaviour, DissolvesIntoTheBurntSprite) {
     FireWorld w;
     FireDamage& plank = w.AddPlank();

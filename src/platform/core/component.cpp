@@ -13,8 +13,8 @@ Component::Component(const Component& o)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
+Transform& Component::transform() const { return gameObject().transform(); }
+Scene& Component::scene() const { return gameObject().scene(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -29,9 +29,11 @@ SequenceId Component::StartSequence(Sequence sequence) {
     }
     return scene().sequences().Start(*this, std::move(sequence));
 }
-void Component::StopSequence(SequenceId id) { scene().sequences().Stop(id); }
+void Component::StopSequence(SequenceId id) { scene().sequences().Stop(*this, id); }
 void Component::StopAllSequences() { scene().sequences().StopAllOwnedBy(*this); }
-bool Component::IsSequenceRunning(SequenceId id) const { return scene().sequences().IsRunning(id); }
+bool Component::IsSequenceRunning(SequenceId id) const {
+    return scene().sequences().IsRunning(*this, id);
+}
 
 namespace {
 Sequence DelayedCall(Component* self, std::string name, float delay) {

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/assert.h"
 #include "platform/core/contact.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -57,7 +58,10 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
-    GameObject& gameObject() const { return *gameObject_; }
+    GameObject& gameObject() const {
+        QB_ASSERT(gameObject_, "a component was used before it was attached to an object");
+        return *gameObject_;
+    }
     Transform& transform() const;
     Scene& scene() const;
 
@@ -71,8 +75,10 @@ public:
 
     // --- Timed sequences and delayed calls ---------------------------------------------
     // Runs the sequence up to its first wait; it lives until it ends, is stopped, or this
-    // component is destroyed or its object deactivated.
+    // component is destroyed or its object deactivated. Keep the id in a RunningSequence field,
+    // which a copy of the component does not inherit.
     SequenceId StartSequence(Sequence sequence);
+    // Stopping and asking only concern this component's own sequences.
     void StopSequence(SequenceId id);
     void StopAllSequences();
     bool IsSequenceRunning(SequenceId id) const;

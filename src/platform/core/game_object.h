@@ -2,7 +2,10 @@
 // Scene owns every GameObject; everything else refers to one through Ref<GameObject>.
 //  - activeSelf is the object's own flag; activeInHierarchy also needs every ancestor active.
 //  - Components are found by type on the object, its parents or its children.
-//  - Destroy is deferred to the end of the current step (Scene::Destroy).
+//  - Destroy is deferred to the end of the current step (Scene::Destroy). Once the scene
+//    begins to destroy an object its whole subtree is dying: no component of it wakes or
+//    enables again, a component attached to it stays asleep and goes with it, and a child
+//    created under it is born dying. Memory is freed only after every destroy hook has run.
 #pragma once
 
 #include <memory>
@@ -38,6 +41,9 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool isDestroyQueued() const { return destroyQueued_; }
+    // Its destruction has begun: destroy hooks are running or have run, and it is freed when
+    // the scene's pending destroys are done.
+    bool isDying() const { return dying_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -97,6 +103,12 @@ private:
     int number_ = 0;
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
+    bool dying_ = false;
 };
+
+// Scene order of two components: by their objects' numbers, then by place on the object. It
+// depends only on how the scene was built, never on addresses or handle numbers, so sorting by
+// it gives the same order every time the same scene is built.
+bool SceneOrderLess(const Component& a, const Component& b);
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/assert.h"
+
 namespace qb {
 namespace {
 struct Slot {
@@ -27,6 +29,7 @@ struct HandleTable {
     }
     void Release(Handle h) {
         Slot& s = slots[h.index];
+        QB_ASSERT(s.object && s.generation == h.generation, "a handle slot was released twice");
         s.object = nullptr;
         ++s.generation;
         freeList.push_back(h.index);

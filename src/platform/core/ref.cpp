@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/assert.h"
+
 namespace qb {
 namespace {
 thread_local CloneRemap* activeRemap = nullptr;
@@ -9,7 +11,9 @@ thread_local CloneRemap* activeRemap = nullptr;
 
 CloneRemap::CloneRemap() : previous_(activeRemap) { activeRemap = this; }
 CloneRemap::~CloneRemap() {
-    if (!applied_) activeRemap = previous_;
+    if (applied_) return;
+    QB_ASSERT(activeRemap == this, "clone remaps must end in the reverse order of their start");
+    activeRemap = previous_;
 }
 CloneRemap* CloneRemap::Active() { return activeRemap; }
 
@@ -19,6 +23,7 @@ void CloneRemap::Unregister(RefBase* r) {
 }
 
 void CloneRemap::Apply() {
+    QB_ASSERT(!applied_ && activeRemap == this, "a clone remap is applied once, innermost first");
     activeRemap = previous_;
     applied_ = true;
     for (RefBase* r : refs_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/core/static_state.h"
 #include "platform/core/templates.h"
@@ -30,6 +31,8 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    QB_ASSERT(!parent || &parent->gameObject().scene() == this,
+              "a parent must belong to the same scene");
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& o = *owned;
     o.number_ = nextNumber_++;
@@ -37,11 +40,14 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         o.transform_.parent_ = parent;
         parent->children_.push_back(&o.transform_);
+        // A destroy hook building under its own dying object: the child goes with it.
+        if (parent->gameObject().dying_) o.dying_ = o.destroyQueued_ = true;
     }
     return o;
 }
 
 void Scene::Destroy(GameObject& object) {
+    QB_ASSERT(&object.scene() == this, "an object is destroyed by its own scene");
     if (object.destroyQueued_) return;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
@@ -54,7 +60,8 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
-    if (component.destroyQueued_) return;
+    // A dying object's components go with it; their destroy hooks ran or are about to.
+    if (component.destroyQueued_ || component.gameObject_->dying_) return;
     component.destroyQueued_ = true;
     componentDestroyQueue_.push_back(Ref<Component>(component));
 }
@@ -111,6 +118,7 @@ GameObject& Scene::Clone(GameObject& original, Vec2 position, float rotation) {
 }
 
 void Scene::EndBuild() {
+    QB_ASSERT(building_ > 0, "EndBuild without BeginBuild");
     if (--building_ > 0) return;
     // Hooks run in creation order; a hook that builds more objects appends to the list.
     for (size_t i = 0; i < pendingBuild_.size(); ++i) {
@@ -122,7 +130,7 @@ void Scene::EndBuild() {
 GameObject* Scene::FindByNumber(int number) const {
     auto it = std::lower_bound(objects_.begin(), objects_.end(), number,
                                [](const std::unique_ptr<GameObject>& o, int n) { return o->number_ < n; });
-    return it != objects_.end() && (*it)->number_ == number ? it->get() : nullptr;
+    return it != objects_.end() && (*it)->number_ == number && !(*it)->dying_ ? it->get() : nullptr;
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -153,6 +161,8 @@ void Scene::RefreshSubtree(GameObject& root) {
 }
 
 void Scene::RefreshComponent(Component& c, bool dying) {
+    // Nothing on a dying object wakes or enables again, whatever its hooks do.
+    dying = dying || c.gameObject_->dying_;
     if (building_ > 0 && !dying) {
         pendingBuild_.push_back(Ref<Component>(c));
         return;
@@ -190,6 +200,7 @@ void Scene::LeaveHooks(Component& c) {
     for (int list = 0; list < kHookListCount; ++list) {
         int slot = c.hookSlot_[list];
         if (slot < 0) continue;
+        QB_ASSERT(hooks_[list][static_cast<size_t>(slot)] == &c, "a hook list lost its slot order");
         hooks_[list][static_cast<size_t>(slot)] = nullptr;
         c.hookSlot_[list] = -1;
         hooksDirty_[list] = true;
@@ -244,6 +255,9 @@ void Scene::DestroyNow(GameObject& root) {
         auto& ch = g->transform_.children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
+    // Marked before any hook runs, so that what the hooks add joins the dying subtree instead
+    // of being left pointing into freed memory.
+    for (GameObject* g : subtree) g->dying_ = g->destroyQueued_ = true;
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i) RefreshComponent(*g->components_[i], true);
     for (GameObject* g : subtree)
@@ -251,7 +265,6 @@ void Scene::DestroyNow(GameObject& root) {
             if (g->components_[i]->awoken_) g->components_[i]->OnDestroy();
     if (Transform* p = root.transform_.parent_) std::erase(p->children_, &root.transform_);
     root.transform_.parent_ = nullptr;
-    for (GameObject* g : subtree) g->number_ = -g->number_ - 1;  // marks for erasure below
 }
 
 void Scene::FlushDestroys() {
@@ -261,7 +274,7 @@ void Scene::FlushDestroys() {
         componentDestroyQueue_.clear();
         for (auto& ref : components) {
             Component* c = ref.Get();
-            if (!c) continue;
+            if (!c || c->gameObject_->dying_) continue;  // went with its object
             RefreshComponent(*c, true);
             if (c->awoken_) c->OnDestroy();
             auto& owned = c->gameObject_->components_;
@@ -271,13 +284,15 @@ void Scene::FlushDestroys() {
         destroyQueue_.clear();
         for (auto& ref : objects) {
             GameObject* g = ref.Get();
-            if (!g || g->number_ < 0) continue;
+            if (!g || g->dying_) continue;
             DestroyNow(*g);
             erased = true;
         }
     }
     if (!erased) return;
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->number_ < 0; });
+    // Every dying object is freed here, after all the hooks: those of one subtree may still
+    // reach objects of another destroyed in the same pass.
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_; });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -56,7 +56,8 @@ public:
 
     // --- Objects -------------------------------------------------------------------------
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-    // Queues the object and its subtree for destruction at the end of the current step.
+    // Queues the object and its subtree for destruction at the end of the current step. The
+    // destroy hooks may build on the dying subtree: what they add there goes with it.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     // Builds a registered template at a world pose; nullptr (and a log line) when unknown.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/assert.h"
 #include "platform/core/component.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -62,18 +63,20 @@ Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(Wait
 SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence) {
     if (sequence.done()) return 0;
     auto& p = sequence.handle().promise();
+    QB_ASSERT(p.scheduler == nullptr, "a sequence was started twice");
     p.scheduler = this;
     p.current = sequence.handle();
     SequenceId id = nextId_++;
     entries_.push_back({id, Ref<Component>(owner), std::move(sequence)});
     Resume(entries_.size() - 1);
     RemoveFinished();
-    return IsRunning(id) ? id : 0;
+    return IsRunning(owner, id) ? id : 0;
 }
 
-void SequenceScheduler::Stop(SequenceId id) {
+void SequenceScheduler::Stop(const Component& owner, SequenceId id) {
+    if (id == 0) return;
     for (auto& e : entries_)
-        if (e.id == id) e.cancelled = true;
+        if (e.id == id && e.owner.handle() == owner.handle()) e.cancelled = true;
     if (runningId_ == 0) RemoveFinished();
 }
 
@@ -83,9 +86,10 @@ void SequenceScheduler::StopAllOwnedBy(const Component& owner) {
     if (runningId_ == 0) RemoveFinished();
 }
 
-bool SequenceScheduler::IsRunning(SequenceId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) {
-        return e.id == id && !e.cancelled && !e.sequence.done();
+bool SequenceScheduler::IsRunning(const Component& owner, SequenceId id) const {
+    if (id == 0) return false;
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.id == id && e.owner.handle() == owner.handle() && IsLive(e);
     });
 }
 

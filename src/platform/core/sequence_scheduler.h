@@ -2,6 +2,9 @@
 // scheduler drops a sequence whose owner is gone, and the scene stops an owner's sequences when
 // its object is deactivated. A sequence that stops itself (or its owner) while running is
 // destroyed as soon as it next suspends, never while its frame is executing.
+//  - Ids are unique within the scheduler and never reused; 0 is no sequence.
+//  - Stopping or asking about an id only ever concerns the asking owner's sequences: an id
+//    that belongs to another component is treated as not running.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +20,35 @@ class Time;
 
 using SequenceId = uint64_t;
 
+// A component's field holding the id of a sequence it runs. Ids are runtime state: a copy of
+// the component (a clone, a copied component) runs none of its original's sequences, so the
+// field copies as empty. It reads and assigns like a SequenceId.
+class RunningSequence {
+public:
+    RunningSequence() = default;
+    RunningSequence(SequenceId id) : id_(id) {}
+    RunningSequence(const RunningSequence&) {}
+    RunningSequence& operator=(const RunningSequence&) = delete;
+    RunningSequence& operator=(SequenceId id) {
+        id_ = id;
+        return *this;
+    }
+    operator SequenceId() const { return id_; }
+
+private:
+    SequenceId id_ = 0;
+};
+
 class SequenceScheduler {
 public:
     explicit SequenceScheduler(const Time& time) : time_(time) {}
 
     // Runs the sequence at once up to its first wait; returns 0 when it finished right away.
     SequenceId Start(Component& owner, Sequence sequence);
-    void Stop(SequenceId id);
+    // Both only look at `owner`'s sequences.
+    void Stop(const Component& owner, SequenceId id);
+    bool IsRunning(const Component& owner, SequenceId id) const;
     void StopAllOwnedBy(const Component& owner);
-    bool IsRunning(SequenceId id) const;
     // Resumes every sequence whose frame, game-time, real-time or condition wait is over.
     void ResumeFrameWaits();
     // Resumes every sequence waiting for the physics step that just ran.
@@ -43,6 +66,7 @@ private:
     void Resume(size_t index);
     void RemoveFinished();
     bool IsWaitOver(const Sequence::promise_type& p, bool physics) const;
+    bool IsLive(const Entry& e) const { return !e.cancelled && !e.sequence.done(); }
 
     const Time& time_;
     std::vector<Entry> entries_;

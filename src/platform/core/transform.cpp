@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/assert.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
@@ -134,7 +135,12 @@ int Transform::depth() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    QB_ASSERT(!newParent || &newParent->gameObject().scene() == &gameObject_->scene(),
+              "a parent must belong to the same scene");
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+    // A dying object is freed with the subtree it is in; it cannot be taken out of it.
+    QB_ASSERT(!gameObject_->isDying(), "a dying object was moved to another parent");
+    if (gameObject_->isDying()) return;
     Affine2 world = LocalToWorld();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
@@ -148,6 +154,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     MarkMoved();
     gameObject_->OnHierarchyChanged();
+    // Moved under a dying object: it is destroyed with it, its destroy hooks included.
+    if (parent_ && parent_->gameObject().isDying()) gameObject_->scene().Destroy(*gameObject_);
 }
 
 int Transform::GetSiblingIndex() const {

@@ -1,5 +1,6 @@
-// Internal to the physics module: an unordered pair of colliders, by handle, used as the key
-// of ignored pairs and of touching pairs. `first` is always the smaller handle.
+// Internal to the physics module: a pair of colliders by handle. Of() makes the unordered key of
+// ignored pairs and of touching pairs, `first` being the smaller handle. Handle numbers depend
+// on what the process made before, so nothing a component sees may be ordered by them.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "platform/physics/collision_filter.h"
 
+#include "platform/core/assert.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_types.h"
@@ -23,6 +24,8 @@ bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void CollisionFilter::SetLayerCollision(int a, int b, bool collide) {
+    QB_ASSERT(a >= 0 && a < kPhysicsLayerCount && b >= 0 && b < kPhysicsLayerCount,
+              "physics layers are 0..31");
     auto set = [&](int row, int column) {
         uint32_t bit = 1u << column;
         uint32_t& mask = masks_[static_cast<size_t>(row)];

@@ -11,15 +11,17 @@
 namespace qb {
 namespace {
 
-struct Oriented {
-    ColliderPair colliders;
-    bool flipped;  // Box2D's fixture A is the pair's second collider
-};
+ColliderPair KeyOf(const b2Contact* contact) {
+    return ColliderPair::Of(HandleOf(contact->GetFixtureA()), HandleOf(contact->GetFixtureB()));
+}
 
-Oriented Orient(const b2Contact* contact) {
-    Handle a = HandleOf(contact->GetFixtureA()), b = HandleOf(contact->GetFixtureB());
-    bool flipped = HandleLess(b, a);
-    return {flipped ? ColliderPair{b, a} : ColliderPair{a, b}, flipped};
+// The sides of a new pair in scene order: the collider on the object made first is the first
+// side, so its hooks hear of the pair first however often the same scene is built.
+ColliderPair SidesOf(Handle a, Handle b) {
+    const Collider* ca = ColliderOf(a);
+    const Collider* cb = ColliderOf(b);
+    bool swap = ca && cb ? SceneOrderLess(*cb, *ca) : HandleLess(b, a);
+    return swap ? ColliderPair{b, a} : ColliderPair{a, b};
 }
 
 bool ColliderListens(Handle collider) {
@@ -48,18 +50,21 @@ Vec2 RelativeVelocity(const b2Body* first, const b2Body* second, b2Vec2 point) {
 // During the step: record only
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
-    Oriented o = Orient(contact);
-    PairKey key{o.colliders, IsSensorContact(contact)};
-    b2Body* bodyA = contact->GetFixtureA()->GetBody();
-    b2Body* bodyB = contact->GetFixtureB()->GetBody();
-    b2Body* first = o.flipped ? bodyB : bodyA;
-    b2Body* second = o.flipped ? bodyA : bodyB;
-
+    Handle a = HandleOf(contact->GetFixtureA()), b = HandleOf(contact->GetFixtureB());
+    PairKey key{ColliderPair::Of(a, b), IsSensorContact(contact)};
     auto [it, inserted] = index_.try_emplace(key, static_cast<uint32_t>(pairs_.size()));
     uint32_t index = it->second;
+    ColliderPair sides = inserted ? SidesOf(a, b) : pairs_[index].sides;
+    bool flipped = sides.first != a;
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    b2Body* first = flipped ? bodyB : bodyA;
+    b2Body* second = flipped ? bodyA : bodyB;
+
     if (inserted) {
         Pair pair;
         pair.key = key;
+        pair.sides = sides;
         pair.listens = Listens(pair);
         if (!key.sensor) {
             b2WorldManifold world;
@@ -78,7 +83,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
         FreshContact fresh;
         fresh.contact = contact;
         fresh.pair = index;
-        fresh.flipped = o.flipped;
+        fresh.flipped = flipped;
         CaptureManifold(contact, fresh);
         fresh_.push_back(fresh);
         freshSorted_ = false;
@@ -86,7 +91,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
-    PairKey key{Orient(contact).colliders, IsSensorContact(contact)};
+    PairKey key{KeyOf(contact), IsSensorContact(contact)};
     if (Pair* pair = Find(key)) pair->touching.Remove(contact);
     if (FreshContact* fresh = FindFresh(contact)) {
         fresh->contact = nullptr;  // its points and impulses still go out with the enter
@@ -196,7 +201,7 @@ void ContactRecorder::Dispatch() {
     // Collisions first, then triggers; both sides of each pair.
     for (int sensors = 0; sensors < 2; ++sensors) {
         for (size_t e = 0; e < events_.size(); ++e) {
-            if (events_[e].key.sensor != (sensors == 1)) continue;
+            if (events_[e].sensor != (sensors == 1)) continue;
             Deliver(events_[e]);
         }
     }
@@ -204,8 +209,9 @@ void ContactRecorder::Dispatch() {
 
 void ContactRecorder::AddEvent(Kind kind, uint32_t pairIndex, bool withContacts) {
     const Pair& pair = pairs_[pairIndex];
-    Event event{kind, pair.key, pair.relativeVelocity, static_cast<uint32_t>(points_.size()), 0};
-    if (withContacts && !pair.key.sensor) {
+    Event event{kind, pair.key.sensor, pair.sides, pair.relativeVelocity,
+                static_cast<uint32_t>(points_.size()), 0};
+    if (withContacts && !event.sensor) {
         if (kind == Kind::Enter) {
             auto before = [&](uint32_t fresh, uint32_t p) { return fresh_[fresh].pair < p; };
             for (auto it =
@@ -233,7 +239,7 @@ void ContactRecorder::AddCurrentContacts(const Pair& pair, Event& event, bool up
         contact->GetWorldManifold(&world);
         const b2Manifold* manifold = contact->GetManifold();
         Vec2 normal = FromB2(world.normal);
-        if (HandleOf(contact->GetFixtureA()) != pair.key.colliders.first) normal = -normal;
+        if (HandleOf(contact->GetFixtureA()) != pair.sides.first) normal = -normal;
         for (int k = 0; k < manifold->pointCount; ++k) {
             if (first) {
                 event.relativeVelocity =
@@ -279,8 +285,8 @@ ContactRecorder::Side ContactRecorder::Lookup(Handle collider) {
 void ContactRecorder::Deliver(const Event& event) {
     // Both sides are looked up once; objects and components are only destroyed at the end of
     // the step, so what hooks of the first side do cannot leave the second side dangling.
-    Side first = Lookup(event.key.colliders.first);
-    Side second = Lookup(event.key.colliders.second);
+    Side first = Lookup(event.sides.first);
+    Side second = Lookup(event.sides.second);
     if (first.listens) DeliverTo(event, first, second, true);
     if (second.listens) DeliverTo(event, second, first, false);
 }
@@ -288,7 +294,7 @@ void ContactRecorder::Deliver(const Event& event) {
 void ContactRecorder::DeliverTo(const Event& event, const Side& own, const Side& other,
                                 bool firstSide) {
     Ref<GameObject> otherObject = other.object ? Ref<GameObject>(*other.object) : Ref<GameObject>();
-    if (event.key.sensor) {
+    if (event.sensor) {
         trigger_.gameObject = otherObject;
         trigger_.collider = Ref<Component>(other.collider);
         trigger_.ownCollider = Ref<Component>(own.collider);
@@ -305,9 +311,9 @@ void ContactRecorder::DeliverTo(const Event& event, const Side& own, const Side&
             collision_.contacts.push_back(point);
         }
     }
-    Notify(*own.object, event.kind, event.key.sensor, collision_, trigger_);
+    Notify(*own.object, event.kind, event.sensor, collision_, trigger_);
     if (own.body && &own.body->gameObject() != own.object)
-        Notify(own.body->gameObject(), event.kind, event.key.sensor, collision_, trigger_);
+        Notify(own.body->gameObject(), event.kind, event.sensor, collision_, trigger_);
 }
 
 void ContactRecorder::Notify(GameObject& object, Kind kind, bool sensor, const Collision& collision,

@@ -10,7 +10,9 @@
 // Whether anyone listens comes from each collider's answer, which the world refreshes before
 // every step; a pair keeps its answer until some collider's answer changes.
 // After the step Dispatch() turns the record into enter, stay and exit events and hands them
-// to components, collisions first, then triggers. Events are copied out first, so hooks may
+// to components, collisions first, then triggers. Pairs go out in the order they began, each
+// to its first side first: the collider whose object the scene made first (scene order, not
+// handle numbers, so building the same scene again delivers the same events in the same order). Events are copied out first, so hooks may
 // change the world freely (destroying fixtures then only updates the record).
 #pragma once
 
@@ -52,7 +54,8 @@ private:
         }
     };
     struct Pair {
-        PairKey key;
+        PairKey key;                  // by handle: only for finding the pair
+        ColliderPair sides;           // first and second side, in scene order
         TouchingContacts touching;    // its fixture contacts touching now
         bool entered = false;         // the enter event went out
         bool listens = false;         // an object on either side may want events
@@ -66,7 +69,7 @@ private:
     struct FreshContact {
         const b2Contact* contact = nullptr;  // nullptr once it ended
         uint32_t pair = 0;
-        bool flipped = false;  // Box2D's fixture A belongs to the pair's second collider
+        bool flipped = false;  // Box2D's fixture A belongs to the pair's second side
         int pointCount = 0;
         Vec2 points[b2_maxManifoldPoints];
         Vec2 normal;  // from the pair's first collider towards its second
@@ -76,7 +79,8 @@ private:
     enum class Kind : uint8_t { Enter, Stay, Exit };
     struct Event {
         Kind kind;
-        PairKey key;
+        bool sensor;
+        ColliderPair sides;
         Vec2 relativeVelocity;
         uint32_t firstPoint = 0, pointCount = 0;  // in points_, normals from first to second
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/assert.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/convex_decomposition.h"
 #include "platform/physics/polygon_math.h"
@@ -116,6 +117,7 @@ void FixtureBuilder::Create(const b2Shape& shape) {
     def.isSensor = style_.sensor;
     def.filter = style_.filter;
     def.userData.pointer = style_.userData;
+    QB_ASSERT(!body_.GetWorld()->IsLocked(), "a fixture was made inside the Box2D step");
     fixtures_.emplace_back(body_.CreateFixture(&def));
 }
 

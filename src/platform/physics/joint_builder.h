@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/assert.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box2d_bridge.h"
 
@@ -38,6 +39,7 @@ public:
         def.bodyB = &bodyB;
         def.collideConnected = collideConnected_;
         def.userData.pointer = PackHandle(joint_);
+        QB_ASSERT(!world_.IsLocked(), "a joint was made inside the Box2D step");
         created_ = world_.CreateJoint(&def);
     }
     template <class Definition>

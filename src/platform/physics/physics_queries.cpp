@@ -9,7 +9,6 @@
 #include "platform/core/log.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/collider_pair.h"
 #include "platform/physics/fixture_geometry.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/physics_world_state.h"
@@ -62,9 +61,7 @@ private:
 
 bool Before(const Collider* a, float keyA, const Collider* b, float keyB) {
     if (keyA != keyB) return keyA < keyB;
-    int na = a->gameObject().number(), nb = b->gameObject().number();
-    if (na != nb) return na < nb;
-    return HandleLess(a->handle(), b->handle());
+    return SceneOrderLess(*a, *b);
 }
 
 // Unique colliders of the fixtures that pass `test`, nearest centre to `from` first.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/assert.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -80,6 +81,7 @@ void Rigidbody::CreateBody() {
     def.enabled = settings_.simulated;
     def.awake = motion_.awake;
     def.userData.pointer = PackHandle(handle());
+    QB_ASSERT(!state.world().IsLocked(), "a body was made inside the Box2D step");
     live_.body = B2Owner<b2Body>(state.world().CreateBody(&def));
     live_.wasAwake = motion_.awake;
     live_.ridersLayer = gameObject().layer;

@@ -159,6 +159,58 @@ TEST_F(ObjectModel, CloneRemapsHandlesInsideTheTreeOnly) {
     EXPECT_EQ(link.pokes, 0);
 }
 
+// On destroy, builds on its own dying object: a component, a child, and a live object moved
+// under it; also a child under another object destroyed in the same pass.
+class DyingBuilder : public Component {
+    QB_COMPONENT(DyingBuilder)
+public:
+    Ref<GameObject> moveUnder, alsoUnder;
+    std::vector<Ref<GameObject>>* built = nullptr;
+    void OnDestroy() override {
+        gameObject().AddComponent<Recorder>().label = "added";
+        GameObject& child = scene().CreateObject("late child", &transform());
+        child.AddComponent<Recorder>().label = "late child";
+        built->push_back(child);
+        built->push_back(scene().CreateObject("other child", &alsoUnder->transform()));
+        // Waking what dies is refused as well.
+        gameObject().SetActive(false);
+        gameObject().SetActive(true);
+        moveUnder->transform().SetParent(&transform());
+    }
+};
+
+TEST_F(ObjectModel, DestroyHooksThatBuildOnTheDyingTreeLeaveNothingBehind) {
+    GameObject& first = scene.CreateObject("first");  // destroyed earlier in the same pass
+    first.AddComponent<Recorder>().label = "first";
+    GameObject& dying = scene.CreateObject("dying");
+    dying.AddComponent<Recorder>().label = "dying";
+    GameObject& mover = scene.CreateObject("mover");
+    mover.AddComponent<Recorder>().label = "mover";
+    GameObject& keeper = scene.CreateObject("keeper");
+    std::vector<Ref<GameObject>> built;
+    auto& builder = dying.AddComponent<DyingBuilder>();
+    builder.moveUnder = mover;
+    builder.alsoUnder = first;
+    builder.built = &built;
+    scene.Frame(1.0f / 60);
+    log.clear();
+
+    scene.Destroy(first);
+    scene.Destroy(dying);
+    scene.Frame(1.0f / 60);
+    // What joined the dying trees never woke; the live object moved into one was destroyed
+    // with its hooks; nothing else survives, and later frames touch no freed memory.
+    EXPECT_EQ(log, (std::vector<std::string>{"first:OnDisable", "first:OnDestroy",
+                                             "dying:OnDisable", "dying:OnDestroy",
+                                             "mover:OnDisable", "mover:OnDestroy"}));
+    ASSERT_EQ(built.size(), 2u);
+    for (auto& ref : built) EXPECT_FALSE(ref) << "a child created under a dying object";
+    ASSERT_EQ(scene.objects().size(), 1u);
+    EXPECT_EQ(scene.objects()[0].get(), &keeper);
+    scene.Frame(1.0f / 60);
+    scene.Frame(1.0f / 60);
+}
+
 TEST_F(ObjectModel, EventSkipsListenersWhoseTargetIsGone) {
     GameObject& a = scene.CreateObject("a");
     GameObject& b = scene.CreateObject("b");

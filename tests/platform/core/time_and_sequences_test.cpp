@@ -120,6 +120,34 @@ TEST_F(Clock, SequencesStopWithTheirOwner) {
     EXPECT_EQ(scene.sequences().size(), 0u);
 }
 
+// Keeps the id of its running sequence the way game components do.
+class Ticker : public Component {
+    QB_COMPONENT(Ticker)
+public:
+    int ticks = 0;
+    RunningSequence ticking;
+    void Begin() { ticking = StartSequence(Forever(ticks)); }
+};
+
+TEST_F(Clock, ACopiedComponentOwnsNoneOfItsOriginalsSequences) {
+    GameObject& original = scene.CreateObject("original");
+    auto& ticker = original.AddComponent<Ticker>();
+    ticker.Begin();
+    SequenceId id = ticker.ticking;
+    ASSERT_NE(id, 0u);
+    GameObject& copy = scene.Clone(original);
+    auto& copied = *copy.GetComponent<Ticker>();
+    EXPECT_EQ(copied.ticking, 0u);
+    // Even handed the original's id, the copy can neither see nor stop its sequence.
+    EXPECT_FALSE(copied.IsSequenceRunning(id));
+    copied.StopSequence(id);
+    copied.StopAllSequences();
+    int before = ticker.ticks;
+    Run(3 * kFrame);
+    EXPECT_TRUE(ticker.IsSequenceRunning(id));
+    EXPECT_GT(ticker.ticks, before);
+}
+
 TEST_F(Clock, DelayedCallsByName) {
     stepper.Invoke("Ping", 0.1f);
     EXPECT_TRUE(stepper.IsInvoking("Ping"));
