@@ -31,7 +31,8 @@ struct BurningPile {
         RegisterFireCatalogue();
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
-                const Vec2 at{static_cast<float>(column) * 2.05f, 0.125f + 0.25f * static_cast<float>(row)};
+                const Vec2 at{static_cast<float>(column) * 2.05f,
+                              0.125f + 0.25f * static_cast<float>(row)};
                 GameObject* plank = scene.Instantiate("Plank", at, 0);
                 // A still pile: the benchmark is about fire, not stacking.
                 plank->GetComponent<Rigidbody>()->SetBodyType(BodyType::Static);

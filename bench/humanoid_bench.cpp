@@ -40,17 +40,21 @@ struct Results {
     ~Results() {
         if (ours < std::numeric_limits<double>::infinity())
             std::printf("humanoid step: %.3f ms\n", ours / 1e6);
-        if (ours < std::numeric_limits<double>::infinity() && bare < std::numeric_limits<double>::infinity())
+        if (ours < std::numeric_limits<double>::infinity() &&
+            bare < std::numeric_limits<double>::infinity())
             std::printf("humanoid step ratio ours/bare: %.2f\n", ours / bare);
     }
 };
 Results results;
 
 double Nanoseconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - since).count();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - since)
+        .count();
 }
 
-float X(int i) { return (static_cast<float>(i) - kCreatures / 2.0f) * kSpacing; }
+float X(int i) {
+    return (static_cast<float>(i) - kCreatures / 2.0f) * kSpacing;
+}
 
 struct Crowd {
     std::unique_ptr<Scene> scene = std::make_unique<Scene>("humanoid-bench", 1);
@@ -194,8 +198,12 @@ void StepBare(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("HumanoidStepOurs", StepOurs)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("HumanoidStepBare", StepBare)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HumanoidStepOurs", StepOurs)
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HumanoidStepBare", StepBare)
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

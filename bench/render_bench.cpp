@@ -35,16 +35,19 @@ struct SpriteField {
 
     SpriteField() {
         for (int t = 0; t < kTextures; ++t) {
-            auto texture = Texture::Create(32, 32, Rgba8{static_cast<uint8_t>(50 * t), 120, 200, 255});
+            auto texture =
+                Texture::Create(32, 32, Rgba8{static_cast<uint8_t>(50 * t), 120, 200, 255});
             sprites.push_back(Sprite::Create(texture, {0.5f, 0.5f}, 32));
         }
         Random random(7);
         for (int i = 0; i < kSprites; ++i) {
             GameObject& go = scene.CreateObject("sprite");
-            go.transform().SetPositionAndRotation({random.Range(-17.0f, 17.0f), random.Range(-9.5f, 9.5f)},
-                                                  random.Range(0.0f, 360.0f));
+            go.transform().SetPositionAndRotation(
+                {random.Range(-17.0f, 17.0f), random.Range(-9.5f, 9.5f)},
+                random.Range(0.0f, 360.0f));
             int order = i % kOrders;
-            auto& r = go.AddComponent<SpriteRenderer>(sprites[static_cast<size_t>(order % kTextures)]);
+            auto& r =
+                go.AddComponent<SpriteRenderer>(sprites[static_cast<size_t>(order % kTextures)]);
             r.sortingOrder = order;
         }
         GameObject& eye = scene.CreateObject("camera");
@@ -81,7 +84,8 @@ void BM_RenderPrepareAndSubmit5000Sprites(benchmark::State& state) {
         world.BuildDrawList(*field.camera, target->size(), list);
         device->BindTarget(target.get(), {});
         device->Clear(Color::Black());
-        device->Draw(list, {field.camera->ViewProjection(target->size()), 0, nullptr, target->size()});
+        device->Draw(list,
+                     {field.camera->ViewProjection(target->size()), 0, nullptr, target->size()});
         state.PauseTiming();
         gl::Finish();
         state.ResumeTiming();

@@ -35,9 +35,10 @@ struct CrowdedScene {
         }
         // Over the left half of the view, bottom to top.
         const PixelSize size = camera.pixelSize();
-        manager->selectRect = {.isShown = true,
-                               .anchor = {0, 0},
-                               .corner = {static_cast<float>(size.width) * 0.5f, static_cast<float>(size.height)}};
+        manager->selectRect = {
+            .isShown = true,
+            .anchor = {0, 0},
+            .corner = {static_cast<float>(size.width) * 0.5f, static_cast<float>(size.height)}};
         manager->isSelecting = true;
     }
     Scene scene;

@@ -32,7 +32,9 @@ struct FrameResult {
     double total = 0;
     long frames = 0;
     ~FrameResult() {
-        if (frames > 0) std::printf("paused group drag frame: %.3f ms\n", total / static_cast<double>(frames) / 1e6);
+        if (frames > 0)
+            std::printf("paused group drag frame: %.3f ms\n",
+                        total / static_cast<double>(frames) / 1e6);
     }
 };
 FrameResult frameResult;
@@ -54,8 +56,8 @@ void BM_PausedGroupDrag(benchmark::State& state) {
             CreateToolServices(scene);
             for (int i = 0; i < kSelected; ++i) {
                 GameObject& crate = scene.CreateObject("Crate");
-                crate.transform().SetPosition(
-                    {-12.0f + 1.2f * static_cast<float>(i % kColumns), 0.5f + 1.1f * static_cast<float>(i / kColumns)});
+                crate.transform().SetPosition({-12.0f + 1.2f * static_cast<float>(i % kColumns),
+                                               0.5f + 1.1f * static_cast<float>(i / kColumns)});
                 crate.AddComponent<Rigidbody>();
                 crate.AddComponent<BoxCollider>();
                 crate.AddComponent<PhysicalBehaviour>();
@@ -69,17 +71,25 @@ void BM_PausedGroupDrag(benchmark::State& state) {
                 SelectingManager::selectedObjects.push_back(Ref<PhysicalBehaviour>(physical));
 
         Vec2 hold = WorldToScreen(scene, {-12, 0.5f});
-        RunInputFrame(scene, {TouchEvent{.device = 1, .finger = 1, .action = TouchAction::Began, .position = hold}});
+        RunInputFrame(
+            scene,
+            {TouchEvent{.device = 1, .finger = 1, .action = TouchAction::Began, .position = hold}});
         if (!DragTool::Instance || !DragTool::Instance->IsGroupDrag()) {
             state.SkipWithError("the press did not start a group drag");
         } else {
             long frame = 0;
             for (auto _ : state) {
-                Vec2 p = hold + Vec2{static_cast<float>(frame % 100), static_cast<float>((frame / 3) % 50)};
+                Vec2 p = hold + Vec2{static_cast<float>(frame % 100),
+                                     static_cast<float>((frame / 3) % 50)};
                 ++frame;
                 auto start = std::chrono::steady_clock::now();
-                RunInputFrame(scene, {TouchEvent{.device = 1, .finger = 1, .action = TouchAction::Moved, .position = p}});
-                double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+                RunInputFrame(
+                    scene,
+                    {TouchEvent{
+                        .device = 1, .finger = 1, .action = TouchAction::Moved, .position = p}});
+                double ns = std::chrono::duration<double, std::nano>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
                 frameResult.total += ns;
                 ++frameResult.frames;
             }

@@ -35,7 +35,8 @@ constexpr float kStep = 0.02f;
 constexpr int kCrateId = 1000;  // "Wooden Crate"
 
 Vec2 DropPoint(int i) {
-    return {-24.0f + 1.2f * static_cast<float>(i % kColumns), 0.6f + 1.15f * static_cast<float>(i / kColumns)};
+    return {-24.0f + 1.2f * static_cast<float>(i % kColumns),
+            0.6f + 1.15f * static_cast<float>(i / kColumns)};
 }
 
 struct Results {
@@ -45,7 +46,8 @@ struct Results {
     size_t spawned = 0;
     ~Results() {
         std::printf("props spawned: %zu\n", spawned);
-        if (ours < std::numeric_limits<double>::infinity() && bare < std::numeric_limits<double>::infinity())
+        if (ours < std::numeric_limits<double>::infinity() &&
+            bare < std::numeric_limits<double>::infinity())
             std::printf("world step ratio ours/bare: %.2f\n", ours / bare);
         if (spawn < std::numeric_limits<double>::infinity())
             std::printf("spawn cost: %.3f ms\n", spawn / 1e6);
@@ -54,7 +56,8 @@ struct Results {
 Results results;
 
 double Nanoseconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - since).count();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - since)
+        .count();
 }
 
 struct Sandbox {
@@ -147,8 +150,12 @@ void StepBare(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("WorldSpawnAndStepOurs", SpawnAndStepOurs)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("WorldStepBare", StepBare)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WorldSpawnAndStepOurs", SpawnAndStepOurs)
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WorldStepBare", StepBare)
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

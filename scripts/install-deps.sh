@@ -10,7 +10,7 @@ packages=(
   libimgui-dev nlohmann-json3-dev libpng-dev libstb-dev zlib1g-dev
   libcurl4-openssl-dev libkissfft-dev
   fonts-dejavu-core fonts-wqy-microhei
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
 missing=()

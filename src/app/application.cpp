@@ -25,11 +25,16 @@ int RunApplication(int argc, char** argv) {
     if (!cl->dataDir.empty()) DataPaths::UseDataDir(cl->dataDir);
     InstallAllLinks();  // before any scene: the scenes' objects call through the slots
     switch (cl->mode) {
-        case CommandLine::Mode::Help: std::fputs(UsageText(), stdout); return 0;
-        case CommandLine::Mode::Headless: return RunScenarioFile(cl->file);
-        case CommandLine::Mode::Catalogue: return PrintCatalogue(std::cout);
+        case CommandLine::Mode::Help:
+            std::fputs(UsageText(), stdout);
+            return 0;
+        case CommandLine::Mode::Headless:
+            return RunScenarioFile(cl->file);
+        case CommandLine::Mode::Catalogue:
+            return PrintCatalogue(std::cout);
         case CommandLine::Mode::Script:
-        case CommandLine::Mode::Play: return RunGame(*cl);
+        case CommandLine::Mode::Play:
+            return RunGame(*cl);
     }
     return 0;
 }

@@ -68,7 +68,8 @@ std::string Clear(ScenarioContext& c, const Json&) {
 }
 
 std::string Interact(ScenarioContext& c, const Json& a) {
-    if (!a.contains("object") || !a["object"].is_number_integer()) return "\"object\" must be a number";
+    if (!a.contains("object") || !a["object"].is_number_integer())
+        return "\"object\" must be a number";
     if (!c.scene.FindByNumber(a["object"].get<int>())) return "no object with that number";
     return "this scene has nothing to interact with";
 }
@@ -80,9 +81,12 @@ void RegisterBaseActions() {
     registered = true;
     ScenarioActions::Register("spawn", Spawn);
     ScenarioActions::Register("step", Step);
-    ScenarioActions::Register("pause", [](ScenarioContext& c, const Json&) { return SetScale(c, 0); });
-    ScenarioActions::Register("resume", [](ScenarioContext& c, const Json&) { return SetScale(c, 1); });
-    ScenarioActions::Register("slowmo", [](ScenarioContext& c, const Json&) { return SetScale(c, 0.2f); });
+    ScenarioActions::Register("pause",
+                              [](ScenarioContext& c, const Json&) { return SetScale(c, 0); });
+    ScenarioActions::Register("resume",
+                              [](ScenarioContext& c, const Json&) { return SetScale(c, 1); });
+    ScenarioActions::Register("slowmo",
+                              [](ScenarioContext& c, const Json&) { return SetScale(c, 0.2f); });
     ScenarioActions::Register("undo", Undo);
     ScenarioActions::Register("clear", Clear);
     ScenarioActions::Register("interact", Interact);

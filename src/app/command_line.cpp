@@ -9,7 +9,8 @@ const char* UsageText() {
            "               [--data-dir DIR] [--scene NAME] [--size WxH] [--fullscreen]\n";
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
     CommandLine cl;
     auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
         if (i + 1 >= args.size()) {

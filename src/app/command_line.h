@@ -24,7 +24,8 @@ struct CommandLine {
 };
 
 // The parsed command line, or nullopt with `error` naming the argument that was wrong.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
 const char* UsageText();
 
 }  // namespace qb

@@ -7,14 +7,14 @@ namespace qb {
 class Scene;
 
 class DiagnosticsOverlay {
-public:
+  public:
     bool visible = false;
     // Adds one frame's real duration to the running averages.
     void Record(float frameSeconds, float workSeconds);
     // Draws the overlay into the current UI frame.
     void Draw(Scene& scene) const;
 
-private:
+  private:
     float averageFrame_ = 1.0f / 60, averageWork_ = 0;
 };
 

@@ -1,10 +1,9 @@
 // The diagnostics overlay's averages and its ImGui window; see diagnostics_overlay.h.
-#include "app/diagnostics_overlay.h"
-
 #include <imgui.h>
 
 #include <vector>
 
+#include "app/diagnostics_overlay.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/render_world.h"

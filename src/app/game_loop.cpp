@@ -39,11 +39,11 @@ constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall never turns into a burst of physics steps
 
 class Game {
-public:
+  public:
     explicit Game(const CommandLine& cl) : commandLine_(cl) {}
     int Run();
 
-private:
+  private:
     bool Open();
     void Close();
     bool StartScene(const std::string& name, uint64_t seed);
@@ -81,13 +81,15 @@ bool Game::Open() {
     if (commandLine_.mode == CommandLine::Mode::Script) {
         auto text = Files::ReadText(commandLine_.file);
         if (!text) {
-            std::fprintf(stderr, "quobble: cannot read input script %s\n", commandLine_.file.c_str());
+            std::fprintf(stderr, "quobble: cannot read input script %s\n",
+                         commandLine_.file.c_str());
             return false;
         }
         std::string error;
         auto parsed = ParseInputScript(*text, error);
         if (!parsed) {
-            std::fprintf(stderr, "quobble: input script %s: %s\n", commandLine_.file.c_str(), error.c_str());
+            std::fprintf(stderr, "quobble: input script %s: %s\n", commandLine_.file.c_str(),
+                         error.c_str());
             return false;
         }
         seed = parsed->seed;
@@ -95,7 +97,8 @@ bool Game::Open() {
         if (!parsed->scene.empty()) sceneName = parsed->scene;
         script_.emplace(std::move(*parsed));
         // Without a display, play on the offscreen driver.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+            !std::getenv("SDL_VIDEODRIVER"))
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     GlWindowDef def;
@@ -141,7 +144,8 @@ bool Game::PumpSdlEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit_ = true;
         if (!script_) {
-            if (auto translated = TranslateSdlEvent(event, metrics)) input_.Feed(std::move(*translated));
+            if (auto translated = TranslateSdlEvent(event, metrics))
+                input_.Feed(std::move(*translated));
         }
         if (event.type == SDL_DROPFILE) SDL_free(event.drop.file);
     }

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -15,18 +14,19 @@ using Json = nlohmann::ordered_json;
 
 std::vector<Key> ParseKeyChord(const std::string& name) {
     static const std::map<std::string, Key> named = {
-        {"space", Key::Space},     {"escape", Key::Escape}, {"esc", Key::Escape},
-        {"enter", Key::Enter},     {"return", Key::Enter},  {"tab", Key::Tab},
-        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
-        {"right", Key::Right},     {"up", Key::Up},         {"down", Key::Down},
-        {"ctrl", Key::LeftCtrl},   {"shift", Key::LeftShift}, {"alt", Key::LeftAlt},
-        {"minus", Key::Minus},     {"equals", Key::Equals},
+        {"space", Key::Space},         {"escape", Key::Escape},   {"esc", Key::Escape},
+        {"enter", Key::Enter},         {"return", Key::Enter},    {"tab", Key::Tab},
+        {"backspace", Key::Backspace}, {"delete", Key::Delete},   {"left", Key::Left},
+        {"right", Key::Right},         {"up", Key::Up},           {"down", Key::Down},
+        {"ctrl", Key::LeftCtrl},       {"shift", Key::LeftShift}, {"alt", Key::LeftAlt},
+        {"minus", Key::Minus},         {"equals", Key::Equals},
     };
     std::vector<Key> keys;
     size_t start = 0;
     while (start <= name.size()) {
         size_t plus = name.find('+', start);
-        std::string part = name.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        std::string part =
+            name.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
         for (auto& ch : part) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         Key key = Key::Unknown;
         if (auto it = named.find(part); it != named.end()) {
@@ -35,7 +35,8 @@ std::vector<Key> ParseKeyChord(const std::string& name) {
             key = static_cast<Key>(static_cast<int>(Key::A) + (part[0] - 'a'));
         } else if (part.size() == 1 && part[0] >= '0' && part[0] <= '9') {
             key = static_cast<Key>(static_cast<int>(Key::Num0) + (part[0] - '0'));
-        } else if (part.size() >= 2 && part[0] == 'f' && std::isdigit(static_cast<unsigned char>(part[1]))) {
+        } else if (part.size() >= 2 && part[0] == 'f' &&
+                   std::isdigit(static_cast<unsigned char>(part[1]))) {
             int n = std::atoi(part.c_str() + 1);
             if (n >= 1 && n <= 12) key = static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
         }
@@ -55,13 +56,17 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
     }
     InputScript script;
     if (j.contains("seed")) {
-        if (!j["seed"].is_number_integer()) { error = "\"seed\" must be an integer"; return std::nullopt; }
+        if (!j["seed"].is_number_integer()) {
+            error = "\"seed\" must be an integer";
+            return std::nullopt;
+        }
         script.seed = j["seed"].get<uint64_t>();
     }
     if (j.contains("size")) {
         const Json& s = j["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
-            s[0].get<int>() < 160 || s[1].get<int>() < 120 || s[0].get<int>() > 8192 || s[1].get<int>() > 8192) {
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() ||
+            !s[1].is_number_integer() || s[0].get<int>() < 160 || s[1].get<int>() < 120 ||
+            s[0].get<int>() > 8192 || s[1].get<int>() > 8192) {
             error = "\"size\" must be [width, height] in pixels";
             return std::nullopt;
         }
@@ -69,11 +74,17 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         script.height = s[1].get<int>();
     }
     if (j.contains("scene")) {
-        if (!j["scene"].is_string()) { error = "\"scene\" must be a string"; return std::nullopt; }
+        if (!j["scene"].is_string()) {
+            error = "\"scene\" must be a string";
+            return std::nullopt;
+        }
         script.scene = j["scene"].get<std::string>();
     }
     const Json events = j.contains("events") ? j["events"] : Json::array();
-    if (!events.is_array()) { error = "\"events\" must be an array"; return std::nullopt; }
+    if (!events.is_array()) {
+        error = "\"events\" must be an array";
+        return std::nullopt;
+    }
     for (size_t i = 0; i < events.size(); ++i) {
         const Json& e = events[i];
         std::string where = "event " + std::to_string(i + 1);
@@ -85,7 +96,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         ScriptEvent ev;
         auto readAt = [&]() -> bool {
             const Json& at = e.contains("at") ? e["at"] : Json();
-            if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) return false;
+            if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+                return false;
             ev.at = {at[0].get<float>(), at[1].get<float>()};
             return std::isfinite(ev.at.x) && std::isfinite(ev.at.y);
         };
@@ -96,16 +108,22 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         };
         if (what == "wait") {
             ev.kind = ScriptEvent::Kind::Wait;
-            if (!e.contains("seconds") || !e["seconds"].is_number() || !(e["seconds"].get<float>() >= 0) ||
-                e["seconds"].get<float>() > 3600) {
+            if (!e.contains("seconds") || !e["seconds"].is_number() ||
+                !(e["seconds"].get<float>() >= 0) || e["seconds"].get<float>() > 3600) {
                 error = where + " (\"wait\"): \"seconds\" must be a number from 0 to 3600";
                 return std::nullopt;
             }
             ev.seconds = e["seconds"].get<float>();
         } else if (what == "pointer" || what == "touch") {
             ev.kind = what == "pointer" ? ScriptEvent::Kind::Pointer : ScriptEvent::Kind::Touch;
-            if (!readPhase()) { error = where + ": \"phase\" must be \"down\", \"move\" or \"up\""; return std::nullopt; }
-            if (!readAt()) { error = where + ": \"at\" must be [x, y]"; return std::nullopt; }
+            if (!readPhase()) {
+                error = where + ": \"phase\" must be \"down\", \"move\" or \"up\"";
+                return std::nullopt;
+            }
+            if (!readAt()) {
+                error = where + ": \"at\" must be [x, y]";
+                return std::nullopt;
+            }
             if (ev.kind == ScriptEvent::Kind::Touch) {
                 if (!e.contains("finger") || !e["finger"].is_number_integer()) {
                     error = where + " (\"touch\"): \"finger\" must be an integer";
@@ -115,25 +133,34 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             }
             if (ev.kind == ScriptEvent::Kind::Pointer && e.contains("button")) {
                 std::string b = e["button"].is_string() ? e["button"].get<std::string>() : "";
-                if (b == "left") ev.button = MouseButton::Left;
-                else if (b == "right") ev.button = MouseButton::Right;
-                else if (b == "middle") ev.button = MouseButton::Middle;
+                if (b == "left")
+                    ev.button = MouseButton::Left;
+                else if (b == "right")
+                    ev.button = MouseButton::Right;
+                else if (b == "middle")
+                    ev.button = MouseButton::Middle;
                 else {
-                    error = where + " (\"pointer\"): \"button\" must be \"left\", \"right\" or \"middle\"";
+                    error = where +
+                            " (\"pointer\"): \"button\" must be \"left\", \"right\" or \"middle\"";
                     return std::nullopt;
                 }
             }
         } else if (what == "press") {
             ev.kind = ScriptEvent::Kind::PressButton;
-            if (!e.contains("button") || !e["button"].is_string() || e["button"].get<std::string>().empty()) {
+            if (!e.contains("button") || !e["button"].is_string() ||
+                e["button"].get<std::string>().empty()) {
                 error = where + " (\"press\"): \"button\" must be the label of an on-screen button";
                 return std::nullopt;
             }
             ev.label = e["button"].get<std::string>();
         } else if (what == "wheel") {
             ev.kind = ScriptEvent::Kind::Wheel;
-            if (!readAt()) { error = where + ": \"at\" must be [x, y]"; return std::nullopt; }
-            if (!e.contains("delta") || !e["delta"].is_number() || !std::isfinite(e["delta"].get<float>()) ||
+            if (!readAt()) {
+                error = where + ": \"at\" must be [x, y]";
+                return std::nullopt;
+            }
+            if (!e.contains("delta") || !e["delta"].is_number() ||
+                !std::isfinite(e["delta"].get<float>()) ||
                 std::fabs(e["delta"].get<float>()) > 100) {
                 error = where + " (\"wheel\"): \"delta\" must be a number from -100 to 100";
                 return std::nullopt;
@@ -155,7 +182,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             ev.text = e["text"].get<std::string>();
         } else if (what == "screenshot") {
             ev.kind = ScriptEvent::Kind::Screenshot;
-            if (!e.contains("file") || !e["file"].is_string() || e["file"].get<std::string>().empty()) {
+            if (!e.contains("file") || !e["file"].is_string() ||
+                e["file"].get<std::string>().empty()) {
                 error = where + " (\"screenshot\"): \"file\" must name a PNG file";
                 return std::nullopt;
             }
@@ -177,7 +205,8 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
         --waitFrames_;
         return work;
     }
-    Vec2 scale{windowSize.x > 0 ? pixelSize.x / windowSize.x : 1, windowSize.y > 0 ? pixelSize.y / windowSize.y : 1};
+    Vec2 scale{windowSize.x > 0 ? pixelSize.x / windowSize.x : 1,
+               windowSize.y > 0 ? pixelSize.y / windowSize.y : 1};
     auto toScreen = [&](Vec2 p) { return Vec2{p.x * scale.x, (windowSize.y - p.y) * scale.y}; };
     // Input events of one script step land in one frame; a wait or a screenshot ends the step.
     while (next_ < script_.events.size()) {
@@ -192,17 +221,21 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
                 return work;
             case ScriptEvent::Kind::Pointer: {
                 Vec2 p = toScreen(e.at);
-                if (e.phase == "move") work.events.push_back(MouseMoveEvent{.position = p});
+                if (e.phase == "move")
+                    work.events.push_back(MouseMoveEvent{.position = p});
                 else {
                     work.events.push_back(MouseMoveEvent{.position = p});
-                    work.events.push_back(MouseButtonEvent{.button = e.button, .pressed = e.phase == "down", .position = p});
+                    work.events.push_back(MouseButtonEvent{
+                        .button = e.button, .pressed = e.phase == "down", .position = p});
                 }
                 return work;
             }
             case ScriptEvent::Kind::Touch: {
                 TouchAction action = e.phase == "down" ? TouchAction::Began
-                                     : e.phase == "up" ? TouchAction::Ended : TouchAction::Moved;
-                work.events.push_back(TouchEvent{.device = 1, .finger = e.finger, .action = action, .position = toScreen(e.at)});
+                                     : e.phase == "up" ? TouchAction::Ended
+                                                       : TouchAction::Moved;
+                work.events.push_back(TouchEvent{
+                    .device = 1, .finger = e.finger, .action = action, .position = toScreen(e.at)});
                 return work;
             }
             case ScriptEvent::Kind::PressButton: {
@@ -214,8 +247,10 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
                 }
                 Vec2 p = toScreen(*center);
                 work.events.push_back(MouseMoveEvent{.position = p});
-                work.events.push_back(MouseButtonEvent{.button = MouseButton::Left, .pressed = true, .position = p});
-                work.events.push_back(MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = p});
+                work.events.push_back(
+                    MouseButtonEvent{.button = MouseButton::Left, .pressed = true, .position = p});
+                work.events.push_back(
+                    MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = p});
                 return work;
             }
             case ScriptEvent::Kind::Wheel: {
@@ -229,7 +264,8 @@ InputScriptPlayer::FrameWork InputScriptPlayer::NextFrame(Vec2 windowSize, Vec2 
                 return work;
             case ScriptEvent::Kind::Key:
                 for (Key k : e.keys) work.events.push_back(KeyEvent{.key = k, .pressed = true});
-                for (auto it = e.keys.rbegin(); it != e.keys.rend(); ++it) pendingKeyUps_.push_back(*it);
+                for (auto it = e.keys.rbegin(); it != e.keys.rend(); ++it)
+                    pendingKeyUps_.push_back(*it);
                 return work;
         }
     }

@@ -16,16 +16,16 @@ namespace qb {
 struct ScriptEvent {
     enum class Kind { Wait, Pointer, Touch, Key, Text, Screenshot, PressButton, Wheel };
     Kind kind = Kind::Wait;
-    float seconds = 0;           // Wait
-    std::string phase;           // Pointer, Touch: "down", "move", "up"
-    int finger = 0;              // Touch
-    Vec2 at;                     // Pointer, Touch: window pixels, y down
-    std::vector<Key> keys;       // Key: modifiers first, then the key
-    std::string file;            // Screenshot
-    std::string text;            // Text: UTF-8 typed into the focused field
-    std::string label;           // PressButton: the on-screen button's recorded label
+    float seconds = 0;                       // Wait
+    std::string phase;                       // Pointer, Touch: "down", "move", "up"
+    int finger = 0;                          // Touch
+    Vec2 at;                                 // Pointer, Touch: window pixels, y down
+    std::vector<Key> keys;                   // Key: modifiers first, then the key
+    std::string file;                        // Screenshot
+    std::string text;                        // Text: UTF-8 typed into the focused field
+    std::string label;                       // PressButton: the on-screen button's recorded label
     MouseButton button = MouseButton::Left;  // Pointer: which mouse button
-    float delta = 0;             // Wheel: steps, > 0 scrolls up
+    float delta = 0;                         // Wheel: steps, > 0 scrolls up
 };
 
 struct InputScript {
@@ -42,20 +42,22 @@ std::vector<Key> ParseKeyChord(const std::string& name);
 
 // Steps through a script one frame at a time.
 class InputScriptPlayer {
-public:
+  public:
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
     struct FrameWork {
-        std::vector<InputEvent> events;  // to feed before this frame
+        std::vector<InputEvent> events;        // to feed before this frame
         std::vector<std::string> screenshots;  // files to write after this frame is drawn
     };
     // What to do this frame. `toScreen` maps script positions (window pixels, y down) to the
     // game's screen space.
     FrameWork NextFrame(Vec2 windowSize, Vec2 pixelSize);
-    bool finished() const { return next_ >= script_.events.size() && waitFrames_ == 0 && pendingKeyUps_.empty(); }
+    bool finished() const {
+        return next_ >= script_.events.size() && waitFrames_ == 0 && pendingKeyUps_.empty();
+    }
     const InputScript& script() const { return script_; }
 
-private:
+  private:
     InputScript script_;
     size_t next_ = 0;
     long waitFrames_ = 0;

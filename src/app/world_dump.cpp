@@ -13,13 +13,18 @@ double RoundForDump(double v) {
 }
 
 namespace {
-Json Point(Vec2 p) { return Json::array({RoundForDump(p.x), RoundForDump(p.y)}); }
+Json Point(Vec2 p) {
+    return Json::array({RoundForDump(p.x), RoundForDump(p.y)});
+}
 
 const char* BodyTypeName(const Rigidbody& body) {
     switch (body.bodyType()) {
-        case BodyType::Dynamic: return "dynamic";
-        case BodyType::Kinematic: return "kinematic";
-        case BodyType::Static: return "static";
+        case BodyType::Dynamic:
+            return "dynamic";
+        case BodyType::Kinematic:
+            return "kinematic";
+        case BodyType::Static:
+            return "static";
     }
     return "none";
 }

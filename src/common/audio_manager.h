@@ -27,7 +27,7 @@ class AudioManager : public SceneService<AudioManager> {
     PointSoundSettings sourcePrefab;  // how a spawned one-shot is heard: effects, positional
 
     // --- Runtime (rebuilt on load, never copied) ---
-    Ref<AudioSource> audioSource;     // the own emitter, found (or added) when created
+    Ref<AudioSource> audioSource;  // the own emitter, found (or added) when created
 
     // Plays `sound` once at `position` (z ignored) through the scene's AudioManager.
     static void SpawnSource(Vec3 position, const AudioClip& sound);

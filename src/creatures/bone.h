@@ -20,13 +20,13 @@ class Bone : public Component {
     Bone() = default;
 
     // --- Template settings (not saved) ---
-    Ref<SpriteRenderer> spriteRenderer;   // the bone renderer
+    Ref<SpriteRenderer> spriteRenderer;  // the bone renderer
 
     // --- Saved state ---
-    PaintedPixels paintedPixels;          // bone pixels already tinted
+    PaintedPixels paintedPixels;  // bone pixels already tinted
 
     // --- Runtime (rebuilt on load, never copied) ---
-    TexturePtr startTexture;              // the bone picture as authored
+    TexturePtr startTexture;  // the bone picture as authored
 
     // Finds the renderer and remembers its picture (also done lazily by the wound painter,
     // which may wake first).

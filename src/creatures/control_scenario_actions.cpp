@@ -115,7 +115,8 @@ void DumpControl(Scene&, Json& dump) {
 void DumpEmote(const GameObject& object, Json& record) {
     const HumanoidBehaviour* humanoid = object.GetComponent<HumanoidBehaviour>();
     if (!humanoid) return;
-    if (const HumanoidEmoteController* emotes = EmotesOf(*humanoid)) record["emote"] = emotes->currentEmoteID;
+    if (const HumanoidEmoteController* emotes = EmotesOf(*humanoid))
+        record["emote"] = emotes->currentEmoteID;
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ std::function<void()> OnCreatures(Act act) {
         ContextMenu* menu = ContextMenu::Instance;
         if (!menu) return;
         for (const CreatureTarget& target : CreatureTargets(*menu))
-            if (HumanoidBehaviour* humanoid = target.humanoid.Get()) act(*humanoid, target.living.Get());
+            if (HumanoidBehaviour* humanoid = target.humanoid.Get())
+                act(*humanoid, target.living.Get());
     };
 }
 
@@ -71,7 +72,8 @@ HumanoidEmoteController* EmotesOf(HumanoidBehaviour* humanoid, LivingBehaviour& 
 void FillEmotes(Ref<LivingBehaviour> livingRef) {
     LivingBehaviour* living = livingRef.Get();
     if (!living) return;
-    HumanoidEmoteController* emotes = EmotesOf(HumanoidBehaviour::Of(living->gameObject()), *living);
+    HumanoidEmoteController* emotes =
+        EmotesOf(HumanoidBehaviour::Of(living->gameObject()), *living);
     if (!emotes) return;
     for (int i = 0; i < static_cast<int>(emotes->emotes.size()); ++i) {
         ContextButton::Create(
@@ -122,7 +124,8 @@ void AddCreatureRows(ContextMenu& menu, PhysicalBehaviour& hit) {
     ContextButton::Create(
         "Set Emote >",
         [menuRef, livingRef] {
-            if (ContextMenu* m = menuRef.Get()) m->ToggleExtraField([livingRef] { FillEmotes(livingRef); });
+            if (ContextMenu* m = menuRef.Get())
+                m->ToggleExtraField([livingRef] { FillEmotes(livingRef); });
         },
         kTop, false, 0, true);
     // The body rows need a creature with a humanoid body to move.
@@ -138,17 +141,19 @@ void AddCreatureRows(ContextMenu& menu, PhysicalBehaviour& hit) {
                                   h.SetAnimation(HumanoidBehaviour::kRunAnimation);
                               }),
                               kTop);
-        ContextButton::Create("Walk", OnCreatures([](HumanoidBehaviour& h, LivingBehaviour* part) {
-                                  const bool zombie = part && part->isZombie;
-                                  h.SetAnimation(zombie ? h.zombieWalkAnimationID : h.walkAnimationID);
-                              }),
-                              kTop);
-        ContextButton::Create("Sit", OnCreatures([](HumanoidBehaviour& h, LivingBehaviour*) { h.Sit(); }),
-                              kTop);
+        ContextButton::Create(
+            "Walk", OnCreatures([](HumanoidBehaviour& h, LivingBehaviour* part) {
+                const bool zombie = part && part->isZombie;
+                h.SetAnimation(zombie ? h.zombieWalkAnimationID : h.walkAnimationID);
+            }),
+            kTop);
+        ContextButton::Create(
+            "Sit", OnCreatures([](HumanoidBehaviour& h, LivingBehaviour*) { h.Sit(); }), kTop);
         if (humanoid->isAnimating)
-            ContextButton::Create("Stop animation",
-                                  OnCreatures([](HumanoidBehaviour& h, LivingBehaviour*) { h.StopAnimation(); }),
-                                  kTop);
+            ContextButton::Create(
+                "Stop animation",
+                OnCreatures([](HumanoidBehaviour& h, LivingBehaviour*) { h.StopAnimation(); }),
+                kTop);
     }
     ContextButton::Create(
         "Inspect",
@@ -158,13 +163,14 @@ void AddCreatureRows(ContextMenu& menu, PhysicalBehaviour& hit) {
         },
         kTop);
     if (humanoid && humanoid->isCanBeControlled) {
-        const bool controlled =
-            HumanoidController::Instance && HumanoidController::Instance->humanBehaviour.Get() == humanoid;
-        ContextButton::Create(controlled ? "Stop Control" : "Control",
-                              [humanoidRef] {
-                                  if (HumanoidBehaviour* h = humanoidRef.Get()) h->SetHumanoidControl();
-                              },
-                              kTop);
+        const bool controlled = HumanoidController::Instance &&
+                                HumanoidController::Instance->humanBehaviour.Get() == humanoid;
+        ContextButton::Create(
+            controlled ? "Stop Control" : "Control",
+            [humanoidRef] {
+                if (HumanoidBehaviour* h = humanoidRef.Get()) h->SetHumanoidControl();
+            },
+            kTop);
     }
 }
 

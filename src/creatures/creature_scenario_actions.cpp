@@ -19,7 +19,6 @@ T* Find(GameObject& object) {
     return object.GetComponentInChildren<T>(true);
 }
 
-
 LivingBehaviour* LivingOf(ScenarioContext& c, const Json& a, std::string& error) {
     GameObject* object = ActionObject(c, a, error);
     if (!object) return nullptr;
@@ -37,7 +36,8 @@ std::string Damage(ScenarioContext& c, const Json& a) {
     LivingBehaviour* living = LivingOf(c, a, error);
     if (!living) return error;
     if (!a.contains("amount") || !a["amount"].is_number()) return "\"amount\" must be a number";
-    living->Damage(a["amount"].get<float>(), Flag(a, "multiplier", false), Flag(a, "divider", false));
+    living->Damage(a["amount"].get<float>(), Flag(a, "multiplier", false),
+                   Flag(a, "divider", false));
     return {};
 }
 
@@ -60,8 +60,8 @@ std::string Wound(ScenarioContext& c, const Json& a) {
     if (!a.contains("at") || !ReadPoint(a["at"], x, y)) return "\"at\" must be [x, y]";
     if (a.contains("radius") && !ReadPoint(a["radius"], rx, ry))
         return "\"radius\" must be [rx, ry] in pixels";
-    std::string type = a.contains("type") && a["type"].is_string() ? a["type"].get<std::string>()
-                                                                   : "Wound";
+    std::string type =
+        a.contains("type") && a["type"].is_string() ? a["type"].get<std::string>() : "Wound";
     WoundType woundType;
     if (type == "Wound")
         woundType = WoundType::Wound;
@@ -69,9 +69,8 @@ std::string Wound(ScenarioContext& c, const Json& a) {
         woundType = WoundType::Critical;
     else
         return "\"type\" must be \"Wound\" or \"Critical\"";
-    float alphaLost = a.contains("alphaLost") && a["alphaLost"].is_number()
-                          ? a["alphaLost"].get<float>()
-                          : 0.55f;
+    float alphaLost =
+        a.contains("alphaLost") && a["alphaLost"].is_number() ? a["alphaLost"].get<float>() : 0.55f;
     wounds->CreateWound({x, y}, {rx, ry}, woundType, Flag(a, "multi", false), nullptr, 0.2f,
                         alphaLost);
     return {};
@@ -88,8 +87,8 @@ std::string Impact(ScenarioContext& c, const Json& a) {
         return "\"at\" must be [x, y]";
     point.normalImpulse = a["impulse"].get<float>();
     Collision collision;
-    int points = a.contains("points") && a["points"].is_number_integer() ? a["points"].get<int>()
-                                                                          : 1;
+    int points =
+        a.contains("points") && a["points"].is_number_integer() ? a["points"].get<int>() : 1;
     for (int i = 0; i < std::max(points, 1); ++i) collision.contacts.push_back(point);
     living->OnCollisionEnter(collision);
     return {};
@@ -142,8 +141,8 @@ std::string Effect(ScenarioContext& c, const Json& a) {
     } else if (name == "freezeBones") {
         part->FreezeBones(part);
     } else if (name == "invincible") {
-        part->MakeInvincible(part, Flag(a, "immortal", false), Flag(a, "underwaterBreathing", false),
-                             Flag(a, "fireproof", false));
+        part->MakeInvincible(part, Flag(a, "immortal", false),
+                             Flag(a, "underwaterBreathing", false), Flag(a, "fireproof", false));
     } else if (name == "regenerate") {
         part->RegenerateSkin(part, Flag(a, "heal", true));
     } else if (name == "heal") {

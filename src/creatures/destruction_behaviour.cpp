@@ -22,7 +22,9 @@ void DestructionBehaviour::Awake() {
     if (!fireDamage) fireDamage = self.GetComponent<FireDamage>();
 }
 
-void DestructionBehaviour::Start() { isGoreEnabled = Settings::isGoreEnabled; }
+void DestructionBehaviour::Start() {
+    isGoreEnabled = Settings::isGoreEnabled;
+}
 
 LivingBehaviour* DestructionBehaviour::Living() const {
     const PhysicalBehaviour* physical = physicalBehaviour.Get();
@@ -65,7 +67,9 @@ Sequence DestructionBehaviour::TimedDamage(float damage, float timer) {
     Damage(damage, false);
 }
 
-void DestructionBehaviour::SetUnbreakable() { isUnbreakable = !isUnbreakable; }
+void DestructionBehaviour::SetUnbreakable() {
+    isUnbreakable = !isUnbreakable;
+}
 
 void DestructionBehaviour::ClearConnectedWires() {
     for (auto& wireRef : connectedWires)
@@ -144,12 +148,14 @@ void DestructionBehaviour::SpawnParticles(Vec2 position) {
     if (auto* particles = effect->GetComponent<ParticleSystem>())
         particles->main.startColor = ParticleStartColor::Single(changedParticleColor);
     if (!isChangeChildParticleColor || effect->transform().children().empty()) return;
-    auto* child = effect->transform().children().front()->gameObject().GetComponent<ParticleSystem>();
+    auto* child =
+        effect->transform().children().front()->gameObject().GetComponent<ParticleSystem>();
     if (!child) return;
     ParticleStartColor& start = child->main.startColor;
     if (start.mode == ParticleColorMode::RandomBetweenTwo) {
         const Color c = changedParticleColor;
-        start = ParticleStartColor::Between(c, {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, start.colorB.a});
+        start =
+            ParticleStartColor::Between(c, {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, start.colorB.a});
     } else {
         start = ParticleStartColor::Single(changedParticleColor);
     }

@@ -34,17 +34,17 @@ class DestructionBehaviour : public Component {
     DestructionBehaviour() = default;
 
     // --- Template settings (not saved) ---
-    float strength = 2000;          // contact impulse that breaks it at once
-    bool destroyOnShoot = false;    // one shot breaks it
-    float damageDelay = 0;          // s of game time before delayed damage applies; 0 at once
+    float strength = 2000;        // contact impulse that breaks it at once
+    bool destroyOnShoot = false;  // one shot breaks it
+    float damageDelay = 0;        // s of game time before delayed damage applies; 0 at once
     float explosionDamageMultiplier = 1;
     float hitDamageMultiplier = 1;
-    std::string debrisPrefab;  // template of the pieces left behind; empty: none
-    std::vector<AudioClip> destroySounds;  // one at random when it breaks
-    std::string destructionParticle;         // effect template with gore on
+    std::string debrisPrefab;                 // template of the pieces left behind; empty: none
+    std::vector<AudioClip> destroySounds;     // one at random when it breaks
+    std::string destructionParticle;          // effect template with gore on
     std::string gorelessDestructionParticle;  // effect template with gore off
-    bool damageByCollsiion = true;             // collisions can break it
-    bool deactivateOnDestroy = false;          // deactivate instead of destroying
+    bool damageByCollsiion = true;            // collisions can break it
+    bool deactivateOnDestroy = false;         // deactivate instead of destroying
     bool isDestructableByPropeller = false;
     bool isChangableParticleColor = false;
     bool isChangeChildParticleColor = false;

@@ -192,7 +192,8 @@ void EntityConnection::ElectricShock(EntityConnection* inputConnection, int shoc
         StartSequence(ShockMaterialTimer(shockTime));
         StartSequence(ShockKnockoutTimer(shockTimeArg / 2, shockTimeArg));
     }
-    if (LivingBehaviour* living = Living()) living->Damage(static_cast<float>(damage), false, false);
+    if (LivingBehaviour* living = Living())
+        living->Damage(static_cast<float>(damage), false, false);
     Propagate(inputConnection,
               [&](EntityConnection& next) { next.ElectricShock(this, shockTimeArg, damage); });
 }

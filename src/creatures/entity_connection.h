@@ -39,11 +39,11 @@ class EntityConnection : public Component {
     Ref<HumanoidBehaviour> humanoidBehaviour;  // the creature
     std::vector<Ref<HingeJoint>> connectedJoints;
     std::vector<Ref<EntityConnection>> connections;  // same length as connectedJoints
-    Ref<GameObject> partConnection;  // its transform: where acid enters from a neighbour
+    Ref<GameObject> partConnection;   // its transform: where acid enters from a neighbour
     float regenerationSpeed = 0.05f;  // seconds per restored pixel
     int corrodeSteps = 20;
-    int nextCorrodeDifference = 6;  // acid spreads at step corrodeSteps - this
-    float corrodeTime = 0.1f;  // seconds per acid step
+    int nextCorrodeDifference = 6;             // acid spreads at step corrodeSteps - this
+    float corrodeTime = 0.1f;                  // seconds per acid step
     std::vector<Ref<WoundPoint>> woundPoints;  // bite marks of a zombie infection
     Ref<BoxCollider> zombieHandCollider;       // the grabbing collider of an infected arm
     Ref<EntityConnection> otherZombieHand;     // the other arm
@@ -54,7 +54,7 @@ class EntityConnection : public Component {
     Ref<PhysicalBehaviour> physicalBehaviour;  // found when created
     bool isCorroding = false;
     bool isRegenerating = false;
-    MaterialPtr startMaterial;                 // the normal material, taken on the first frame
+    MaterialPtr startMaterial;  // the normal material, taken on the first frame
 
     // Each operation takes the neighbour the call came from; an outside caller passes the part
     // itself.

@@ -92,7 +92,8 @@ Sequence FireDamage::BurnTicks() {
         if (!isBurning) co_return;
         health -= damagePerBurn;
         LivingBehaviour* living = livingBehaviour.Get();
-        if (living && living->isCanBurn) living->Damage(static_cast<float>(damagePerBurn), false, true);
+        if (living && living->isCanBurn)
+            living->Damage(static_cast<float>(damagePerBurn), false, true);
         if (health > 0) continue;
         isBurned = true;
         burnCoroutine = 0;

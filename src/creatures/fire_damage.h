@@ -12,8 +12,9 @@
 // The defaults suit a creature's body part. A creature template sets, per part: isHumanoid
 // and animationID (its burning panic), and humanoidBehaviour when the part should not simply
 // use the creature it belongs to. livingBehaviour, burnableBehaviour and physicalBehaviour are
-// found on the same object when left empty, and firePrefab defaults to the shared flame. Props set stopFireOnBurned (their fire goes out when burnt down),
-// burnableBehaviour, and sometimes health and damagePerBurn.
+// found on the same object when left empty, and firePrefab defaults to the shared flame. Props set
+// stopFireOnBurned (their fire goes out when burnt down), burnableBehaviour, and sometimes health
+// and damagePerBurn.
 #pragma once
 
 #include <string>
@@ -43,30 +44,30 @@ class FireDamage : public Component {
     FireDamage();
 
     // --- Template settings (not saved) ---
-    int damagePerBurn = 15;   // fire health lost per tick, and damage to the living part
+    int damagePerBurn = 15;  // fire health lost per tick, and damage to the living part
     bool hasBurnCoroutine = true;
     bool isCanBurning = true;
     // A body part keeps burning while it chars (the charring ends the fire); props set true.
     bool stopFireOnBurned = false;
-    bool isHumanoid = false;               // play animationID on the creature while burning
+    bool isHumanoid = false;  // play animationID on the creature while burning
     Ref<HumanoidBehaviour> humanoidBehaviour;
     int animationID = -1;  // the creature's burning panic animation
     std::string fireTag = "Fire";
     std::string extinguisherTag = "Extinguisher";
-    std::string firePrefab = kDefaultFirePrefab;  // flame effect template; empty: no flame
+    std::string firePrefab = kDefaultFirePrefab;           // flame effect template; empty: no flame
     std::vector<Ref<FireDamage>> additionalExtinguishing;  // put out together with this one
     Ref<BurnableBehaviour> burnableBehaviour;
-    Event onBurned;      // the fire starts
-    Event onBurnedDown;  // fire health reached 0
+    Event onBurned;              // the fire starts
+    Event onBurnedDown;          // fire health reached 0
     Ref<GameObject> _transform;  // the own object, whose transform the flame is placed by
 
     // --- Saved state ---
-    int health = 100;         // fire health: how much burning the object takes
+    int health = 100;  // fire health: how much burning the object takes
     bool isBurning = false;
     bool isBurned = false;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    Ref<LivingBehaviour> livingBehaviour;  // the living part on this object, if any
+    Ref<LivingBehaviour> livingBehaviour;      // the living part on this object, if any
     Ref<PhysicalBehaviour> physicalBehaviour;  // its submerged state keeps fire away
     bool isFireSpawned = false;
     Ref<GameObject> spawnedFire;

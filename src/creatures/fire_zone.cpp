@@ -7,10 +7,14 @@
 
 namespace qb {
 
-void FireZone::OnTriggerEnter(const TriggerContact& contact) { Ignite(contact); }
+void FireZone::OnTriggerEnter(const TriggerContact& contact) {
+    Ignite(contact);
+}
 
 // Staying counts too: an object whose cooldown ran out inside the fire catches again.
-void FireZone::OnTriggerStay(const TriggerContact& contact) { Ignite(contact); }
+void FireZone::OnTriggerStay(const TriggerContact& contact) {
+    Ignite(contact);
+}
 
 void FireZone::Ignite(const TriggerContact& contact) {
     GameObject* other = contact.gameObject.Get();

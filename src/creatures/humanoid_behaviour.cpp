@@ -19,7 +19,9 @@
 namespace qb {
 
 namespace {
-HingeJoint* JointOf(LivingPart* part) { return part ? part->connectedJoint.Get() : nullptr; }
+HingeJoint* JointOf(LivingPart* part) {
+    return part ? part->connectedJoint.Get() : nullptr;
+}
 }  // namespace
 
 HumanoidBehaviour* HumanoidBehaviour::Of(GameObject& part) {
@@ -35,7 +37,9 @@ HumanoidBehaviour* HumanoidBehaviour::Of(GameObject& part) {
     return nullptr;
 }
 
-int HumanoidBehaviour::facing() const { return transform().localScale().x < 0 ? -1 : 1; }
+int HumanoidBehaviour::facing() const {
+    return transform().localScale().x < 0 ? -1 : 1;
+}
 
 const Animation* HumanoidBehaviour::currentAnimation() const {
     if (currentAnimationID < 0 || currentAnimationID >= static_cast<int>(animations.size()))
@@ -92,9 +96,11 @@ Sequence HumanoidBehaviour::DestroyExtraParents() {
         if (GameObject* object = container.Get()) scene().Destroy(*object);
 }
 
-void HumanoidBehaviour::OnDestroy() { DestroyHuman(); }
+void HumanoidBehaviour::OnDestroy() {
+    DestroyHuman();
+}
 
-// --- Animations -----------------------------------------------------------------------------------
+// --- Animations ----------------------------------------------------------------------------------
 
 void HumanoidBehaviour::SaveParametres() {
     size_t n = bodyPartsBeh.size();
@@ -110,7 +116,8 @@ void HumanoidBehaviour::SaveParametres() {
         savedPartForces[i] = part->force;
         savedAnimationForces[i] = part->animForce;
         savedAnimationStates[i] = part->isAnimating;
-        if (LivingBehaviour* living = part->living()) savedBruiseThreshold[i] = living->bruiseThreshold;
+        if (LivingBehaviour* living = part->living())
+            savedBruiseThreshold[i] = living->bruiseThreshold;
         if (HingeJoint* joint = JointOf(part)) {
             savedJointsLimits[i] = joint->limits();
             savedUsingLimits[i] = joint->useLimits();
@@ -159,8 +166,7 @@ void HumanoidBehaviour::StopAnimation() {
             part->force = savedPartForces[i];
             part->animForce = savedAnimationForces[i];
             // A part that followed the animation comes back to its balance gently.
-            if (part->isAnimating && !savedAnimationStates[i])
-                part->EaseBack();
+            if (part->isAnimating && !savedAnimationStates[i]) part->EaseBack();
             part->isAnimating = savedAnimationStates[i];
             if (LivingBehaviour* living = part->living())
                 living->bruiseThreshold = savedBruiseThreshold[i];
@@ -211,7 +217,7 @@ void HumanoidBehaviour::Sit() {
     isSitting = true;
 }
 
-// --- Standing and falling -------------------------------------------------------------------------
+// --- Standing and falling ------------------------------------------------------------------------
 
 void HumanoidBehaviour::Grounded(bool grounded, float drag, float angularDrag) {
     for (auto& ref : bodyPartsBeh) {
@@ -286,7 +292,7 @@ void HumanoidBehaviour::SetDragState(bool value) {
     }
 }
 
-// --- Turning around --------------------------------------------------------------------------------
+// --- Turning around ------------------------------------------------------------------------------
 
 void HumanoidBehaviour::ReverseBody() {
     if (isFlipCooldown) return;
@@ -367,7 +373,7 @@ void HumanoidBehaviour::MassFlip(const std::vector<Transform*>& objects) {
     scene().Destroy(pivot);
 }
 
-// --- Collisions, control and destruction -----------------------------------------------------------
+// --- Collisions, control and destruction ---------------------------------------------------------
 
 void HumanoidBehaviour::DisableCollision(Collider& col, bool value) {
     PhysicsWorld& physics = scene().System<PhysicsWorld>();

@@ -41,8 +41,8 @@ struct AnimatedPart {
     float animationForce = 0;
     bool isChangeLimits = false;
     bool isChangeAnimationForce = false;
-    int jointLimitsMax = 0;  // degrees
-    int jointLimitsMin = 0;  // degrees
+    int jointLimitsMax = 0;   // degrees
+    int jointLimitsMin = 0;   // degrees
     int bruiseThreshold = 0;  // <= 0 keeps the part's
     bool isAnimated = false;  // value for the part's isAnimating
 };
@@ -67,23 +67,23 @@ class HumanoidBehaviour : public Component {
     static constexpr int kRunAnimation = 19;
 
     // --- Template settings (not saved) ---
-    std::vector<Ref<Collider>> bodyParts;     // colliders of all body parts
+    std::vector<Ref<Collider>> bodyParts;  // colliders of all body parts
     std::vector<Ref<LivingPart>> foots;
-    std::vector<Ref<LivingPart>> bodyPartsBeh;  // same order as bodyParts
+    std::vector<Ref<LivingPart>> bodyPartsBeh;      // same order as bodyParts
     std::vector<Ref<Collider>> additionalElements;  // extra pieces, never colliding with parts
     Ref<LivingBehaviour> mainLivingBehaviour;
-    Ref<LivingPart> mainLivingPart;           // root of the knockout tree
+    Ref<LivingPart> mainLivingPart;             // root of the knockout tree
     std::vector<Ref<GameObject>> extraParents;  // template containers, destroyed after start
     bool isCanBeControlled = true;
     std::vector<Ref<LivingPart>> armsToControl;  // in button order
     SpritePtr controlSprite;
-    float jumpForce = 35;  // impulse per part, N·s
+    float jumpForce = 35;   // impulse per part, N·s
     float jumpTime = 1.5f;  // s from the jump animation to the impulse
     Ref<Animator> animator;
     Ref<HumanoidEmoteController> emoteController;
     Ref<BerserkModBehaviour> berserkModBehaviour;  // may be absent
-    float fallCheckTime = 3;  // s
-    std::vector<Animation> animations;  // indexed by id
+    float fallCheckTime = 3;                       // s
+    std::vector<Animation> animations;             // indexed by id
     int walkAnimationID = 0;
     int zombieWalkAnimationID = 7;
     int sinkingAnimationID = 0;
@@ -96,7 +96,7 @@ class HumanoidBehaviour : public Component {
     std::vector<float> savedPartForces;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    std::vector<bool> stabilizators;          // one slot per stabilizing part: touches ground
+    std::vector<bool> stabilizators;  // one slot per stabilizing part: touches ground
     bool isAnimating = false;
     std::vector<Ref<Collider>> wearedClothesColliders;
     std::vector<Ref<Collider>> grabbedWeaponColliders;

@@ -84,7 +84,8 @@ void HumanoidController::GrabbedInteract(int num) {
 
 void HumanoidController::TurnGrabInteract(bool value, LivingPart& arm) {
     for (size_t i = 0; i < arms.size(); ++i)
-        if (arms[i].Get() == &arm && i < grabbedInteractButtons.size()) grabbedInteractButtons[i] = value;
+        if (arms[i].Get() == &arm && i < grabbedInteractButtons.size())
+            grabbedInteractButtons[i] = value;
 }
 
 void HumanoidController::Jump() {
@@ -104,7 +105,8 @@ void HumanoidController::Follow() {
         target = &humanoid->transform();
     } else {
         for (const Ref<Collider>& part : humanoid->bodyParts) {
-            if (Collider* collider = part.Get(); collider && collider->gameObject().activeInHierarchy()) {
+            if (Collider* collider = part.Get();
+                collider && collider->gameObject().activeInHierarchy()) {
                 target = &collider->transform();
                 break;
             }
@@ -120,7 +122,8 @@ void HumanoidController::Follow() {
 }
 
 void HumanoidController::StopFollow() {
-    if (CameraMovement::Instance && isFollowing) CameraMovement::Instance->SetFollow(nullptr, false);
+    if (CameraMovement::Instance && isFollowing)
+        CameraMovement::Instance->SetFollow(nullptr, false);
     isFollowing = false;
     followButtonBlocker = false;
     currentlyFollowing = nullptr;
@@ -163,7 +166,8 @@ void HumanoidController::Update() {
     const bool alive = IsAlive(*humanoid);
     const float side = walkJoystick.value.x;
     if (side == 0) {
-        if (humanoid->currentAnimationID == humanoid->walkAnimationID && humanoid->isAnimating && alive)
+        if (humanoid->currentAnimationID == humanoid->walkAnimationID && humanoid->isAnimating &&
+            alive)
             humanoid->StopAnimation();
     } else if (alive) {
         humanoid->Walk(side);
@@ -182,11 +186,11 @@ void HumanoidController::FixedUpdate() {
         // 0 degrees is the arm hanging down; the stick points where the hand should go.
         angle = std::atan2(stick.x, -stick.y) * kRadToDeg;
         if (Rigidbody* body = arm->rb.Get())
-            body->MoveRotation(LerpAngle(body->rotation(), angle, armForce * scene().time().deltaTime()));
+            body->MoveRotation(
+                LerpAngle(body->rotation(), angle, armForce * scene().time().deltaTime()));
     } else {
         arm->isControlled = false;
     }
 }
-
 
 }  // namespace qb

@@ -39,8 +39,7 @@ UiIcon SpriteIcon(const SpritePtr& sprite) {
 
 // A button that records where it was drawn; a disabled one is drawn dimmed and never pressed.
 // `quiet` draws it in the panel colour: the arm buttons of the arm the stick does not steer.
-bool PanelButton(const std::string& label, ImVec2 size, bool enabled = true,
-                 bool quiet = false) {
+bool PanelButton(const std::string& label, ImVec2 size, bool enabled = true, bool quiet = false) {
     if (quiet) ImGui::PushStyleColor(ImGuiCol_Button, UiPalette::kPanelRaised);
     ImGui::BeginDisabled(!enabled);
     const bool pressed = ImGui::Button(label.c_str(), size);
@@ -101,7 +100,8 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
         if (ImGui::Begin("##control actions", nullptr, kPanelFlags)) {
             const int armCount = static_cast<int>(controller.arms.size());
             auto sized = [&](const char* label) {
-                const float text = ImGui::CalcTextSize(label).x + ImGui::GetStyle().FramePadding.x * 2;
+                const float text =
+                    ImGui::CalcTextSize(label).x + ImGui::GetStyle().FramePadding.x * 2;
                 return ImVec2{std::max(button.x, text), button.y};
             };
             for (int i = 0; i < std::max(armCount, 1); ++i) {
@@ -111,15 +111,17 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
                     const bool steered = controller.armJoystick.controlledArm == i;
                     if (PanelButton("Grab " + n, button, true, !steered)) controller.InteractArm(i);
                     ImGui::SameLine();
-                    const bool usable = static_cast<size_t>(i) < controller.grabbedInteractButtons.size() &&
-                                        controller.grabbedInteractButtons[static_cast<size_t>(i)];
+                    const bool usable =
+                        static_cast<size_t>(i) < controller.grabbedInteractButtons.size() &&
+                        controller.grabbedInteractButtons[static_cast<size_t>(i)];
                     if (PanelButton("Use " + n, button, usable)) controller.GrabbedInteract(i);
                     if (i < 2) ImGui::SameLine();
                 }
                 if (i == 0) {
                     if (PanelButton("Jump", sized("Switch Arm"))) controller.Jump();
                 } else if (i == 1) {
-                    if (PanelButton("Switch Arm", sized("Switch Arm"))) controller.SwitchControlledArm();
+                    if (PanelButton("Switch Arm", sized("Switch Arm")))
+                        controller.SwitchControlledArm();
                 }
             }
             ReserveCurrentWindow(layout, "control actions");

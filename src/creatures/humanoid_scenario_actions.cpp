@@ -48,7 +48,8 @@ std::string Impulse(ScenarioContext& c, const Json& a) {
     GameObject* object = ActionObject(c, a, error);
     if (!object) return error;
     float x = 0, y = 0;
-    if (!a.contains("impulse") || !ReadPoint(a["impulse"], x, y)) return "\"impulse\" must be [x, y]";
+    if (!a.contains("impulse") || !ReadPoint(a["impulse"], x, y))
+        return "\"impulse\" must be [x, y]";
     Rigidbody* body = object->GetComponent<Rigidbody>();
     if (!body) return "object " + std::to_string(object->number()) + " has no rigid body";
     body->AddImpulse({x, y});

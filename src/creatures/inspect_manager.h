@@ -20,7 +20,7 @@ class UiContext;
 
 class InspectManager : public SceneService<InspectManager> {
     QB_COMPONENT(InspectManager)
-public:
+  public:
     InspectManager() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
@@ -31,7 +31,7 @@ public:
     SpritePtr targetImage;      // the part's picture
     float healthSlider = 0;     // shown health, whole units
     float healthSliderMax = 100;
-    float oxygenSlider = 0;     // shown oxygen, 0..100
+    float oxygenSlider = 0;  // shown oxygen, 0..100
 
     // Shows the panel for the part and remembers the creature's main part.
     void SetTarget(LivingBehaviour& livingTarget);

@@ -18,7 +18,8 @@ namespace {
 void Bar(const char* label, float value, float max, ImU32 color, float width, float height) {
     ImGui::TextUnformatted(label);
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f / %.0f", static_cast<double>(value), static_cast<double>(max));
+    std::snprintf(text, sizeof text, "%.0f / %.0f", static_cast<double>(value),
+                  static_cast<double>(max));
     ImGui::PushStyleColor(ImGuiCol_PlotHistogram, color);
     ImGui::ProgressBar(max > 0 ? value / max : 0, ImVec2(width, height), text);
     ImGui::PopStyleColor();
@@ -29,8 +30,9 @@ void InspectManager::Draw(UiContext& ui) {
     if (!isPanelShown) return;
     const float touch = ui.Metrics().touchTarget;
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + touch * 1.8f, viewport->WorkPos.y + touch * 1.6f),
-                            ImGuiCond_Always);
+    ImGui::SetNextWindowPos(
+        ImVec2(viewport->WorkPos.x + touch * 1.8f, viewport->WorkPos.y + touch * 1.6f),
+        ImGuiCond_Always);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoFocusOnAppearing;
@@ -45,7 +47,8 @@ void InspectManager::Draw(UiContext& ui) {
             const float longest = std::max(r.width, r.height);
             const ImVec2 size(box * r.width / longest, box * r.height / longest);
             const ImVec2 corner = ImGui::GetCursorPos();
-            ImGui::SetCursorPos(ImVec2(corner.x + (box - size.x) * 0.5f, corner.y + (box - size.y) * 0.5f));
+            ImGui::SetCursorPos(
+                ImVec2(corner.x + (box - size.x) * 0.5f, corner.y + (box - size.y) * 0.5f));
             Icon(picture, size);
             ImGui::SetCursorPos(corner);
             ImGui::Dummy(ImVec2(box, box));
@@ -54,8 +57,10 @@ void InspectManager::Draw(UiContext& ui) {
         if (ImGui::Button("Close##inspector", ImVec2(touch * 1.6f, touch))) CloseInspectorTab();
         ButtonLocator::RecordLastItem("inspector-close");
         float width = touch * 4.5f, height = touch * 0.45f;
-        Bar("Health", healthSlider < 0 ? 0 : healthSlider, healthSliderMax, IM_COL32(214, 64, 56, 255), width, height);
-        Bar("Oxygen", oxygenSlider < 0 ? 0 : oxygenSlider, 100, IM_COL32(64, 150, 230, 255), width, height);
+        Bar("Health", healthSlider < 0 ? 0 : healthSlider, healthSliderMax,
+            IM_COL32(214, 64, 56, 255), width, height);
+        Bar("Oxygen", oxygenSlider < 0 ? 0 : oxygenSlider, 100, IM_COL32(64, 150, 230, 255), width,
+            height);
     }
     ImGui::End();
 }

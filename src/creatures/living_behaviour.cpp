@@ -61,8 +61,8 @@ void LivingBehaviour::Awake() {
 
 void LivingBehaviour::OnDisable() {
     // The timed sequences end with the part (a deactivated object loses them anyway).
-    for (RunningSequence* id : {&stagePaintingCoroutine, &oxygenWastingCoroutine,
-                                &oxygenRecoveringCoroutine}) {
+    for (RunningSequence* id :
+         {&stagePaintingCoroutine, &oxygenWastingCoroutine, &oxygenRecoveringCoroutine}) {
         if (*id) StopSequence(*id);
         *id = 0;
     }

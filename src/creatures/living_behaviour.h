@@ -46,7 +46,7 @@ class LivingBehaviour : public Component {
     LivingBehaviour();
 
     // --- Template settings (not saved) ---
-    float maxHealth = 100;  // set to the starting health when created
+    float maxHealth = 100;              // set to the starting health when created
     std::string hitParticle;            // effect template where a weapon hits
     std::string underwaterHitParticle;  // used instead while submerged
     std::string woundDecal;             // decal template for clothes worn over a hurt point
@@ -64,7 +64,7 @@ class LivingBehaviour : public Component {
     std::string decal;  // splash decal template put on the object that was hit
     std::array<float, 2> criticalBruiseAlphaLost{0.2f, 0.3f};  // [min, max]
     std::vector<PhysicalDamage> physicalDamage;
-    Ref<LiquidSource> liquidSource;  // blood reserve; may be absent
+    Ref<LiquidSource> liquidSource;                // blood reserve; may be absent
     Ref<HumanoidEmoteController> emoteController;  // may be absent
     Event onDie;
     Event onAlive;
@@ -82,8 +82,8 @@ class LivingBehaviour : public Component {
     bool isFireproof = false;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    Ref<LivingPart> livingPart;  // set by LivingPart when created
-    Ref<LivingBehaviour> parentPart;               // set from the parent's childParts
+    Ref<LivingPart> livingPart;       // set by LivingPart when created
+    Ref<LivingBehaviour> parentPart;  // set from the parent's childParts
     Ref<WoundBehaviour> woundBehaviour;
     Ref<PhysicalBehaviour> physicalBehaviour;
     RunningSequence stagePaintingCoroutine;

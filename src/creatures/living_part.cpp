@@ -26,7 +26,9 @@ namespace {
 // knockout lengthens it instead of being cut short by the first one's timer.
 Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp);
 
-bool Active(const Component& c) { return c.gameObject().activeInHierarchy(); }
+bool Active(const Component& c) {
+    return c.gameObject().activeInHierarchy();
+}
 }  // namespace
 
 // --- Life ---------------------------------------------------------------------------------------
@@ -84,7 +86,7 @@ void LivingPart::OnDestroy() {
     if (HumanoidBehaviour* human = humanBeh.Get()) human->DestroyHuman();
 }
 
-// --- Balance --------------------------------------------------------------------------------------
+// --- Balance -------------------------------------------------------------------------------------
 
 void LivingPart::FixedUpdate() {
     if (isControlled) return;
@@ -180,10 +182,11 @@ void LivingPart::SetForceDivier(float divider, bool setToChild) {
     forceDivider = divider;
     if (!setToChild) return;
     for (auto& child : childParts)
-        if (LivingPart* part = child.Get(); part && part != this) part->SetForceDivier(divider, true);
+        if (LivingPart* part = child.Get(); part && part != this)
+            part->SetForceDivier(divider, true);
 }
 
-// --- Contacts --------------------------------------------------------------------------------------
+// --- Contacts ------------------------------------------------------------------------------------
 
 void LivingPart::SetStabilizator(bool value) {
     HumanoidBehaviour* human = humanBeh.Get();
@@ -208,8 +211,8 @@ void LivingPart::OnCollisionEnter(const Collision& collision) {
     if (!stabilizing) return;
     GameObject* other = collision.gameObject.Get();
     if (other) {
-        bool known = std::find(collidedObjects.begin(), collidedObjects.end(), Ref<GameObject>(other)) !=
-                     collidedObjects.end();
+        bool known = std::find(collidedObjects.begin(), collidedObjects.end(),
+                               Ref<GameObject>(other)) != collidedObjects.end();
         bool ignored = std::find(collidedBlackList.begin(), collidedBlackList.end(),
                                  Ref<GameObject>(other)) != collidedBlackList.end();
         if (!known && !ignored) collidedObjects.emplace_back(other);
@@ -240,7 +243,7 @@ void LivingPart::OnCollisionExit(const Collision& collision) {
     if (!anyGrounded) human->Grounded(false, 0, 0);
 }
 
-// --- Knockout -------------------------------------------------------------------------------------
+// --- Knockout ------------------------------------------------------------------------------------
 
 void LivingPart::StartKnockout() {
     if (IsImmortal() || !Active(*this)) return;
@@ -280,7 +283,7 @@ Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp) {
 }
 }  // namespace
 
-// --- Joint ----------------------------------------------------------------------------------------
+// --- Joint ---------------------------------------------------------------------------------------
 
 bool LivingPart::IsPastLimits(float angle) const {
     HingeJoint* joint = connectedJoint.Get();
@@ -358,14 +361,15 @@ void LivingPart::PaintPartConnection() {
                         random.Range(tornedWoundAlphaLost[0], tornedWoundAlphaLost[1]));
 }
 
-// --- Facing and jumping ---------------------------------------------------------------------------
+// --- Facing and jumping --------------------------------------------------------------------------
 
 void LivingPart::UpdateSide() {
     HingeJoint* joint = connectedJoint.Get();
     if (!joint || !joint->useLimits()) return;
     side = RoundToInt(transform().localScale().x) < 0 ? -1 : 1;
     JointAngleLimits limits = joint->limits();
-    joint->SetLimits({limits.min * static_cast<float>(side), limits.max * static_cast<float>(side)});
+    joint->SetLimits(
+        {limits.min * static_cast<float>(side), limits.max * static_cast<float>(side)});
 }
 
 void LivingPart::ReverseJoint() {

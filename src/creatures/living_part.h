@@ -41,18 +41,18 @@ class LivingPart : public Component {
     LivingPart() = default;
 
     // --- Template settings (not saved) ---
-    Ref<HumanoidBehaviour> humanBeh;     // the creature this part belongs to
-    bool stabilizing = false;            // contacts of this part count as standing (feet)
-    float targetRotation = 0;            // degrees, world rotation the part balances toward
-    std::array<float, 2> getUpAngles{0, 0};  // [upper, lower] z rotation of getRotationFrom
-    Ref<GameObject> getRotationFrom;     // its transform tells whether the body is upright
-    bool canBeKnockedOut = false;        // a hard hit on this part knocks the creature out
-    float knockOutStrength = 1000;       // contact impulse that knocks out, N·s
-    float fallStrength = 30;             // impulse that knocks out while airborne, N·s
-    Ref<HandBehaviour> handBehaviour;      // hand worked through this arm under player control
-    Ref<HandBehaviour> thisHandBehaviour;  // hand used by the fighting mode for this arm
-    Ref<GameObject> target;              // animated reference whose z rotation is followed
-    std::array<int, 2> knockoutTime{5, 10};  // [min, max) whole seconds of a knockout
+    Ref<HumanoidBehaviour> humanBeh;          // the creature this part belongs to
+    bool stabilizing = false;                 // contacts of this part count as standing (feet)
+    float targetRotation = 0;                 // degrees, world rotation the part balances toward
+    std::array<float, 2> getUpAngles{0, 0};   // [upper, lower] z rotation of getRotationFrom
+    Ref<GameObject> getRotationFrom;          // its transform tells whether the body is upright
+    bool canBeKnockedOut = false;             // a hard hit on this part knocks the creature out
+    float knockOutStrength = 1000;            // contact impulse that knocks out, N·s
+    float fallStrength = 30;                  // impulse that knocks out while airborne, N·s
+    Ref<HandBehaviour> handBehaviour;         // hand worked through this arm under player control
+    Ref<HandBehaviour> thisHandBehaviour;     // hand used by the fighting mode for this arm
+    Ref<GameObject> target;                   // animated reference whose z rotation is followed
+    std::array<int, 2> knockoutTime{5, 10};   // [min, max) whole seconds of a knockout
     std::vector<Ref<LivingPart>> childParts;  // knocked out together with this part
     bool applyJumpForce = true;
     Ref<GameObject> partConnection;      // where the part hangs on its parent
@@ -61,33 +61,33 @@ class LivingPart : public Component {
     bool updateSideOnStart = true;
     std::vector<Ref<GameObject>> multiWoundIgnored;
     std::array<float, 2> tornedWoundAlphaLost{0.3f, 0.5f};  // [min, max]
-    Ref<HingeJoint> connectedJoint;      // the hinge to the parent part; may be absent
-    bool canBreak = false;               // the joint breaks when bent past its limits
+    Ref<HingeJoint> connectedJoint;  // the hinge to the parent part; may be absent
+    bool canBreak = false;           // the joint breaks when bent past its limits
     AudioClip breakSound;
-    std::string spiderVariant;           // template used by the spider creature
+    std::string spiderVariant;                       // template used by the spider creature
     std::vector<Ref<GameObject>> collidedBlackList;  // never counts as ground
 
     // --- Saved state ---
-    float force = 0;                     // balancing: fraction of the remaining angle per second
+    float force = 0;  // balancing: fraction of the remaining angle per second
 
     // --- Runtime (rebuilt on load, never copied) ---
-    int stabilizatorNumber = -1;         // slot in humanBeh->stabilizators, set when created
-    bool isGlobalGrounded = false;       // the whole creature stands; written by Grounded
-    bool isLocalGrounded = false;        // this part touches something now
-    float forceDivider = 1;              // 2 while getting up after a knockout
-    float rotationZ = 0;                 // last z rotation (0..360) read from getRotationFrom
+    int stabilizatorNumber = -1;    // slot in humanBeh->stabilizators, set when created
+    bool isGlobalGrounded = false;  // the whole creature stands; written by Grounded
+    bool isLocalGrounded = false;   // this part touches something now
+    float forceDivider = 1;         // 2 while getting up after a knockout
+    float rotationZ = 0;            // last z rotation (0..360) read from getRotationFrom
     bool isTryingGetUp = false;
-    bool isAnimating = false;            // follows `target` instead of balancing
-    float animForce = 0;                 // following `target`: fraction per second
+    bool isAnimating = false;  // follows `target` instead of balancing
+    float animForce = 0;       // following `target`: fraction per second
     bool isBalancing = true;
     bool isKnockout = false;
-    float currentAngle = 0;              // last measured joint angle, degrees
-    bool isControlled = false;           // the player steers this arm
+    float currentAngle = 0;     // last measured joint angle, degrees
+    bool isControlled = false;  // the player steers this arm
     Ref<Rigidbody> rb;
     Ref<PhysicalBehaviour> po;
-    Transform* _transform = nullptr;     // own transform (lives as long as this component)
-    int side = 1;                        // facing the current joint limits are written for
-    std::vector<Ref<GameObject>> collidedObjects;    // what this stabilizing part stands on
+    Transform* _transform = nullptr;  // own transform (lives as long as this component)
+    int side = 1;                     // facing the current joint limits are written for
+    std::vector<Ref<GameObject>> collidedObjects;  // what this stabilizing part stands on
     Ref<AudioSource> audioSource;
     RunningSequence checkAngleCoroutine;  // the running joint-angle watch
 

@@ -22,7 +22,7 @@ struct PixelPos {
 };
 
 class PaintedPixels {
-public:
+  public:
     // The picture's size in pixels; a change rebuilds the map, the same size costs nothing.
     void SetSize(int width, int height);
     bool Contains(PixelPos position) const;
@@ -38,7 +38,7 @@ public:
     auto begin() const { return pixels_.begin(); }
     auto end() const { return pixels_.end(); }
 
-private:
+  private:
     bool Inside(PixelPos p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
     size_t Cell(PixelPos p) const {
         return static_cast<size_t>(p.y) * static_cast<size_t>(width_) + static_cast<size_t>(p.x);

@@ -164,13 +164,15 @@ void WoundBehaviour::ShowPaintedBoneSprite() {
     Bone* layer = bone.Get();
     SpriteRenderer* renderer = layer ? layer->spriteRenderer.Get() : nullptr;
     if (!renderer || !renderer->sprite || !paintedBoneTexture) return;
-    paintedBoneSprite = Sprite::Create(paintedBoneTexture, renderer->sprite->rect(),
-                                       renderer->sprite->pivot(),
-                                       renderer->sprite->pixelsPerUnit());
+    paintedBoneSprite =
+        Sprite::Create(paintedBoneTexture, renderer->sprite->rect(), renderer->sprite->pivot(),
+                       renderer->sprite->pixelsPerUnit());
     if (paintedBoneSprite) renderer->sprite = paintedBoneSprite;
 }
 
-void WoundBehaviour::AddPaintedPixel(PixelPos position) { paintedPixels.Insert(position); }
+void WoundBehaviour::AddPaintedPixel(PixelPos position) {
+    paintedPixels.Insert(position);
+}
 
 // --- Wounds ----------------------------------------------------------------------------------
 
@@ -227,7 +229,8 @@ void WoundBehaviour::CreateWound(Vec2 position, Vec2 radius, WoundType woundType
 
 void WoundBehaviour::Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost) {
     if (!woundedTexture || !(radius.x > 0) || !(radius.y > 0)) return;
-    if (woundColorShades.empty()) woundColorShades = ShadeColor(WoundTone(woundColor), 0.05f, 0.025f);
+    if (woundColorShades.empty())
+        woundColorShades = ShadeColor(WoundTone(woundColor), 0.05f, 0.025f);
     Random& random = scene().random();
     const int width = woundedTexture->width(), height = woundedTexture->height();
     const int cx = static_cast<int>(std::floor(uv.x * static_cast<float>(width)));

@@ -41,22 +41,22 @@ class WoundBehaviour : public Component {
     Ref<PhysicalBehaviour> physicalBehaviour;
     Ref<SpriteRenderer> spriteRenderer;  // the skin renderer; found when created
     float pixelsPerUnit = 32;
-    Ref<Bone> bone;                 // the bone layer behind the skin; may be absent
+    Ref<Bone> bone;  // the bone layer behind the skin; may be absent
     Color woundColor{0.55f, 0.08f, 0.06f, 1};
     Color zombieColor{0.45f, 0.62f, 0.3f, 1};
     std::string woundParticle;            // juice effect template spawned at a wound
     std::string underwaterWoundParticle;  // used instead while submerged
 
     // --- Saved state ---
-    PaintedPixels paintedPixels;          // skin pixels painted since the last regeneration
-    bool isBoneOpened = false;            // acid finished the part: weapons stop painting it
+    PaintedPixels paintedPixels;  // skin pixels painted since the last regeneration
+    bool isBoneOpened = false;    // acid finished the part: weapons stop painting it
 
     // --- Runtime (rebuilt on load, never copied) ---
-    TexturePtr startTexture;        // the skin as authored
-    TexturePtr woundedTexture;      // writable copy of the skin, point filtered
-    TexturePtr paintedBoneTexture;  // writable copy of the bone, when a bone exists
-    SpritePtr paintedSprite;        // over woundedTexture, made at the first painted pixel
-    SpritePtr paintedBoneSprite;    // over paintedBoneTexture, made at the first bone pixel
+    TexturePtr startTexture;              // the skin as authored
+    TexturePtr woundedTexture;            // writable copy of the skin, point filtered
+    TexturePtr paintedBoneTexture;        // writable copy of the bone, when a bone exists
+    SpritePtr paintedSprite;              // over woundedTexture, made at the first painted pixel
+    SpritePtr paintedBoneSprite;          // over paintedBoneTexture, made at the first bone pixel
     std::vector<Color> woundColorShades;  // three shades of woundColor, built on the first frame
     Ref<Collider> thisCollider;           // found when created
     bool isGoreEnabled = true;            // the Gore setting, taken on the first frame

@@ -16,7 +16,8 @@ void WoundPoint::Activate() {
     GameObject* place = _transform.Get();
     Vec2 at = (place ? place->transform() : transform()).position();
     Random& random = scene().random();
-    Vec2 r = woundRadius[static_cast<size_t>(random.Range(0, static_cast<int>(woundRadius.size())))];
+    Vec2 r =
+        woundRadius[static_cast<size_t>(random.Range(0, static_cast<int>(woundRadius.size())))];
     wounds->CreateWound(at, r, WoundType::Wound, false, nullptr, 0.2f, 0.55f);
     if (criticalWoundRadius.empty()) return;
     Vec2 r2 = criticalWoundRadius[static_cast<size_t>(

@@ -19,10 +19,10 @@ class WoundPoint : public Component {
     WoundPoint() = default;
 
     // --- Template settings (not saved) ---
-    Ref<GameObject> _transform;              // its own object; where the bite opens
-    Ref<WoundBehaviour> woundBehaviour;      // the part it wounds
-    std::vector<Vec2> woundRadius;           // choices of bite radius, pixels
-    std::vector<Vec2> criticalWoundRadius;   // choices of the open wound inside it; may be empty
+    Ref<GameObject> _transform;             // its own object; where the bite opens
+    Ref<WoundBehaviour> woundBehaviour;     // the part it wounds
+    std::vector<Vec2> woundRadius;          // choices of bite radius, pixels
+    std::vector<Vec2> criticalWoundRadius;  // choices of the open wound inside it; may be empty
 
     // Paints one bite (and an open wound inside it when radii for one are set) at this point.
     void Activate();

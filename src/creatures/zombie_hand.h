@@ -15,8 +15,8 @@ class ZombieHand : public Component {
     ZombieHand() = default;
 
     // --- Template settings (not saved) ---
-    Ref<Collider> handCollider;      // only contacts of this collider count
-    float infectionThreshold = 5;    // smallest impulse that bites
+    Ref<Collider> handCollider;    // only contacts of this collider count
+    float infectionThreshold = 5;  // smallest impulse that bites
 
     void OnCollisionEnter(const Collision& collision) override;
 };

@@ -1,10 +1,9 @@
 // Drawing the screens' shared frame with Dear ImGui; see screen_frame.h.
-#include "frontend/screen_frame.h"
-
 #include <imgui.h>
 
 #include <algorithm>
 
+#include "frontend/screen_frame.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/touch_drag_scroll.h"
 #include "platform/ui/ui_context.h"

@@ -1,8 +1,7 @@
 // Drawing the on/off switch with Dear ImGui; see toggle_switch.h.
-#include "frontend/toggle_switch.h"
-
 #include <imgui.h>
 
+#include "frontend/toggle_switch.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_style.h"
 

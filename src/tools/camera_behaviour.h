@@ -19,7 +19,7 @@ class SpriteRenderer;
 
 class CameraBehaviour : public Component {
     QB_COMPONENT(CameraBehaviour)
-public:
+  public:
     CameraBehaviour() = default;
 
     // --- Template settings (not saved) ---
@@ -44,7 +44,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     // --- Runtime (rebuilt on load, never copied) ---
     RenderTargetPtr target_;
 };

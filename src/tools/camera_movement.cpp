@@ -16,7 +16,9 @@
 
 namespace qb {
 
-Camera* CameraMovement::Cam() const { return gameObject().GetComponent<Camera>(); }
+Camera* CameraMovement::Cam() const {
+    return gameObject().GetComponent<Camera>();
+}
 
 void CameraMovement::OnServiceAwake() {
     mainCamera = Ref<Camera>(Cam());
@@ -30,11 +32,14 @@ void CameraMovement::Start() {
 }
 
 Vec2 CameraMovement::ClampToBounds(Vec2 p) const {
-    return {std::clamp(p.x, movementMinBounds.x, std::max(movementMinBounds.x, movementMaxBounds.x)),
-            std::clamp(p.y, movementMinBounds.y, std::max(movementMinBounds.y, movementMaxBounds.y))};
+    return {
+        std::clamp(p.x, movementMinBounds.x, std::max(movementMinBounds.x, movementMaxBounds.x)),
+        std::clamp(p.y, movementMinBounds.y, std::max(movementMinBounds.y, movementMaxBounds.y))};
 }
 
-Vec2 CameraMovement::RestingPosition() const { return restingPosition_; }
+Vec2 CameraMovement::RestingPosition() const {
+    return restingPosition_;
+}
 
 void CameraMovement::SetPosition(Vec2 position) {
     restingPosition_ = ClampToBounds(position);
@@ -165,8 +170,8 @@ void CameraMovement::Update() {
     }
     if (isMovementBlocked) return;
     if (first.id != previousFingerId) SetDragStartingPoint();
-    Vec2 moved = cam->ScreenToWorldPoint(first.position) -
-                 cam->ScreenToWorldPoint(touchScreenPosition.xy());
+    Vec2 moved =
+        cam->ScreenToWorldPoint(first.position) - cam->ScreenToWorldPoint(touchScreenPosition.xy());
     SetPosition(touchPosition.xy() - moved);
 }
 

@@ -25,7 +25,7 @@ class WaterCamera;
 
 class CameraMovement : public SceneService<CameraMovement> {
     QB_COMPONENT(CameraMovement)
-public:
+  public:
     static constexpr float kRightDragSlopPixels = 6.0f;  // a right press moving less is a click
     static constexpr float kWheelZoomStep = 0.88f;       // size factor per wheel step up
 
@@ -74,10 +74,10 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-protected:
+  protected:
     void OnServiceAwake() override;
 
-private:
+  private:
     void Zoom(float deltaMagnitudeDiff, float speed);
     void WheelZoom();
     void MouseButtonPan();

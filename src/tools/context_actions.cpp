@@ -87,7 +87,7 @@ void ContextActions::Freeze() {
         Rigidbody* body = physical->rb.Get();
         if (!body) continue;
         body->SetBodyType(body->bodyType() == BodyType::Static ? BodyType::Dynamic
-                                                                : BodyType::Static);
+                                                               : BodyType::Static);
     }
 }
 
@@ -157,7 +157,8 @@ void ContextActions::SetGravityScale(Rigidbody* rigidbody, float value) {
 
 void ContextActions::RestoreGravityScale() {
     for (PhysicalBehaviour* physical : LiveTargets())
-        if (Rigidbody* body = physical->rb.Get()) body->SetGravityScale(physical->startGravityScale);
+        if (Rigidbody* body = physical->rb.Get())
+            body->SetGravityScale(physical->startGravityScale);
 }
 
 void ContextActions::SetWiresActive(bool value) {
@@ -210,7 +211,8 @@ void ContextActions::SelectHitObjectForSaving() {
     if (!SelectingManager::SelectedLive().empty() || !ContextMenu::Instance) return;
     PhysicalBehaviour* physical = ContextMenu::Instance->hitObjectBehaviour.Get();
     if (!physical) return;
-    if (SpriteRenderer* sprite = physical->spriteRenderer.Get()) physical->savedColor = sprite->color;
+    if (SpriteRenderer* sprite = physical->spriteRenderer.Get())
+        physical->savedColor = sprite->color;
     SelectingManager::selectedObjects.emplace_back(*physical);
 }
 

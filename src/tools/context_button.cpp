@@ -37,12 +37,13 @@ void ContextButton::OnServiceAwake() {
     }
 }
 
-void ContextButton::Create(const std::string& buttonText, std::function<void()> action,
-                           int sibling, bool isCustomSiblingIndex, int customSiblingIndex,
-                           bool isCreateBorder, bool isExtraAnimation) {
+void ContextButton::Create(const std::string& buttonText, std::function<void()> action, int sibling,
+                           bool isCustomSiblingIndex, int customSiblingIndex, bool isCreateBorder,
+                           bool isExtraAnimation) {
     ContextButton* self = Instance;
     if (!self) return;
-    std::vector<Entry>& list = isExtraAnimation ? self->extraAnimationsContent : self->buttonContent;
+    std::vector<Entry>& list =
+        isExtraAnimation ? self->extraAnimationsContent : self->buttonContent;
     int position = isCustomSiblingIndex ? customSiblingIndex : sibling;
     Entry& made = self->Insert(list, position, {.label = buttonText, .action = std::move(action)});
     int madeId = made.id;

@@ -37,8 +37,8 @@ class ContextButton : public SceneService<ContextButton> {
     ContextButton() = default;
 
     // --- Template settings (not saved) ---
-    Event defaultAction;                        // fired after every button's own action
-    std::vector<StartButtons> startButtons;     // permanent buttons of the menu
+    Event defaultAction;                     // fired after every button's own action
+    std::vector<StartButtons> startButtons;  // permanent buttons of the menu
 
     // --- Runtime (rebuilt on load, never copied) ---
     std::vector<Entry> buttonContent;           // the menu's list, top first

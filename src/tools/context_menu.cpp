@@ -61,7 +61,8 @@ void ContextMenu::RunProviders(ContextMenuSlot slot, PhysicalBehaviour& hit) {
 
 std::vector<Ref<PhysicalBehaviour>> ContextMenu::Targets() const {
     std::vector<Ref<PhysicalBehaviour>> targets;
-    for (PhysicalBehaviour* selected : SelectingManager::SelectedLive()) targets.emplace_back(*selected);
+    for (PhysicalBehaviour* selected : SelectingManager::SelectedLive())
+        targets.emplace_back(*selected);
     if (targets.empty() && hitObjectBehaviour) targets.push_back(hitObjectBehaviour);
     return targets;
 }
@@ -125,20 +126,23 @@ void ContextMenu::ManageButtons() {
         ContextButton::Create(body->bodyType() != BodyType::Dynamic ? "Unfreeze" : "Freeze",
                               OnActions([](ContextActions& a) { a.Freeze(); }), kAppend);
     if (physical && physical->isCanBeFlipped)
-        ContextButton::Create("Flip", OnActions([target](ContextActions& a) { a.Flip(target.Get()); }),
-                              kAppend);
+        ContextButton::Create(
+            "Flip", OnActions([target](ContextActions& a) { a.Flip(target.Get()); }), kAppend);
 
     CameraMovement* camera = CameraMovement::Instance;
-    bool followed = camera && CameraMovement::isFollowing && camera->FollowTransform() == &obj->transform();
+    bool followed =
+        camera && CameraMovement::isFollowing && camera->FollowTransform() == &obj->transform();
     if (followed)
-        ContextButton::Create("Unfollow", OnActions([](ContextActions& a) { a.StopFollowing(); }), kAppend);
+        ContextButton::Create("Unfollow", OnActions([](ContextActions& a) { a.StopFollowing(); }),
+                              kAppend);
     else
-        ContextButton::Create("Follow", OnActions([](ContextActions& a) { a.FollowCamera(); }), kAppend);
+        ContextButton::Create("Follow", OnActions([](ContextActions& a) { a.FollowCamera(); }),
+                              kAppend);
 
     ContextActions* actions = ContextActions::Instance;
     if (actions && actions->currentlyResizable.Get() == obj)
-        ContextButton::Create("Stop resizing", OnActions([](ContextActions& a) { a.StopResizing(); }),
-                              kAppend);
+        ContextButton::Create("Stop resizing",
+                              OnActions([](ContextActions& a) { a.StopResizing(); }), kAppend);
     else
         ContextButton::Create("Resize", OnActions([](ContextActions& a) { a.Resize(); }), kAppend);
 
@@ -152,7 +156,8 @@ void ContextMenu::ManageButtons() {
     physical->SetContextButtons();
     RunProviders(ContextMenuSlot::AttachmentRows, *physical);
 
-    ContextButton::Create("Save", OnActions([](ContextActions& a) { a.ShowSaveDialogue(); }), kAppend);
+    ContextButton::Create("Save", OnActions([](ContextActions& a) { a.ShowSaveDialogue(); }),
+                          kAppend);
     ContextButton::Create("Copy", OnActions([](ContextActions& a) { a.Copy(); }), kAppend);
     if (obj->layer == physical->startPhysicLayer)
         ContextButton::Create("Disable collision", OnActions([](ContextActions& a) {
@@ -161,7 +166,8 @@ void ContextMenu::ManageButtons() {
                               kAppend);
     else
         ContextButton::Create("Enable collision",
-                              OnActions([](ContextActions& a) { a.RestorePhysicLayer(); }), kAppend);
+                              OnActions([](ContextActions& a) { a.RestorePhysicLayer(); }),
+                              kAppend);
     if (Rigidbody* body = physical->rb.Get()) {
         Ref<Rigidbody> bodyRef = body;
         if (body->gravityScale() == physical->startGravityScale)
@@ -171,13 +177,15 @@ void ContextMenu::ManageButtons() {
                                   kAppend);
         else
             ContextButton::Create("Enable gravity",
-                                  OnActions([](ContextActions& a) { a.RestoreGravityScale(); }), kAppend);
+                                  OnActions([](ContextActions& a) { a.RestoreGravityScale(); }),
+                                  kAppend);
     }
     if (physical->isWiresDisabled)
-        ContextButton::Create("Enable wires", OnActions([](ContextActions& a) { a.SetWiresActive(true); }),
-                              kAppend);
+        ContextButton::Create(
+            "Enable wires", OnActions([](ContextActions& a) { a.SetWiresActive(true); }), kAppend);
     else
-        ContextButton::Create("Disable wires", OnActions([](ContextActions& a) { a.SetWiresActive(false); }),
+        ContextButton::Create("Disable wires",
+                              OnActions([](ContextActions& a) { a.SetWiresActive(false); }),
                               kAppend);
 }
 

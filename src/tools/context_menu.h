@@ -36,13 +36,13 @@ class ContextMenu : public SceneService<ContextMenu> {
     QB_COMPONENT(ContextMenu)
   public:
     static constexpr float kCloseCooldownSeconds = 0.1f;  // real time
-    static constexpr float kClickSlopPixels = 6.0f;        // a right click that moved less
+    static constexpr float kClickSlopPixels = 6.0f;       // a right click that moved less
 
     ContextMenu() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
     static inline SceneStatic<bool> isContextOpened{false};
-    Ref<GameObject> hitObject;                // the object the menu is for
+    Ref<GameObject> hitObject;                  // the object the menu is for
     Ref<PhysicalBehaviour> hitObjectBehaviour;  // its physical component, or none
     bool isCloseCooldown = false;
     bool isExtraFieldShown = false;

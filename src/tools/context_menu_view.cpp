@@ -26,7 +26,8 @@ constexpr ImU32 kDangerHover = IM_COL32(220, 60, 70, 255);
 constexpr ImU32 kSeparator = IM_COL32(170, 178, 196, 90);
 constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
+    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+    ImGuiWindowFlags_NoScrollWithMouse;
 
 struct Layout {
     float rowHeight = 0;        // a button
@@ -40,7 +41,8 @@ struct Layout {
         float height = 0;
         for (const auto& column : columns) {
             float h = 0;
-            for (const Entry* e : column) h += (e->isBorder ? separatorHeight : rowHeight) + spacing;
+            for (const Entry* e : column)
+                h += (e->isBorder ? separatorHeight : rowHeight) + spacing;
             height = std::max(height, h - spacing);
         }
         auto count = static_cast<float>(columns.size());
@@ -67,7 +69,8 @@ Layout LayoutEntries(const std::vector<Entry>& entries, const UiMetrics& metrics
     layout.padding = style.WindowPadding.x * 0.6f;
     float widest = 0;
     for (const Entry& e : entries)
-        if (!e.isBorder) widest = std::max(widest, ImGui::CalcTextSize(PlainLabel(e.label).c_str()).x);
+        if (!e.isBorder)
+            widest = std::max(widest, ImGui::CalcTextSize(PlainLabel(e.label).c_str()).x);
     layout.columnWidth = std::max(metrics.touchTarget * 3.6f, widest + style.FramePadding.x * 2.5f);
 
     const float usable = std::max(layout.rowHeight, maxHeight - layout.padding * 2);
@@ -106,15 +109,16 @@ bool DrawEntryButton(const Entry& e, ImVec2 size) {
     if (rich) {
         ImVec2 after = ImGui::GetCursorScreenPos();
         float textHeight = ImGui::GetTextLineHeight();
-        ImGui::SetCursorScreenPos({min.x + ImGui::GetStyle().FramePadding.x,
-                                   min.y + (size.y - textHeight) * 0.5f});
+        ImGui::SetCursorScreenPos(
+            {min.x + ImGui::GetStyle().FramePadding.x, min.y + (size.y - textHeight) * 0.5f});
         RichTextOptions options;
         options.wrapWidth = size.x;
         RichText(e.label, options);
         ImGui::SetCursorScreenPos(after);
     }
     ImGui::PopID();
-    ButtonLocator::Record(e.label, {min.x, min.y}, {max.x, max.y});  // the button, not the text over it
+    ButtonLocator::Record(e.label, {min.x, min.y},
+                          {max.x, max.y});  // the button, not the text over it
     return pressed;
 }
 
@@ -141,9 +145,9 @@ int DrawPanel(UiContext& ui, const char* id, const char* panel, const Layout& la
             for (const Entry* e : layout.columns[c]) {
                 if (e->isBorder) {
                     float mid = y + layout.separatorHeight * 0.5f;
-                    ImGui::GetWindowDrawList()->AddLine({x + layout.spacing, mid},
-                                                        {x + layout.columnWidth - layout.spacing, mid},
-                                                        kSeparator, std::max(1.0f, layout.separatorHeight * 0.5f));
+                    ImGui::GetWindowDrawList()->AddLine(
+                        {x + layout.spacing, mid}, {x + layout.columnWidth - layout.spacing, mid},
+                        kSeparator, std::max(1.0f, layout.separatorHeight * 0.5f));
                     y += layout.separatorHeight + layout.spacing;
                     continue;
                 }
@@ -219,7 +223,8 @@ void DrawContextMenu(UiContext& ui) {
     // Just right of and below the finger, so the finger does not cover the first row.
     ImVec2 pointer = ui.ToUi(menu->menuPosition);
     ImVec2 at{pointer.x + metrics.touchTarget * 0.35f, pointer.y - metrics.touchTarget * 0.2f};
-    if (at.x + menuSize.x > display.x - margin) at.x = pointer.x - metrics.touchTarget * 0.35f - menuSize.x;
+    if (at.x + menuSize.x > display.x - margin)
+        at.x = pointer.x - metrics.touchTarget * 0.35f - menuSize.x;
     at = ClampToScreen(at, menuSize, display, margin);
     int pressed = DrawPanel(ui, "##context-menu", kContextMenuPanel, menuLayout, at);
 

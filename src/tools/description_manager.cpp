@@ -1,6 +1,5 @@
 #include "tools/description_manager.h"
 
-
 namespace qb {
 
 void DescriptionManager::OnServiceAwake() {

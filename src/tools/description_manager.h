@@ -14,7 +14,7 @@ class UiContext;
 
 class DescriptionManager : public SceneService<DescriptionManager> {
     QB_COMPONENT(DescriptionManager)
-public:
+  public:
     DescriptionManager() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
@@ -29,7 +29,7 @@ public:
     // Draws the text while shown (inside no window: it makes its own).
     void Draw(UiContext& ui);
 
-protected:
+  protected:
     void OnServiceAwake() override;
 };
 

@@ -22,7 +22,9 @@
 namespace qb {
 
 namespace {
-float LineAngle(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg; }
+float LineAngle(Vec2 from, Vec2 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg;
+}
 
 // `degrees` moved by whole turns to lie within half a turn of `near`, so a finger line that
 // crosses the back of the circle never spins the body a full turn.
@@ -34,7 +36,8 @@ float Unwrap(float degrees, float near) {
 }
 
 bool SelectionHas(const PhysicalBehaviour& physical) {
-    return std::any_of(SelectingManager::selectedObjects.begin(), SelectingManager::selectedObjects.end(),
+    return std::any_of(SelectingManager::selectedObjects.begin(),
+                       SelectingManager::selectedObjects.end(),
                        [&](const Ref<PhysicalBehaviour>& r) { return r.Get() == &physical; });
 }
 
@@ -45,13 +48,14 @@ void PutBack(PhysicalBehaviour& physical) {
 }
 }  // namespace
 
-
 Camera* DragTool::Cam() const {
     if (Camera* c = cam.Get()) return c;
     return Utility::MainCamera(scene());
 }
 
-void DragTool::Start() { cam = Ref<Camera>(Utility::MainCamera(scene())); }
+void DragTool::Start() {
+    cam = Ref<Camera>(Utility::MainCamera(scene()));
+}
 
 Vec2 DragTool::TouchWorld(const Touch& touch) const {
     Camera* c = Cam();
@@ -68,16 +72,18 @@ void DragTool::Update() {
     // The held object went without telling us (or the clock switched between paused and
     // running without ending the drag): end it as its owner would.
     if (isDrag && !draggedObject) {
-        if (pausedDrag_) EndPauseDrag(true);
-        else EndDrag();
+        if (pausedDrag_)
+            EndPauseDrag(true);
+        else
+            EndDrag();
     } else if (isDrag && (scene().time().timeScale == 0) != pausedDrag_) {
         EndCurrentDrag();
     }
     if (!input) return;
 
     // 1. Start.
-    if (input->IsPointerDown() && !Utility::IsPointerOverUIObject() && !CameraMovement::isZooming && canDrag &&
-        !isDrag) {
+    if (input->IsPointerDown() && !Utility::IsPointerOverUIObject() && !CameraMovement::isZooming &&
+        canDrag && !isDrag) {
         PointerHit pressed = RaycastController::UseRaycast(scene());
         GameObject* object = pressed.object.Get();
         PhysicalBehaviour* physical = object ? object->GetComponent<PhysicalBehaviour>() : nullptr;
@@ -119,8 +125,10 @@ void DragTool::Update() {
 
     // 5. One finger: move.
     if (touches < 2) {
-        if (pausedDrag_) SingleDragger(false);
-        else MoveDragger(false);
+        if (pausedDrag_)
+            SingleDragger(false);
+        else
+            MoveDragger(false);
         return;
     }
 
@@ -164,7 +172,8 @@ void DragTool::Rotate(const Touch& first, const Touch& second, bool secondBegan)
         float addition = physical ? static_cast<float>(physical->rotationAddition) * facing : 0;
         object->transform().SetRotation(newAngle + addition);
     } else if (GameObject* carrier = singleDragger.Get()) {
-        float angle = Settings::isOldRotation ? newAngle : change * facing + startSingleDraggerRotation;
+        float angle =
+            Settings::isOldRotation ? newAngle : change * facing + startSingleDraggerRotation;
         carrier->transform().SetRotation(angle);
     }
 }
@@ -172,7 +181,8 @@ void DragTool::Rotate(const Touch& first, const Touch& second, bool secondBegan)
 void DragTool::StopRotating(bool secondEnded) {
     if (!secondEnded) return;
     if (isRotate) {
-        if (Rigidbody* body = rb.Get(); body && !body->freezeRotation()) body->SetFreezeRotation(true);
+        if (Rigidbody* body = rb.Get(); body && !body->freezeRotation())
+            body->SetFreezeRotation(true);
         isRotate = false;
     }
     if (rotateCoroutine) StopSequence(rotateCoroutine);
@@ -198,7 +208,8 @@ void DragTool::StartDrag(GameObject& hitObject, Vec2 hitPoint) {
     dragger = Ref<GameObject>(BeginHold(hitObject, "Dragger", false));
 
     PhysicalBehaviour* physical = draggedPhysicalBehaviour.Get();
-    Rigidbody* body = physical && physical->rb ? physical->rb.Get() : hitObject.GetComponent<Rigidbody>();
+    Rigidbody* body =
+        physical && physical->rb ? physical->rb.Get() : hitObject.GetComponent<Rigidbody>();
     rb = Ref<Rigidbody>(body);
     if (physical) physical->onDrag.Invoke();
     savedFreezeRotation = body ? body->freezeRotation() : false;
@@ -224,7 +235,8 @@ void DragTool::StartPauseDrag(GameObject& hitObject) {
 
     carried_.clear();
     carriedGroup_ = nullptr;
-    isGroupDrag_ = physical && !SelectingManager::selectedObjects.empty() && SelectionHas(*physical);
+    isGroupDrag_ =
+        physical && !SelectingManager::selectedObjects.empty() && SelectionHas(*physical);
     if (isGroupDrag_) {
         GameObject* group = resizingGroup();
         if (group) {
@@ -273,13 +285,16 @@ void DragTool::SingleDragger(bool touch) {
 void DragTool::SetLengthAutoUpdate(PhysicalBehaviour& physical, bool automatic) {
     for (auto* list : {&physical.connectedDistanceJoints, &physical.connectedSpringJoints})
         for (const Ref<Joint>& j : *list)
-            if (auto* length = dynamic_cast<LengthJoint*>(j.Get())) length->SetAutoConfigureDistance(automatic);
+            if (auto* length = dynamic_cast<LengthJoint*>(j.Get()))
+                length->SetAutoConfigureDistance(automatic);
 }
 
 void DragTool::EndCurrentDrag() {
     if (Rigidbody* body = rb.Get()) body->SetFreezeRotation(savedFreezeRotation);
-    if (dragger || !pausedDrag_) EndDrag();
-    else EndPauseDrag(false);
+    if (dragger || !pausedDrag_)
+        EndDrag();
+    else
+        EndPauseDrag(false);
 }
 
 void DragTool::EndDrag() {
@@ -295,7 +310,8 @@ void DragTool::EndDrag() {
     bool wasDragging = isDrag && !pausedDrag_;
     isDrag = false;
     isRotate = false;
-    if (TargetJoint* pull = joint.Get(); pull && !pull->gameObject().isDestroyQueued()) scene().Destroy(*pull);
+    if (TargetJoint* pull = joint.Get(); pull && !pull->gameObject().isDestroyQueued())
+        scene().Destroy(*pull);
     if (GameObject* carrier = dragger.Get()) scene().Destroy(*carrier);
     joint = nullptr;
     dragger = nullptr;
@@ -337,7 +353,8 @@ void DragTool::EndPauseDrag(bool isDraggedDestroyed) {
     if (GameObject* carrier = singleDragger.Get()) {
         // Nothing still alive may go down with the carrier.
         for (Transform* child : std::vector<Transform*>(carrier->transform().children()))
-            if (!child->gameObject().isDestroyQueued() && !(isDraggedDestroyed && object == &child->gameObject()))
+            if (!child->gameObject().isDestroyQueued() &&
+                !(isDraggedDestroyed && object == &child->gameObject()))
                 child->SetParent(nullptr, true);
         scene().Destroy(*carrier);
     }
@@ -374,7 +391,8 @@ void DragTool::AdditiveButtons(bool value) {
 
 void DragTool::ActivateDragged() {
     GameObject* object = draggedObject.Get();
-    if (Interactable* interactable = object ? object->GetComponent<Interactable>() : nullptr) interactable->Interact();
+    if (Interactable* interactable = object ? object->GetComponent<Interactable>() : nullptr)
+        interactable->Interact();
 }
 
 void DragTool::ToggleDraggedInteractable() {

@@ -35,7 +35,7 @@ class TargetJoint;
 
 class DragTool : public SceneService<DragTool> {
     QB_COMPONENT(DragTool)
-public:
+  public:
     static constexpr float kMaxForce = 950000;
     static constexpr float kFrequency = 6;
     static constexpr float kCameraCorrectionSeconds = 0.05f;  // real time
@@ -48,7 +48,7 @@ public:
     Ref<Camera> cam;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    bool grid = false;         // snap the drag point to whole world units
+    bool grid = false;              // snap the drag point to whole world units
     Ref<GameObject> dragger;        // carrier of the target point (running drag)
     Ref<GameObject> singleDragger;  // the "Pause Dragger" carrier (paused drag)
     static inline SceneStatic<Ref<GameObject>> draggedObject;
@@ -94,7 +94,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void StartDrag(GameObject& hitObject, Vec2 hitPoint);
     void StartPauseDrag(GameObject& hitObject);
     // What both kinds of drag do first: the camera stops, the object is held and a carrier

@@ -5,7 +5,9 @@
 
 namespace qb {
 
-Touch GameInput::GetFirstTouch() { return GetTouch(0); }
+Touch GameInput::GetFirstTouch() {
+    return GetTouch(0);
+}
 
 Touch GameInput::GetTouch(int index) {
     const Input* input = CurrentInput();

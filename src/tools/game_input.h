@@ -7,7 +7,7 @@
 namespace qb {
 
 class GameInput {
-public:
+  public:
     // The first touch (the held mouse counts as one), or the empty touch (id 0, position 0, 0)
     // when there is none or no Input.
     static Touch GetFirstTouch();

@@ -21,13 +21,15 @@ std::tuple<int, int, int> DrawRank(const GameObject& object) {
     const Renderer* renderer = object.GetComponent<Renderer>();
     if (!renderer) renderer = object.GetComponentInChildren<Renderer>();
     if (!renderer) return {-1, 0, object.number()};
-    return {SortingLayers::RankOf(renderer->sortingLayerId()), renderer->sortingOrder, object.number()};
+    return {SortingLayers::RankOf(renderer->sortingLayerId()), renderer->sortingOrder,
+            object.number()};
 }
 }  // namespace
 
 std::vector<PointerHit> RaycastController::HitsAt(Scene& scene, Vec2 worldPoint) {
     const uint32_t mask = ~(1u << kIgnoredLayer);
-    std::vector<RaycastHit> raw = scene.System<PhysicsWorld>().RaycastAll(worldPoint, {0, 0}, kRayDistance, mask);
+    std::vector<RaycastHit> raw =
+        scene.System<PhysicsWorld>().RaycastAll(worldPoint, {0, 0}, kRayDistance, mask);
     std::vector<std::pair<std::tuple<int, int, int>, PointerHit>> ranked;
     for (const RaycastHit& r : raw) {
         Transform* t = r.transform();
@@ -36,9 +38,11 @@ std::vector<PointerHit> RaycastController::HitsAt(Scene& scene, Vec2 worldPoint)
         bool seen = std::any_of(ranked.begin(), ranked.end(),
                                 [&](const auto& e) { return e.second.object.Get() == &object; });
         if (seen) continue;
-        ranked.push_back({DrawRank(object), PointerHit{Ref<GameObject>(object), r.point, r.normal}});
+        ranked.push_back(
+            {DrawRank(object), PointerHit{Ref<GameObject>(object), r.point, r.normal}});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<PointerHit> hits;
     hits.reserve(ranked.size());
     for (auto& e : ranked) hits.push_back(e.second);
@@ -64,7 +68,8 @@ void RaycastController::Update() {
                 detectedObject = Ref<PhysicalBehaviour>(physical);
                 ToolsManager* tools = ToolsManager::Instance;
                 if (tools && tools->isInteractTool)
-                    if (auto* interactable = object->GetComponent<Interactable>()) interactable->Interact();
+                    if (auto* interactable = object->GetComponent<Interactable>())
+                        interactable->Interact();
             } else if (ToolsManager::Instance && ToolsManager::Instance->isWireDeleting) {
                 pressWireDeleter(*object);
             }

@@ -33,7 +33,7 @@ struct PointerHit {
 
 class RaycastController : public SceneService<RaycastController> {
     QB_COMPONENT(RaycastController)
-public:
+  public:
     static constexpr float kRayDistance = 10;
     static constexpr int kIgnoredLayer = 2;
 

@@ -57,8 +57,7 @@ void SelectingManager::ClearSelecting() {
 }
 
 bool SelectingManager::IsDragging() const {
-    return static_cast<bool>(DragTool::draggedObject) ||
-           (WorldLinks::draggedObject() != nullptr);
+    return static_cast<bool>(DragTool::draggedObject) || (WorldLinks::draggedObject() != nullptr);
 }
 
 void SelectingManager::Update() {
@@ -86,8 +85,7 @@ Sequence SelectingManager::SelectingTimer() {
     co_await WaitRealSeconds{kLongPressSeconds};
     const Input* input = CurrentInput();
     if (!input || !canWork) co_return;
-    if ((input->PointerPosition() - startMousePosition).Length() >= kLongPressSlopPixels)
-        co_return;
+    if ((input->PointerPosition() - startMousePosition).Length() >= kLongPressSlopPixels) co_return;
     if (Utility::IsPointerOverUIObject() || IsDragging()) co_return;
     ClearSelecting();
     StartSelecting();
@@ -125,7 +123,8 @@ bool SelectingManager::AddToSelection(PhysicalBehaviour& unit) {
 void SelectingManager::SyncSelectedSet() {
     if (selectedNumbers_.size() == selectedObjects.size()) return;
     selectedNumbers_.clear();
-    for (PhysicalBehaviour* unit : SelectedLive()) selectedNumbers_.insert(unit->gameObject().number());
+    for (PhysicalBehaviour* unit : SelectedLive())
+        selectedNumbers_.insert(unit->gameObject().number());
 }
 
 void SelectingManager::Select() {

@@ -34,11 +34,14 @@ class HeadlessMouse {
     }
     void Move(Vec2 screen) { RunInputFrame(scene_, {MouseMoveEvent{screen}}); }
     void Press(Vec2 screen) {
-        RunInputFrame(scene_, {MouseMoveEvent{screen},
-                               MouseButtonEvent{.button = MouseButton::Left, .pressed = true, .position = screen}});
+        RunInputFrame(scene_, {MouseMoveEvent{screen}, MouseButtonEvent{.button = MouseButton::Left,
+                                                                        .pressed = true,
+                                                                        .position = screen}});
     }
     void Release(Vec2 screen) {
-        RunInputFrame(scene_, {MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = screen}});
+        RunInputFrame(
+            scene_,
+            {MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = screen}});
     }
     void Wait(float realSeconds) {
         auto frames = static_cast<long>(std::ceil(realSeconds / kFrameSeconds));
@@ -100,10 +103,12 @@ std::string Deselect(ScenarioContext&, const Json&) {
 std::string Menu(ScenarioContext& c, const Json& a) {
     ContextMenu* menu = ContextMenu::Instance;
     if (!menu || !ContextButton::Instance) return ScenarioActions::kNotHandled;
-    if (!a.contains("object") || !a["object"].is_number_integer()) return "\"object\" must be a number";
+    if (!a.contains("object") || !a["object"].is_number_integer())
+        return "\"object\" must be a number";
     const int number = a["object"].get<int>();
     GameObject* object = c.scene.FindByNumber(number);
-    if (!object || object->isDestroyQueued()) return "no object with number " + std::to_string(number);
+    if (!object || object->isDestroyQueued())
+        return "no object with number " + std::to_string(number);
     if (a.contains("button") && !a["button"].is_string()) return "\"button\" must be a label";
 
     {
@@ -119,15 +124,18 @@ std::string Menu(ScenarioContext& c, const Json& a) {
     }
     if (!ContextMenu::isContextOpened || menu->hitObject.Get() != object) {
         GameObject* hit = RaycastController::hit.object.Get();
-        return "a double press on object " + std::to_string(number) + " opened no menu for it (the pointer ray found " +
+        return "a double press on object " + std::to_string(number) +
+               " opened no menu for it (the pointer ray found " +
                (hit ? "object " + std::to_string(hit->number()) : std::string("nothing")) + ")";
     }
     if (!a.contains("button")) return {};
     const std::string label = a["button"].get<std::string>();
     if (!ContextButton::Instance->PressLabel(label)) {
-        std::vector<std::string> shown = ContextButton::Labels(ContextButton::Instance->buttonContent);
+        std::vector<std::string> shown =
+            ContextButton::Labels(ContextButton::Instance->buttonContent);
         if (menu->isExtraFieldShown)
-            for (const std::string& extra : ContextButton::Labels(ContextButton::Instance->extraAnimationsContent))
+            for (const std::string& extra :
+                 ContextButton::Labels(ContextButton::Instance->extraAnimationsContent))
                 shown.push_back(extra);
         return "the menu of object " + std::to_string(number) + " has no button \"" + label +
                "\"; it shows " + JoinLabels(shown);
@@ -149,14 +157,17 @@ void DumpMenu(Scene&, Json& dump) {
     state["open"] = static_cast<bool>(ContextMenu::isContextOpened);
     GameObject* object = ContextMenu::isContextOpened ? menu.hitObject.Get() : nullptr;
     state["object"] = object ? Json(object->number()) : Json(nullptr);
-    state["buttons"] = ContextMenu::isContextOpened ? Json(ContextButton::Labels(ContextButton::Instance->buttonContent))
-                                                    : Json::array();
-    state["extraField"] = ContextMenu::isContextOpened && menu.isExtraFieldShown
-                              ? Json(ContextButton::Labels(ContextButton::Instance->extraAnimationsContent))
-                              : Json::array();
+    state["buttons"] = ContextMenu::isContextOpened
+                           ? Json(ContextButton::Labels(ContextButton::Instance->buttonContent))
+                           : Json::array();
+    state["extraField"] =
+        ContextMenu::isContextOpened && menu.isExtraFieldShown
+            ? Json(ContextButton::Labels(ContextButton::Instance->extraAnimationsContent))
+            : Json::array();
     dump["contextMenu"] = std::move(state);
     Json numbers = Json::array();
-    for (PhysicalBehaviour* selected : SelectingManager::SelectedLive()) numbers.push_back(selected->gameObject().number());
+    for (PhysicalBehaviour* selected : SelectingManager::SelectedLive())
+        numbers.push_back(selected->gameObject().number());
     dump["selection"] = std::move(numbers);
 }
 }  // namespace

@@ -11,7 +11,8 @@
 namespace qb {
 
 namespace {
-StartButtons PermanentButton(std::string label, bool createBorder, void (ContextActions::*action)()) {
+StartButtons PermanentButton(std::string label, bool createBorder,
+                             void (ContextActions::*action)()) {
     StartButtons button;
     button.buttonText = std::move(label);
     button.createBorder = createBorder;

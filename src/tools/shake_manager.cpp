@@ -15,7 +15,8 @@ void ShakeManager::Start() {
 
 void ShakeManager::Shake(float intensity, float duration, bool checkDistance,
                          std::optional<Vec2> targetPosition) {
-    if (intensity == 0 || scene().time().timeScale == 0 || !Settings::isCameraShakingEnabled) return;
+    if (intensity == 0 || scene().time().timeScale == 0 || !Settings::isCameraShakingEnabled)
+        return;
     if (checkDistance) {
         Camera* cam = CameraMovement::mainCamera.Get();
         if (!cam) cam = Utility::MainCamera(scene());
@@ -35,11 +36,13 @@ void ShakeManager::Update() {
     float scale = scene().time().timeScale;
     if (currentShakeTime > 0 && scale != 0) {
         currentShakeTime -= scene().time().deltaTime();
-        float progress = startedDuration_ > 0 ? 1 - std::max(currentShakeTime, 0.0f) / startedDuration_ : 1;
+        float progress =
+            startedDuration_ > 0 ? 1 - std::max(currentShakeTime, 0.0f) / startedDuration_ : 1;
         float k = intensityCurve.Evaluate(progress);
         Random& random = scene().random();
         float dx = random.Range(-1.0f, 1.0f), dy = random.Range(-1.0f, 1.0f);
-        offset_ = originalLocalPosition.xy() + Vec2{k * dx * shakeIntensity, k * dy * shakeIntensity};
+        offset_ =
+            originalLocalPosition.xy() + Vec2{k * dx * shakeIntensity, k * dy * shakeIntensity};
     }
     if (currentShakeTime <= 0) {
         currentShakeTime = 0;

@@ -21,7 +21,7 @@ namespace qb {
 
 class ShakeManager : public SceneService<ShakeManager> {
     QB_COMPONENT(ShakeManager)
-public:
+  public:
     ShakeManager() { destroyDuplicates = true; }
 
     // --- Template settings (not saved) ---
@@ -43,7 +43,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     // --- Runtime (rebuilt on load, never copied) ---
     Vec2 offset_;
     float startedDuration_ = 0;

@@ -30,10 +30,13 @@ Input& HeadlessInput() {
 }
 
 // Frames needed for `seconds` of real time; at least one.
-long FramesFor(float seconds) { return std::max(1L, std::lround(seconds / kFrameSeconds)); }
+long FramesFor(float seconds) {
+    return std::max(1L, std::lround(seconds / kFrameSeconds));
+}
 
 TouchEvent Finger(int finger, TouchAction action, Vec2 screen) {
-    return TouchEvent{.device = kScriptDevice, .finger = finger, .action = action, .position = screen};
+    return TouchEvent{
+        .device = kScriptDevice, .finger = finger, .action = action, .position = screen};
 }
 
 std::string ReadSeconds(const Json& a, float& seconds, float fallback) {
@@ -46,13 +49,15 @@ std::string ReadSeconds(const Json& a, float& seconds, float fallback) {
 }
 
 std::string ReadAt(const Json& a, const char* key, Vec2& out) {
-    if (!a.contains(key) || !ReadPoint(a[key], out.x, out.y) || !std::isfinite(out.x) || !std::isfinite(out.y))
+    if (!a.contains(key) || !ReadPoint(a[key], out.x, out.y) || !std::isfinite(out.x) ||
+        !std::isfinite(out.y))
         return std::string("\"") + key + "\" must be [x, y]";
     return {};
 }
 
 std::string ReadObject(ScenarioContext& c, const Json& a, GameObject*& object) {
-    if (!a.contains("object") || !a["object"].is_number_integer()) return "\"object\" must be an object number";
+    if (!a.contains("object") || !a["object"].is_number_integer())
+        return "\"object\" must be an object number";
     object = c.scene.FindByNumber(a["object"].get<int>());
     if (!object || object->isDestroyQueued()) return "no object with that number";
     return {};
@@ -69,7 +74,8 @@ void PressAlong(Scene& scene, Vec2 start, const std::vector<Vec2>& path, float s
     for (long f = 1; f <= frames; ++f) {
         std::vector<InputEvent> events;
         if (points.size() > 1) {
-            float t = static_cast<float>(f) / static_cast<float>(frames) * static_cast<float>(points.size() - 1);
+            float t = static_cast<float>(f) / static_cast<float>(frames) *
+                      static_cast<float>(points.size() - 1);
             size_t segment = std::min(points.size() - 2, static_cast<size_t>(t));
             float local = t - static_cast<float>(segment);
             last = points[segment] + (points[segment + 1] - points[segment]) * local;
@@ -115,12 +121,15 @@ std::string Pinch(ScenarioContext& c, const Json& a) {
     if (!a.contains("from") || !a["from"].is_number() || !a.contains("to") || !a["to"].is_number())
         return "\"from\" and \"to\" must be finger distances in pixels";
     float from = a["from"].get<float>(), to = a["to"].get<float>();
-    if (!(from >= 0) || !(to >= 0) || from > 10000 || to > 10000) return "finger distances must be 0 to 10000 pixels";
+    if (!(from >= 0) || !(to >= 0) || from > 10000 || to > 10000)
+        return "finger distances must be 0 to 10000 pixels";
     float seconds = 0;
     if (auto e = ReadSeconds(a, seconds, 0.5f); !e.empty()) return e;
     Scene& scene = c.scene;
     Vec2 center = WorldToScreen(scene, at);
-    auto fingers = [&](float d) { return std::pair{center - Vec2{d * 0.5f, 0}, center + Vec2{d * 0.5f, 0}}; };
+    auto fingers = [&](float d) {
+        return std::pair{center - Vec2{d * 0.5f, 0}, center + Vec2{d * 0.5f, 0}};
+    };
     auto [a0, b0] = fingers(from);
     RunInputFrame(scene, {Finger(1, TouchAction::Began, a0)});
     RunInputFrame(scene, {Finger(2, TouchAction::Began, b0)});
@@ -129,7 +138,8 @@ std::string Pinch(ScenarioContext& c, const Json& a) {
     for (long f = 1; f <= frames; ++f) {
         float d = from + (to - from) * static_cast<float>(f) / static_cast<float>(frames);
         std::tie(a1, b1) = fingers(d);
-        RunInputFrame(scene, {Finger(1, TouchAction::Moved, a1), Finger(2, TouchAction::Moved, b1)});
+        RunInputFrame(scene,
+                      {Finger(1, TouchAction::Moved, a1), Finger(2, TouchAction::Moved, b1)});
     }
     RunInputFrame(scene, {Finger(2, TouchAction::Ended, b1)});
     RunInputFrame(scene, {Finger(1, TouchAction::Ended, a1)});
@@ -142,7 +152,8 @@ std::string RotateHeld(ScenarioContext& c, const Json& a) {
     if (auto e = ReadObject(c, a, object); !e.empty()) return e;
     if (!a.contains("degrees") || !a["degrees"].is_number()) return "\"degrees\" must be a number";
     float degrees = a["degrees"].get<float>();
-    if (!std::isfinite(degrees) || std::fabs(degrees) > 3600) return "\"degrees\" must be -3600 to 3600";
+    if (!std::isfinite(degrees) || std::fabs(degrees) > 3600)
+        return "\"degrees\" must be -3600 to 3600";
     float seconds = 0;
     if (auto e = ReadSeconds(a, seconds, 0.5f); !e.empty()) return e;
     if (!DragTool::Instance) return ScenarioActions::kNotHandled;
@@ -152,10 +163,12 @@ std::string RotateHeld(ScenarioContext& c, const Json& a) {
     RunInputFrame(scene, {Finger(1, TouchAction::Began, hold)});
     RunInputFrame(scene, {Finger(2, TouchAction::Began, second)});
     // The turn takes effect after the drag tool's delay; hold both fingers still until then.
-    for (long f = 0; f < FramesFor(DragTool::Instance->rotateTime + 0.05f); ++f) RunInputFrame(scene);
+    for (long f = 0; f < FramesFor(DragTool::Instance->rotateTime + 0.05f); ++f)
+        RunInputFrame(scene);
     long frames = FramesFor(seconds);
     for (long f = 1; f <= frames; ++f) {
-        second = hold + Rotate({kSecondFingerPixels, 0}, degrees * static_cast<float>(f) / static_cast<float>(frames));
+        second = hold + Rotate({kSecondFingerPixels, 0},
+                               degrees * static_cast<float>(f) / static_cast<float>(frames));
         RunInputFrame(scene, {Finger(2, TouchAction::Moved, second)});
     }
     for (long f = 0; f < FramesFor(0.1f); ++f) RunInputFrame(scene);
@@ -175,9 +188,11 @@ std::optional<Vec2> FreeScreenPoint(Scene& scene) {
     Vec2 center{static_cast<float>(size.width) * 0.5f, static_cast<float>(size.height) * 0.6f};
     for (float fx : {0.0f, -0.25f, 0.25f, -0.4f, 0.4f})
         for (float fy : {0.0f, 0.2f, -0.2f}) {
-            Vec2 screen = center + Vec2{fx * static_cast<float>(size.width), fy * static_cast<float>(size.height)};
+            Vec2 screen = center + Vec2{fx * static_cast<float>(size.width),
+                                        fy * static_cast<float>(size.height)};
             bool blocked = false;
-            for (const PointerHit& h : RaycastController::HitsAt(scene, camera->ScreenToWorldPoint(screen)))
+            for (const PointerHit& h :
+                 RaycastController::HitsAt(scene, camera->ScreenToWorldPoint(screen)))
                 if (h.object && h.object->GetComponent<PhysicalBehaviour>()) blocked = true;
             if (!blocked) return screen;
         }
@@ -245,19 +260,28 @@ std::string Tool(ScenarioContext& c, const Json& a) {
     if (name == "wire-remove") {
         bool wasRemoving = tools->isWireDeleting;
         tools->SelectTool();
-        if (!wasRemoving) tools->TurnWireRemoving();
-        else tools->SelectMove();
+        if (!wasRemoving)
+            tools->TurnWireRemoving();
+        else
+            tools->SelectMove();
         RunInputFrame(c.scene);
         return {};
     }
-    if (name != "move" && name != "interact" && name != "pin" && name != "unbreakable-pin" && name != "wire")
-        return "unknown tool \"" + name + "\" (move, interact, pin, unbreakable-pin, wire, wire-remove)";
+    if (name != "move" && name != "interact" && name != "pin" && name != "unbreakable-pin" &&
+        name != "wire")
+        return "unknown tool \"" + name +
+               "\" (move, interact, pin, unbreakable-pin, wire, wire-remove)";
     tools->SelectTool();
-    if (name == "move") tools->SelectMove();
-    else if (name == "interact") tools->SetInteractTool(true);
-    else if (name == "pin") tools->SelectPin();
-    else if (name == "unbreakable-pin") tools->SelectUnbreakablePin();
-    else tools->SelectWire(cable);
+    if (name == "move")
+        tools->SelectMove();
+    else if (name == "interact")
+        tools->SetInteractTool(true);
+    else if (name == "pin")
+        tools->SelectPin();
+    else if (name == "unbreakable-pin")
+        tools->SelectUnbreakablePin();
+    else
+        tools->SelectWire(cable);
     RunInputFrame(c.scene);
     return {};
 }
@@ -265,24 +289,33 @@ std::string Tool(ScenarioContext& c, const Json& a) {
 const char* ToolName(const ToolsManager& tools) {
     if (tools.isWireDeleting) return "wire-remove";
     switch (tools.selectedTool) {
-        case ToolKind::Move: return "move";
-        case ToolKind::Interact: return "interact";
-        case ToolKind::Pin: return "pin";
-        case ToolKind::UnbreakablePin: return "unbreakable-pin";
-        case ToolKind::Wire: return "wire";
+        case ToolKind::Move:
+            return "move";
+        case ToolKind::Interact:
+            return "interact";
+        case ToolKind::Pin:
+            return "pin";
+        case ToolKind::UnbreakablePin:
+            return "unbreakable-pin";
+        case ToolKind::Wire:
+            return "wire";
     }
     return "move";
 }
 
-double Round4(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+double Round4(float v) {
+    return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+}
 
 void DumpTools(Scene& scene, Json& dump) {
-    if (CameraMovement* movement = CameraMovement::Instance; movement && &movement->scene() == &scene) {
+    if (CameraMovement* movement = CameraMovement::Instance;
+        movement && &movement->scene() == &scene) {
         Vec2 p = movement->RestingPosition();
         Json following = nullptr;
         if (Transform* t = CameraMovement::isFollowing ? movement->FollowTransform() : nullptr)
             following = t->gameObject().number();
-        dump["camera"] = {{"position", {Round4(p.x), Round4(p.y)}}, {"size", Round4(movement->Size())},
+        dump["camera"] = {{"position", {Round4(p.x), Round4(p.y)}},
+                          {"size", Round4(movement->Size())},
                           {"following", following}};
     }
     if (DragTool::Instance && &DragTool::Instance->scene() == &scene) {
@@ -319,8 +352,10 @@ void RegisterToolScenarioActions() {
     if (registered) return;
     registered = true;
     ScenarioActions::Register("drag", Drag);
-    ScenarioActions::Register("press", [](ScenarioContext& c, const Json& a) { return Press(c, a, false); });
-    ScenarioActions::Register("longpress", [](ScenarioContext& c, const Json& a) { return Press(c, a, true); });
+    ScenarioActions::Register("press",
+                              [](ScenarioContext& c, const Json& a) { return Press(c, a, false); });
+    ScenarioActions::Register("longpress",
+                              [](ScenarioContext& c, const Json& a) { return Press(c, a, true); });
     ScenarioActions::Register("pinch", Pinch);
     ScenarioActions::Register("rotate", RotateHeld);
     ScenarioActions::Register("pan", Pan);

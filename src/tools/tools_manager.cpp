@@ -63,6 +63,8 @@ void ToolsManager::TurnWireRemoving() {
         if (GameObject* o = marker.Get()) o->SetActive(isWireDeleting);
 }
 
-void ToolsManager::TurnObject(GameObject& obj) { obj.SetActive(!obj.activeSelf()); }
+void ToolsManager::TurnObject(GameObject& obj) {
+    obj.SetActive(!obj.activeSelf());
+}
 
 }  // namespace qb

@@ -23,7 +23,7 @@ enum class ToolKind { Move, Interact, Pin, UnbreakablePin, Wire };
 
 class ToolsManager : public SceneService<ToolsManager> {
     QB_COMPONENT(ToolsManager)
-public:
+  public:
     ToolsManager() = default;
 
     // --- Template settings (not saved) ---
@@ -54,7 +54,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void DeselectAll();
     void SetToolEnabled(const Ref<Component>& tool, bool enabled);
 };

@@ -4,7 +4,9 @@
 
 namespace qb {
 
-void WaterCamera::Start() { CorrectSize(); }
+void WaterCamera::Start() {
+    CorrectSize();
+}
 
 void WaterCamera::CorrectSize() {
     Camera* main = mainCamera.Get();

@@ -4,9 +4,9 @@
 // the scene it draws nothing (its camera stays disabled), but it still tracks the view.
 #pragma once
 
+#include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/core/component.h"
 
 namespace qb {
 
@@ -14,7 +14,7 @@ class Camera;
 
 class WaterCamera : public Component {
     QB_COMPONENT(WaterCamera)
-public:
+  public:
     WaterCamera() = default;
 
     // --- Template settings (not saved) ---

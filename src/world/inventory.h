@@ -107,7 +107,7 @@ class Inventory : public SceneService<Inventory> {
 
     // --- Runtime (rebuilt on load, never copied) ---
     PagedScrollView pageView_;
-    bool folded_ = false;  // only the tab row is shown
+    bool folded_ = false;                                   // only the tab row is shown
     std::vector<std::pair<int, ImVec2>> drawnCellCenters_;  // cell index, centre; last Draw
     int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet
     ImVec2 pressStart_{0, 0};

@@ -42,7 +42,8 @@ void Inventory::Draw(UiContext& ui) {
     ImGui::SetNextWindowPos({0, io.DisplaySize.y}, ImGuiCond_Always, {0, 1});
     ImGui::SetNextWindowSizeConstraints({io.DisplaySize.x, 0},
                                         {io.DisplaySize.x, io.DisplaySize.y});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {style.WindowPadding.x * 0.5f, style.WindowPadding.y * 0.5f});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding,
+                        {style.WindowPadding.x * 0.5f, style.WindowPadding.y * 0.5f});
     drawnCellCenters_.clear();
     if (ImGui::Begin("##inventory", nullptr, kPanelFlags | ImGuiWindowFlags_AlwaysAutoResize)) {
         ReserveCurrentWindow(ui.Layout(), "inventory", UiEdge::Bottom);
@@ -60,10 +61,12 @@ void Inventory::Draw(UiContext& ui) {
         // sideways; the buttons stay a full touch target tall.
         const float tabHeight = std::max(kMinTouchTarget, target * 0.8f);
         ImGui::SetWindowFontScale(0.8f);
-        const ImVec2 tabPadding{style.FramePadding.x * 0.5f, (tabHeight - ImGui::GetFontSize()) * 0.5f};
+        const ImVec2 tabPadding{style.FramePadding.x * 0.5f,
+                                (tabHeight - ImGui::GetFontSize()) * 0.5f};
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, tabPadding);
         place(tabHeight);
-        if (ImGui::Button(folded_ ? "+##fold" : "-##fold", {tabHeight, tabHeight})) folded_ = !folded_;
+        if (ImGui::Button(folded_ ? "+##fold" : "-##fold", {tabHeight, tabHeight}))
+            folded_ = !folded_;
         ButtonLocator::RecordLastItem("inventory-fold");
         const int shownPage = inventorySearch.searchPage ? -1 : currentPage();
         for (int i = 0; i < static_cast<int>(inventoryCategories.size()); ++i) {
@@ -95,8 +98,8 @@ void Inventory::Draw(UiContext& ui) {
             // A lit button while the flip side is on: new items face left.
             const char* label = "Flip";
             place(ImGui::CalcTextSize(label).x + tabPadding.x * 2);
-            ImGui::PushStyleColor(ImGuiCol_Button,
-                                  spawner->isFlipped ? UiPalette::kAccent : UiPalette::kPanelRaised);
+            ImGui::PushStyleColor(
+                ImGuiCol_Button, spawner->isFlipped ? UiPalette::kAccent : UiPalette::kPanelRaised);
             if (ImGui::Button(label)) spawner->FlipSide();
             ButtonLocator::RecordLastItem("Flip side");  // "Flip" is the context menu's row
             ImGui::PopStyleColor();
@@ -156,8 +159,7 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     // Names are set small so most fit under the icon; a long one is cut at the cell's edge.
     const char* label = cell.label.c_str();
     const float labelFontSize = ImGui::GetFontSize() * 0.72f;
-    ImVec2 labelSize =
-        ImGui::GetFont()->CalcTextSizeA(labelFontSize, FLT_MAX, 0.0f, label);
+    ImVec2 labelSize = ImGui::GetFont()->CalcTextSizeA(labelFontSize, FLT_MAX, 0.0f, label);
     float labelX = min.x + std::max(2.0f, (size.x - labelSize.x) * 0.5f);
     draw->PushClipRect(min, {min.x + size.x - 2.0f, min.y + size.y}, true);
     draw->AddText(ImGui::GetFont(), labelFontSize, {labelX, min.y + size.y - labelFontSize * 1.25f},

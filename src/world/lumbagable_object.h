@@ -19,7 +19,7 @@ class LumbagableObject : public Component {
     float lumbagoForceWeakening = 2;  // carried in templates; nothing reads it
 
     // --- Runtime (rebuilt on load, never copied) ---
-    Ref<Collider> _collider;          // the object's collider, found at creation
+    Ref<Collider> _collider;  // the object's collider, found at creation
 
     Collider* GetCollider() const { return _collider.Get(); }
     void Awake() override;

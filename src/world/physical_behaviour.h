@@ -84,9 +84,9 @@ class PhysicalBehaviour : public Component {
     std::vector<Ref<ClothBehaviour>> wearedClothes;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    Ref<Rigidbody> rb;                 // set at creation
-    Ref<AudioSource> audioSource;      // added at creation
-    Ref<LivingBehaviour> living;       // filled in by the creatures at creation
+    Ref<Rigidbody> rb;             // set at creation
+    Ref<AudioSource> audioSource;  // added at creation
+    Ref<LivingBehaviour> living;   // filled in by the creatures at creation
     Ref<DestructionBehaviour> destruction;
     Ref<FireDamage> fireDamage;
     Ref<SharpConnector> sharpConnector;

@@ -19,9 +19,9 @@ class Thing : public Component {
     Thing() = default;
 
     // --- Template settings (not saved) ---
-    Ref<GameObject> grabPos;                // grip point; the object itself when empty
-    bool moveHandToThing = false;           // true: the hand travels to the grip (0.5 s)
-    float handAngle = 0;                    // degrees added to the approach direction
+    Ref<GameObject> grabPos;       // grip point; the object itself when empty
+    bool moveHandToThing = false;  // true: the hand travels to the grip (0.5 s)
+    float handAngle = 0;           // degrees added to the approach direction
 
     // --- Runtime (rebuilt on load, never copied) ---
     std::vector<Ref<HandBehaviour>> hands;  // 0, 1 or 2 hands, all of one creature

@@ -22,12 +22,12 @@ class TimeManager : public SceneService<TimeManager> {
     TimeManager() = default;
 
     // --- Runtime (rebuilt on load, never copied) ---
-    std::string timePercent;  // the percentage text as shown
+    std::string timePercent;                                  // the percentage text as shown
     static inline SceneStatic<float> slowMotionValue{20.0f};  // percent; taken from the settings
     bool slowMo = false;
     static inline SceneStatic<bool> isPaused{false};
-    SpritePtr pausedImage;                  // the icon the pause button shows now
-    float savedTimeScale = 1.0f;            // remembered by ForcePause(true)
+    SpritePtr pausedImage;        // the icon the pause button shows now
+    float savedTimeScale = 1.0f;  // remembered by ForcePause(true)
 
     // --- Template settings (not saved) ---
     SpritePtr resumedSprite, pausedSprite;  // icons of the pause button

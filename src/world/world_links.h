@@ -89,8 +89,7 @@ inline LateBound<std::string(Component& living)> woundDecalOf;
 // --- Clothing --------------------------------------------------------------------------------
 // Puts a freshly made clothing copy on `wearable` (with its child pieces when asked); false
 // when the copy is no clothing.
-inline LateBound<bool(GameObject& cloth, PhysicalBehaviour& wearable, bool wearChilds)>
-    wearCloth;
+inline LateBound<bool(GameObject& cloth, PhysicalBehaviour& wearable, bool wearChilds)> wearCloth;
 // Removes the drag joint a copy of the dragged object inherited.
 inline LateBound<void(GameObject& copy)> removeDragJoint;
 
@@ -114,14 +113,12 @@ inline LateBound<void()> resetBoundSaves;
 // --- Contraptions and mods -------------------------------------------------------------------
 // Spawns a contraption record (as the contraption list put it into its cell) at `position`,
 // mirrored or not.
-inline LateBound<void(const std::any& contraption, Vec2 position, bool flipped)>
-    spawnContraption;
+inline LateBound<void(const std::any& contraption, Vec2 position, bool flipped)> spawnContraption;
 // The preview picture of contraption cells and its tint.
 inline LateBound<SpritePtr()> contraptionPreviewSprite;
 inline LateBound<Color()> contraptionPreviewColor;
 // Applies a mod record to a freshly created copy of its template.
-inline LateBound<void(GameObject& object, const ModItemRecord& mod,
-                      const std::string& fileName)>
+inline LateBound<void(GameObject& object, const ModItemRecord& mod, const std::string& fileName)>
     loadModData;
 
 }  // namespace WorldLinks

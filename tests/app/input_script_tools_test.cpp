@@ -55,13 +55,14 @@ TEST(InputScriptTools, BadEventsNameTheProblem) {
         const char* text;
         const char* message;
     };
-    for (Case c : {Case{R"({"events": [{"do": "press"}]})", "\"button\""},
-                   Case{R"({"events": [{"do": "press", "button": ""}]})", "\"button\""},
-                   Case{R"({"events": [{"do": "wheel", "at": [1, 2]}]})", "\"delta\""},
-                   Case{R"({"events": [{"do": "wheel", "delta": 1}]})", "\"at\""},
-                   Case{R"({"events": [{"do": "wheel", "at": [1, 2], "delta": 1e9}]})", "\"delta\""},
-                   Case{R"({"events": [{"do": "pointer", "phase": "down", "at": [1, 2], "button": "x"}]})",
-                        "\"button\""}}) {
+    for (Case c :
+         {Case{R"({"events": [{"do": "press"}]})", "\"button\""},
+          Case{R"({"events": [{"do": "press", "button": ""}]})", "\"button\""},
+          Case{R"({"events": [{"do": "wheel", "at": [1, 2]}]})", "\"delta\""},
+          Case{R"({"events": [{"do": "wheel", "delta": 1}]})", "\"at\""},
+          Case{R"({"events": [{"do": "wheel", "at": [1, 2], "delta": 1e9}]})", "\"delta\""},
+          Case{R"({"events": [{"do": "pointer", "phase": "down", "at": [1, 2], "button": "x"}]})",
+               "\"button\""}}) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

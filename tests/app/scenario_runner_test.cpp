@@ -1,11 +1,12 @@
 // The headless runner end to end on the demo scene: crates settle on the ground, the same
 // scenario prints the same dumps, and bad scenarios end with a message instead of a crash.
+#include "app/scenario_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "app/scenario_runner.h"
 #include "platform/harness/scenario_actions.h"
 
 namespace qb {
@@ -24,7 +25,8 @@ RunResult RunText(const std::string& text) {
 }
 
 TEST(ScenarioRunner, DemoCratesComeToRestOnTheGround) {
-    RunResult r = RunText(R"({"seed": 1, "scene": "demo", "actions": [{"do": "step", "seconds": 3}]})");
+    RunResult r =
+        RunText(R"({"seed": 1, "scene": "demo", "actions": [{"do": "step", "seconds": 3}]})");
     ASSERT_EQ(r.code, 0) << r.error;
     Json dump = Json::parse(r.out);
     int crates = 0;
@@ -32,8 +34,10 @@ TEST(ScenarioRunner, DemoCratesComeToRestOnTheGround) {
         if (o["body"] != "dynamic") continue;
         ++crates;
         // A one-unit crate lying on the ground has its centre half a unit up.
-        EXPECT_NEAR(o["position"][1].get<float>(), 0.5f, 0.05f) << "not on the ground: " << o.dump();
-        EXPECT_LT(std::abs(o["velocity"][0].get<float>()) + std::abs(o["velocity"][1].get<float>()), 0.05f)
+        EXPECT_NEAR(o["position"][1].get<float>(), 0.5f, 0.05f)
+            << "not on the ground: " << o.dump();
+        EXPECT_LT(std::abs(o["velocity"][0].get<float>()) + std::abs(o["velocity"][1].get<float>()),
+                  0.05f)
             << "still moving: " << o.dump();
     }
     EXPECT_GE(crates, 10);
@@ -60,7 +64,10 @@ TEST(ScenarioRunner, PauseStopsTheWorld) {
 }
 
 TEST(ScenarioRunner, BadScenariosNameTheProblem) {
-    struct Case { const char* text; const char* message; };
+    struct Case {
+        const char* text;
+        const char* message;
+    };
     for (Case c : {Case{"not json", "not a JSON object"},
                    Case{R"({"scene": "nowhere"})", "unknown scene \"nowhere\""},
                    Case{R"({"actions": [{"do": "fly"}]})", "action 1: unknown action \"fly\""},
@@ -68,7 +75,8 @@ TEST(ScenarioRunner, BadScenariosNameTheProblem) {
                    Case{R"({"actions": {"do": "step"}})", "\"actions\" must be an array"},
                    Case{R"({"actions": [{"do": "step"}]})", "\"seconds\" must be a number"},
                    Case{R"({"actions": [{"do": "spawn", "item": "Nothing"}]})", "unknown template"},
-                   Case{R"({"actions": [{"do": "spawn", "item": "Wooden Crate", "at": [1]}]})", "\"at\" must be [x, y]"},
+                   Case{R"({"actions": [{"do": "spawn", "item": "Wooden Crate", "at": [1]}]})",
+                        "\"at\" must be [x, y]"},
                    Case{R"({"seed": "x"})", "\"seed\" must be an integer"}}) {
         RunResult r = RunText(c.text);
         EXPECT_EQ(r.code, 2) << c.text;

@@ -30,7 +30,8 @@ struct ScriptedPlay : ::testing::Test {
         std::ofstream(script) << R"({"seed": 3, "size": [320, 240], "scene": "demo", "events": [
             {"do": "pointer", "phase": "move", "at": [100, 100]},
             {"do": "wait", "seconds": 2.5},
-            {"do": "screenshot", "file": ")" << (dir / shot).string() << R"("}]})";
+            {"do": "screenshot", "file": ")"
+                              << (dir / shot).string() << R"("}]})";
         CommandLine cl;
         cl.mode = CommandLine::Mode::Script;
         cl.file = script.string();
@@ -51,7 +52,9 @@ TEST_F(ScriptedPlay, SameScriptSamePicture) {
     int crateLike = 0;
     for (int x = 0; x < a->width; ++x) {
         Rgba8 p = a->Get(x, 40);
-        if (std::abs(p.r - p.b) > 40 || (p.r < 170 && std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 12)) ++crateLike;
+        if (std::abs(p.r - p.b) > 40 ||
+            (p.r < 170 && std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 12))
+            ++crateLike;
     }
     EXPECT_GT(crateLike, 20);
 }
@@ -64,19 +67,22 @@ TEST_F(ScriptedPlay, StartingTheGameRegistersTheTextsOfEachFolder) {
     for (const char* text :
          {ActionManager::kClearWorldQuestion, StatisticsManager::kResetKillsQuestion,
           StatisticsManager::kResetBossesQuestion, StatisticsManager::kCannotBeUndoneNote})
-        EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end())
-            << text;
+        EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end()) << text;
 }
 
 TEST(InputScriptFormat, BadScriptsNameTheProblem) {
-    struct Case { const char* text; const char* message; };
-    for (Case c : {Case{"[]", "not a JSON object"},
-                   Case{R"({"events": [{"do": "jump"}]})", "event 1: unknown event \"jump\""},
-                   Case{R"({"events": [{"do": "pointer", "phase": "tap", "at": [1, 2]}]})", "\"phase\""},
-                   Case{R"({"events": [{"do": "touch", "phase": "down", "at": [1, 2]}]})", "\"finger\""},
-                   Case{R"({"events": [{"do": "key", "key": "hyper"}]})", "unknown key"},
-                   Case{R"({"size": [10, 10]})", "\"size\""},
-                   Case{R"({"events": [{"do": "wait", "seconds": -1}]})", "\"seconds\""}}) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (Case c :
+         {Case{"[]", "not a JSON object"},
+          Case{R"({"events": [{"do": "jump"}]})", "event 1: unknown event \"jump\""},
+          Case{R"({"events": [{"do": "pointer", "phase": "tap", "at": [1, 2]}]})", "\"phase\""},
+          Case{R"({"events": [{"do": "touch", "phase": "down", "at": [1, 2]}]})", "\"finger\""},
+          Case{R"({"events": [{"do": "key", "key": "hyper"}]})", "unknown key"},
+          Case{R"({"size": [10, 10]})", "\"size\""},
+          Case{R"({"events": [{"do": "wait", "seconds": -1}]})", "\"seconds\""}}) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;

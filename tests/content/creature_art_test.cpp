@@ -35,11 +35,11 @@ struct PartSize {
 };
 // Sizes like the ones the creature templates ask for, plus a lying limb and a tiny head.
 constexpr PartSize kParts[] = {
-    {BodyPartKind::Head, 20, 20},     {BodyPartKind::UpperBody, 18, 16},
+    {BodyPartKind::Head, 20, 20},      {BodyPartKind::UpperBody, 18, 16},
     {BodyPartKind::LowerBody, 16, 12}, {BodyPartKind::UpperArm, 7, 13},
-    {BodyPartKind::LowerArm, 7, 13},  {BodyPartKind::UpperLeg, 8, 14},
-    {BodyPartKind::LowerLeg, 8, 14},  {BodyPartKind::Body, 22, 24},
-    {BodyPartKind::LowerArm, 14, 6},  {BodyPartKind::Head, 9, 9},
+    {BodyPartKind::LowerArm, 7, 13},   {BodyPartKind::UpperLeg, 8, 14},
+    {BodyPartKind::LowerLeg, 8, 14},   {BodyPartKind::Body, 22, 24},
+    {BodyPartKind::LowerArm, 14, 6},   {BodyPartKind::Head, 9, 9},
 };
 
 bool Opaque(const Image& image, int x, int y) {
@@ -72,9 +72,12 @@ TEST(CreatureArt, PartsHaveTheAskedSizeAnOpaqueMiddleAndClearCorners) {
 }
 
 TEST(CreatureArt, SameSeedSamePixelsAndTheSeedMatters) {
-    const CreaturePartArt a = PaintCreaturePart(FruitKind::Orange, BodyPartKind::UpperBody, 18, 16, 5);
-    const CreaturePartArt b = PaintCreaturePart(FruitKind::Orange, BodyPartKind::UpperBody, 18, 16, 5);
-    const CreaturePartArt c = PaintCreaturePart(FruitKind::Orange, BodyPartKind::UpperBody, 18, 16, 6);
+    const CreaturePartArt a =
+        PaintCreaturePart(FruitKind::Orange, BodyPartKind::UpperBody, 18, 16, 5);
+    const CreaturePartArt b =
+        PaintCreaturePart(FruitKind::Orange, BodyPartKind::UpperBody, 18, 16, 5);
+    const CreaturePartArt c =
+        PaintCreaturePart(FruitKind::Orange, BodyPartKind::UpperBody, 18, 16, 6);
     EXPECT_EQ(a.skin.pixels, b.skin.pixels);
     EXPECT_EQ(a.bone.pixels, b.bone.pixels);
     EXPECT_NE(a.skin.pixels, c.skin.pixels);
@@ -127,15 +130,17 @@ TEST(EmoteSet, BubblesStayHiddenOnTheHeadUntilShownThenUprightAboveIt) {
     {
         Scene::BuildScope build(scene);
         head = &scene.CreateObject("Head");
-        const CreaturePartArt art = PaintCreaturePart(FruitKind::Apple, BodyPartKind::Head, 20, 24, 1);
-        head->AddComponent<SpriteRenderer>(Sprite::Create(Texture::FromImage(art.skin), {0.5f, 0.5f}, 32));
+        const CreaturePartArt art =
+            PaintCreaturePart(FruitKind::Apple, BodyPartKind::Head, 20, 24, 1);
+        head->AddComponent<SpriteRenderer>(
+            Sprite::Create(Texture::FromImage(art.skin), {0.5f, 0.5f}, 32));
         emotes = &head->AddComponent<HumanoidEmoteController>();
         AddEmotes(*emotes, head->transform(), FruitKind::Apple);
     }
     std::vector<std::string> names;
     for (const Emote& e : emotes->emotes) names.push_back(e.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Happy", "Sad", "Angry", "Surprised", "Sleepy", "Love",
-                                               "No emote"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Happy", "Sad", "Angry", "Surprised", "Sleepy",
+                                               "Love", "No emote"}));
     EXPECT_TRUE(emotes->emotes.back().isStopEmote);
     EXPECT_FALSE(emotes->emotes.back().emoteObject);
     for (size_t i = 0; i + 1 < emotes->emotes.size(); ++i) {
@@ -179,7 +184,8 @@ TEST(CreatureArt, ContactSheetForALookByEye) {
     for (FruitKind fruit : kFruits) {
         int column = 0;
         for (const PartSize& size : kParts) {
-            const CreaturePartArt art = PaintCreaturePart(fruit, size.part, size.width, size.height, 3);
+            const CreaturePartArt art =
+                PaintCreaturePart(fruit, size.part, size.width, size.height, 3);
             place(art.skin, column++, row, kScale);
             place(art.bone, column++, row, kScale);
         }

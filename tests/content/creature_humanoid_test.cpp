@@ -41,7 +41,9 @@ struct CreatureWorld : ItemsWorld {
     }
 };
 
-float Tilt(const Component& c) { return std::fabs(DeltaAngle(0, c.transform().rotation())); }
+float Tilt(const Component& c) {
+    return std::fabs(DeltaAngle(0, c.transform().rotation()));
+}
 
 TEST(FruitHumanoid, EveryFruitStandsUprightForAMinute) {
     for (const FruitBodyPlan& plan : {ApplePlan(), OrangePlan(), LemonPlan(), WatermelonPlan()}) {
@@ -137,7 +139,8 @@ TEST(FruitHumanoid, PuttingOutOnePartPutsOutTheWholeBurningCreature) {
     HumanoidBehaviour& human = world.Spawn(ApplePlan());
     world.Run(1);
     std::vector<FireDamage*> fires;
-    for (auto& part : human.bodyPartsBeh) fires.push_back(part->gameObject().GetComponent<FireDamage>());
+    for (auto& part : human.bodyPartsBeh)
+        fires.push_back(part->gameObject().GetComponent<FireDamage>());
     for (FireDamage* fire : fires) ASSERT_NE(fire, nullptr);
     for (FireDamage* fire : fires) fire->StartBurning();
     world.Run(0.5f);
@@ -164,8 +167,9 @@ TEST(FruitHumanoid, AJointBentFarPastItsLimitBreaksAndTheLimbDies) {
         forearm.rb->SetRotation(upright - 130);
         world.Run(1.0f / 60);
     }
-    EXPECT_FALSE(elbow->useLimits()) << "joint angle " << elbow->jointAngle() << ", watched "
-                                     << forearm.currentAngle << ", watch " << forearm.checkAngleCoroutine;
+    EXPECT_FALSE(elbow->useLimits())
+        << "joint angle " << elbow->jointAngle() << ", watched " << forearm.currentAngle
+        << ", watch " << forearm.checkAngleCoroutine;
     EXPECT_TRUE(forearm.living()->isDead);
     EXPECT_FALSE(world.Part(human, "Upper Arm Front").living()->isDead);
 }
@@ -222,8 +226,8 @@ const std::vector<FruitBodyPlan>& Fruits() {
 // Stopping a sit or a held pose brings the parts back to balance gently: the creature stands up
 // without vaulting itself off the ground and falling over.
 TEST(FruitHumanoid, EveryFruitStandsUpFromTheSitAndEveryPoseWithoutFalling) {
-    const std::vector<int> poses = {HumanoidBehaviour::kSitAnimation, 10, 11, 12, 13, 14, 15,
-                                    16, 17, 18};
+    const std::vector<int> poses = {
+        HumanoidBehaviour::kSitAnimation, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     for (const FruitBodyPlan& plan : Fruits()) {
         CreatureWorld world;
         std::vector<HumanoidBehaviour*> humans;
@@ -241,7 +245,8 @@ TEST(FruitHumanoid, EveryFruitStandsUpFromTheSitAndEveryPoseWithoutFalling) {
         world.Run(3.5f);
         for (size_t i = 0; i < poses.size(); ++i) {
             HumanoidBehaviour& human = *humans[i];
-            EXPECT_EQ(human.mainLivingPart->knockoutStamp(), 0u) << plan.name << " pose " << poses[i];
+            EXPECT_EQ(human.mainLivingPart->knockoutStamp(), 0u)
+                << plan.name << " pose " << poses[i];
             EXPECT_LT(Tilt(human), 10) << plan.name << " pose " << poses[i];
             EXPECT_GT(world.Part(human, "Head").transform().position().y, 1.3f * plan.scale)
                 << plan.name << " pose " << poses[i];

@@ -135,7 +135,7 @@ TEST_P(StarterItemTest, DroppedItLandsOrFloatsAsItShould) {
 TEST_P(StarterItemTest, ColliderFitsThePicture) {
     // The bucket's handle, the balloon's string, the slab's rebar, the melon's stalk and the
     // duck's beak and tail.
-    const std::set<std::string> leavesPartsOut = {"Bucket",     "Party Balloon", "Concrete Slab",
+    const std::set<std::string> leavesPartsOut = {"Bucket", "Party Balloon", "Concrete Slab",
                                                   "Watermelon", "Rubber Duck"};
     ItemsWorld world;
     const StarterItem& item = GetParam();

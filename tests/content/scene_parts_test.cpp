@@ -1,10 +1,11 @@
 // The shared scene pieces: the grass ground's two tiled layers close up at every depth.
+#include "content/scenes/scene_parts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "content/scenes/scene_parts.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
@@ -14,7 +15,8 @@ namespace {
 
 const SpriteRenderer* LayerNamed(GameObject& ground, const std::string& name) {
     for (Transform* child : ground.transform().children())
-        if (child->gameObject().name == name) return child->gameObject().GetComponent<SpriteRenderer>();
+        if (child->gameObject().name == name)
+            return child->gameObject().GetComponent<SpriteRenderer>();
     return nullptr;
 }
 
@@ -26,7 +28,8 @@ TEST(GrassGround, SoilMeetsTheGrassWithNoGapAndReachesTheGroundsBottom) {
         SCOPED_TRACE(testing::Message() << "top " << c.top << " depth " << c.depth);
         Scene scene;
         Scene::BuildScope build(scene);
-        GameObject& ground = BuildGrassGround(scene, {.top = c.top, .width = 20.0f, .depth = c.depth});
+        GameObject& ground =
+            BuildGrassGround(scene, {.top = c.top, .width = 20.0f, .depth = c.depth});
         const SpriteRenderer* grassLayer = LayerNamed(ground, "Grass");
         const SpriteRenderer* soilLayer = LayerNamed(ground, "Soil");
         ASSERT_TRUE(grassLayer && soilLayer && grassLayer->sprite && soilLayer->sprite);

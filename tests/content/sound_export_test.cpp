@@ -24,8 +24,8 @@ TEST(SoundExport, WritesEveryVariationAsWav) {
         for (size_t v = 0; v < clips.size(); ++v) {
             std::vector<uint8_t> wav = EncodeWav(clips[v]);
             ASSERT_FALSE(wav.empty()) << name;
-            std::filesystem::path path =
-                std::filesystem::path(folder) / (std::string(name) + "_" + std::to_string(v) + ".wav");
+            std::filesystem::path path = std::filesystem::path(folder) /
+                                         (std::string(name) + "_" + std::to_string(v) + ".wav");
             std::ofstream out(path, std::ios::binary);
             out.write(reinterpret_cast<const char*>(wav.data()),
                       static_cast<std::streamsize>(wav.size()));

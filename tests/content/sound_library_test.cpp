@@ -1,6 +1,8 @@
 // The game's sound library: every sound is clean (finite, no clipping, -1 dBFS peak, quiet
 // edges), fits its use in length, is the same for the same seed, has variations that really
 // differ, and keeps the character of its material.
+#include "content/sound/sound_library.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "content/sound/sound_library.h"
 #include "platform/audio/audio_math.h"
 #include "platform/core/log.h"
 
@@ -40,7 +41,7 @@ double TailShare(const std::vector<float>& s) {
 }
 
 class SoundLibraryTest : public ::testing::Test {
-protected:
+  protected:
     static SoundLibrary& Library() {
         static SoundLibrary library;  // built once: making every sound takes a moment
         return library;
@@ -78,9 +79,10 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         float minSeconds, maxSeconds;
     };
     const Rule rules[] = {
-        {"impact_", 0.1f, 0.6f},   {"glass_shatter", 0.5f, 0.9f}, {"explosion", 1.5f, 3.0f},
-        {"gun_", 0.3f, 1.0f},      {"click_", 0.04f, 0.15f},      {"ui_", 0.05f, 0.4f},
-        {"whoosh", 0.3f, 0.8f},    {"spawn_pop", 0.05f, 0.3f},
+        {"impact_", 0.1f, 0.6f},      {"glass_shatter", 0.5f, 0.9f},
+        {"explosion", 1.5f, 3.0f},    {"gun_", 0.3f, 1.0f},
+        {"click_", 0.04f, 0.15f},     {"ui_", 0.05f, 0.4f},
+        {"whoosh", 0.3f, 0.8f},       {"spawn_pop", 0.05f, 0.3f},
         {"fire_crackle", 2.0f, 3.0f}, {"extinguisher_hiss", 1.2f, 1.8f},
         {"wood_break", 0.5f, 0.9f},   {"pottery_break", 0.4f, 0.8f},
     };
@@ -132,9 +134,9 @@ TEST_F(SoundLibraryTest, MaterialsKeepTheirCharacter) {
         return total / SoundLibrary::kDefaultVariations;
     };
     // A hard hit is brighter than a soft one, for every material.
-    for (auto material : {SoundMaterial::Wood, SoundMaterial::Metal, SoundMaterial::Glass,
-                          SoundMaterial::Flesh, SoundMaterial::Plastic, SoundMaterial::Stone,
-                          SoundMaterial::Cloth}) {
+    for (auto material :
+         {SoundMaterial::Wood, SoundMaterial::Metal, SoundMaterial::Glass, SoundMaterial::Flesh,
+          SoundMaterial::Plastic, SoundMaterial::Stone, SoundMaterial::Cloth}) {
         std::string_view soft = SoundLibrary::ImpactName(material, ImpactStrength::Soft);
         std::string_view hard = SoundLibrary::ImpactName(material, ImpactStrength::Hard);
         ASSERT_TRUE(SoundLibrary::Has(soft) && SoundLibrary::Has(hard));

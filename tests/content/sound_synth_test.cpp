@@ -63,9 +63,12 @@ TEST(Synth, FiltersPassAndStopWhatTheyShould) {
         bool passes;
     };
     const Case cases[] = {
-        {FilterType::LowPass, 1000.0f, 200.0f, true},    {FilterType::LowPass, 1000.0f, 8000.0f, false},
-        {FilterType::HighPass, 1000.0f, 8000.0f, true},  {FilterType::HighPass, 1000.0f, 100.0f, false},
-        {FilterType::BandPass, 2000.0f, 2000.0f, true},  {FilterType::BandPass, 2000.0f, 200.0f, false},
+        {FilterType::LowPass, 1000.0f, 200.0f, true},
+        {FilterType::LowPass, 1000.0f, 8000.0f, false},
+        {FilterType::HighPass, 1000.0f, 8000.0f, true},
+        {FilterType::HighPass, 1000.0f, 100.0f, false},
+        {FilterType::BandPass, 2000.0f, 2000.0f, true},
+        {FilterType::BandPass, 2000.0f, 200.0f, false},
         {FilterType::BandPass, 2000.0f, 15000.0f, false},
     };
     for (const auto& c : cases) {

@@ -1,13 +1,12 @@
 // The creature rows of the context menu: their order at the top of the menu, which rows show
 // when, the emote and extra-pose sub-panels, and actions reaching every selected creature once.
-#include "creatures/creature_context_buttons.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "creatures/creature_context_buttons.h"
 #include "humanoid_controller_fixture.h"
 #include "tools/selecting_manager.h"
 
@@ -29,7 +28,8 @@ struct MenuFixture : ControlFixture {
 };
 
 std::vector<std::string> Head(const std::vector<std::string>& labels, size_t n) {
-    return {labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(std::min(n, labels.size()))};
+    return {labels.begin(),
+            labels.begin() + static_cast<std::ptrdiff_t>(std::min(n, labels.size()))};
 }
 
 bool Has(const std::vector<std::string>& labels, const std::string& label) {
@@ -46,7 +46,8 @@ TEST(CreatureMenuRows, RowsStandOnTopInTheirOrderAndShowWhenTheyApply) {
     EXPECT_EQ(Head(f.Open(arm), rest.size()), rest);
     // A separator right below "Set Emote >".
     const auto& list = f.buttons->buttonContent;
-    auto emote = std::find_if(list.begin(), list.end(), [](auto& e) { return e.label == "Set Emote >"; });
+    auto emote =
+        std::find_if(list.begin(), list.end(), [](auto& e) { return e.label == "Set Emote >"; });
     ASSERT_NE(emote, list.end());
     ASSERT_NE(emote + 1, list.end());
     EXPECT_TRUE((emote + 1)->isBorder);
@@ -67,7 +68,8 @@ TEST(CreatureMenuRows, RowsStandOnTopInTheirOrderAndShowWhenTheyApply) {
     crate.AddComponent<BoxCollider>();
     crate.AddComponent<PhysicalBehaviour>();
     const std::vector<std::string> plain = f.Open(crate);
-    for (const char* row : {"Set Emote >", "Run", "Inspect", "Control"}) EXPECT_FALSE(Has(plain, row)) << row;
+    for (const char* row : {"Set Emote >", "Run", "Inspect", "Control"})
+        EXPECT_FALSE(Has(plain, row)) << row;
 }
 
 TEST(CreatureMenuRows, SubPanelsListEmotesAndExtraPosesAndPressingActs) {

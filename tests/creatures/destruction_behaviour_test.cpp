@@ -1,9 +1,10 @@
 // DestructionBehaviour: breaking by contact impulse and by damage, debris and burnt debris, the
 // juice or dust effect and its goreless variant, immortal parts, deactivation.
+#include "creatures/destruction_behaviour.h"
+
 #include <gtest/gtest.h>
 
 #include "creature_fixture.h"
-#include "creatures/destruction_behaviour.h"
 #include "creatures/fire_damage.h"
 #include "platform/core/templates.h"
 #include "platform/render/particle_system.h"
@@ -29,8 +30,9 @@ void RegisterTestEffects() {
         }
         return pack;
     });
-    Templates::Register("test/burnt debris",
-                        [](Scene& scene) -> GameObject& { return scene.CreateObject("Burnt Debris"); });
+    Templates::Register("test/burnt debris", [](Scene& scene) -> GameObject& {
+        return scene.CreateObject("Burnt Debris");
+    });
     Templates::Register("test/juice", [](Scene& scene) -> GameObject& {
         GameObject& juice = scene.CreateObject("Juice");
         juice.AddComponent<ParticleSystem>();

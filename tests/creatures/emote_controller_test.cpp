@@ -1,9 +1,8 @@
 // Emotes: one bubble at a time, the stop entry only hides, ids outside the list and a dead
 // creature change nothing, and the death of the main part hides the emote.
-#include "creatures/humanoid_emote_controller.h"
-
 #include <gtest/gtest.h>
 
+#include "creatures/humanoid_emote_controller.h"
 #include "humanoid_controller_fixture.h"
 
 namespace qb::test {

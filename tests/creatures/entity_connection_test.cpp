@@ -78,7 +78,8 @@ TEST(EntityConnection, RegenerationRestoresInPaintingOrderThenMovesOn) {
     b.C(b.body).RegenerateSkin(&b.C(b.body), true);
     b.f.Frames(0.05f * 4 + 0.01f);
     auto now = [&](PixelPos p) { return bodySkin.woundedTexture->GetPixel(p.x, p.y); };
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(now(order[i]), original.Get(order[i].x, order[i].y)) << i;
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(now(order[i]), original.Get(order[i].x, order[i].y)) << i;
     for (size_t i = 5; i < order.size(); ++i)
         EXPECT_EQ(now(order[i]), painted.Get(order[i].x, order[i].y)) << "not yet: " << i;
     EXPECT_FALSE(legSkin.paintedPixels.empty()) << "the next part waits for this one";

@@ -1,10 +1,11 @@
 // FireDamage and BurnableBehaviour: lighting from fire particles, putting out with extinguisher
 // particles and water, the cooldown, burning down, fireproof and burning body parts.
+#include "creatures/fire_damage.h"
+
 #include <gtest/gtest.h>
 
 #include "creature_fixture.h"
 #include "creatures/burnable_behaviour.h"
-#include "creatures/fire_damage.h"
 #include "creatures/fire_zone.h"
 #include "platform/render/particle_system.h"
 

@@ -1,12 +1,11 @@
 // Player control of a creature: taking and giving back control, walking with the walk stick,
 // the arm following the arm stick only while both of its axes are off centre, taking over a
 // second creature, the per-arm use buttons and the camera follow.
-#include "creatures/humanoid_controller.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "creatures/humanoid_controller.h"
 #include "humanoid_controller_fixture.h"
 
 namespace qb::test {

@@ -86,7 +86,8 @@ struct ControlFixture {
         c.emotes = &body.AddComponent<HumanoidEmoteController>();
         c.emotes->humanoidBehaviour = c.humanoid;
         for (const char* name : {"Happy", "Sad", "Love"}) {
-            GameObject& bubble = scene.CreateObject(std::string("Emote ") + name, &body.transform());
+            GameObject& bubble =
+                scene.CreateObject(std::string("Emote ") + name, &body.transform());
             bubble.SetActive(false);
             c.emotes->emotes.push_back({name, Ref<GameObject>(bubble), false});
         }

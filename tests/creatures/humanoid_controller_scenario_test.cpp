@@ -1,10 +1,9 @@
 // The control scenario actions: taking control by a part's number, holding the joysticks for a
 // while (the creature walks during the hold and stops after it), emotes by id with their range
 // checked, and the dump fields that report them.
-#include "creatures/control_scenario_actions.h"
-
 #include <gtest/gtest.h>
 
+#include "creatures/control_scenario_actions.h"
 #include "humanoid_controller_fixture.h"
 #include "platform/harness/scenario_actions.h"
 
@@ -25,7 +24,8 @@ TEST(ControlScenario, ControlJoystickAndStopDriveTheCreature) {
     ScenarioFixture f;
     TestCreature c = f.AddCreature({0, 0});
     const int arm = c.arm->gameObject().number();
-    EXPECT_NE(f.Run({{"do", "joystick"}, {"walk", {1, 0}}, {"seconds", 0.2}}), "");  // nothing controlled
+    EXPECT_NE(f.Run({{"do", "joystick"}, {"walk", {1, 0}}, {"seconds", 0.2}}),
+              "");  // nothing controlled
 
     ASSERT_EQ(f.Run({{"do", "control"}, {"object", arm}}), "");
     EXPECT_EQ(f.controller->humanBehaviour.Get(), c.humanoid);
@@ -47,9 +47,9 @@ TEST(ControlScenario, ControlJoystickAndStopDriveTheCreature) {
     f.Frames(0.1f);
     EXPECT_EQ(c.humanoid->currentAnimationID, -1);
 
-    for (const Json& bad : {Json{{"do", "joystick"}, {"walk", {1}}, {"seconds", 1}},
-                            Json{{"do", "joystick"}, {"seconds", -1}},
-                            Json{{"do", "joystick"}, {"arm", {0.5, 0.5}}}})
+    for (const Json& bad :
+         {Json{{"do", "joystick"}, {"walk", {1}}, {"seconds", 1}},
+          Json{{"do", "joystick"}, {"seconds", -1}}, Json{{"do", "joystick"}, {"arm", {0.5, 0.5}}}})
         EXPECT_NE(f.Run(bad), "") << bad.dump();
 
     ASSERT_EQ(f.Run({{"do", "stopcontrol"}}), "");
@@ -66,7 +66,8 @@ TEST(ControlScenario, EmoteByIdAndItsDumpField) {
     ASSERT_EQ(f.Run({{"do", "emote"}, {"object", body}, {"id", 2}}), "");
     EXPECT_TRUE(c.emotes->emotes[2].emoteObject->activeSelf());
     Json record;
-    for (const auto& field : ScenarioActions::ObjectFields()) field(c.humanoid->gameObject(), record);
+    for (const auto& field : ScenarioActions::ObjectFields())
+        field(c.humanoid->gameObject(), record);
     EXPECT_EQ(record["emote"], 2);
 
     EXPECT_NE(f.Run({{"do", "emote"}, {"object", body}, {"id", 4}}), "");

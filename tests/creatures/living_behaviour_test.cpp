@@ -150,7 +150,7 @@ TEST(LivingBehaviour, ImpactTableAppliesPerRowAndPerContactPoint) {
     LivingBehaviour& part = f.AddPart("Part");
     part.physicalDamage = {{50, 5, 0, false}, {100, 20, 0, false}};
     part.damageDivider = 5;
-    part.damageMultiplier = 10;  // not used by impacts
+    part.damageMultiplier = 10;                       // not used by impacts
     part.OnCollisionEnter(Contact(part, {120, 40}));  // two points, largest impulse 120
     EXPECT_FLOAT_EQ(part.health, 100 - 2 * 25 / 5.0f);
 

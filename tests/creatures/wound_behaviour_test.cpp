@@ -106,7 +106,8 @@ TEST(WoundBehaviour, GoreOffChangesNoPixel) {
     Image bone = wounds.paintedBoneTexture->image();
     wounds.CreateWound(TexelCentre(part, 16, 24), {5, 5}, WoundType::Wound);
     wounds.CreateWound(TexelCentre(part, 16, 24), {5, 5}, WoundType::Critical, true);
-    part.OnCollisionEnter(Collision{{}, {}, {}, {}, {}, {{part.transform().position(), {}, 500, 0}}});
+    part.OnCollisionEnter(
+        Collision{{}, {}, {}, {}, {}, {{part.transform().position(), {}, 500, 0}}});
     EXPECT_EQ(ChangedPixels(*wounds.woundedTexture, skin), 0);
     EXPECT_EQ(ChangedPixels(*wounds.paintedBoneTexture, bone), 0);
     EXPECT_TRUE(wounds.paintedPixels.empty());

@@ -14,7 +14,9 @@
 
 #include "platform/core/static_state.h"
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 // A setting chosen by the caller wins (a developer may want a real window).
@@ -22,7 +24,8 @@ const bool kHeadless = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    auto home = std::filesystem::temp_directory_path() / ("quobble-test-" + std::to_string(getpid()));
+    auto home =
+        std::filesystem::temp_directory_path() / ("quobble-test-" + std::to_string(getpid()));
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     return true;

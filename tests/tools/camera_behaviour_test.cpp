@@ -1,9 +1,10 @@
 // The camera item's behaviour: its lens leaves the item when it is created and then follows
 // it, the view grows with the item's scale, and the camera and monitor go when the item goes.
+#include "tools/camera_behaviour.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/render/sprite_renderer.h"
-#include "tools/camera_behaviour.h"
 #include "tools_fixture.h"
 
 namespace qb::test {

@@ -10,8 +10,8 @@ namespace qb::test {
 namespace {
 
 struct PinchCase {
-    float from, to;   // finger distance, pixels
-    float expected;   // orthographic size afterwards
+    float from, to;  // finger distance, pixels
+    float expected;  // orthographic size afterwards
 };
 
 class CameraPinch : public ::testing::TestWithParam<PinchCase> {};
@@ -36,9 +36,9 @@ TEST_P(CameraPinch, ZoomsByTheChangeOfFingerDistanceWithinTheLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CameraPinch,
-                         ::testing::Values(PinchCase{100, 242, 3.0f},     // apart: in by 142 px / 71
-                                           PinchCase{300, 158, 7.0f},     // together: out
-                                           PinchCase{100, 900, 1.0f},     // never below 1
+                         ::testing::Values(PinchCase{100, 242, 3.0f},  // apart: in by 142 px / 71
+                                           PinchCase{300, 158, 7.0f},  // together: out
+                                           PinchCase{100, 900, 1.0f},  // never below 1
                                            PinchCase{3000, 100, 30.0f}));  // never above 30
 
 TEST(CameraMovementTest, PinchWhileHoldingAnObjectDoesNotZoom) {
@@ -58,7 +58,9 @@ TEST(CameraMovementTest, OneFingerPanMovesTheViewAgainstTheFingerWithinBounds) {
     f.movement().movementMinBounds = {-3, -100};
     f.movement().movementMaxBounds = {3, 100};
     // 72 pixels are one world unit at size 5 on the 720-pixel screen.
-    auto finger = [&](TouchAction action, Vec2 screen) { f.Frame({ToolsFixture::ScreenFinger(1, action, screen)}); };
+    auto finger = [&](TouchAction action, Vec2 screen) {
+        f.Frame({ToolsFixture::ScreenFinger(1, action, screen)});
+    };
     finger(TouchAction::Began, {640, 400});
     finger(TouchAction::Moved, {568, 400});
     finger(TouchAction::Moved, {496, 328});
@@ -105,7 +107,8 @@ TEST(CameraMovementTest, WheelZoomKeepsTheWorldPointUnderThePointer) {
 TEST(CameraMovementTest, RightButtonPansOnlyOnceItMovedAndMiddleButtonAtOnce) {
     ToolsFixture f;
     auto press = [&](MouseButton b, Vec2 p, bool down) {
-        f.Frame({MouseMoveEvent{.position = p}, MouseButtonEvent{.button = b, .pressed = down, .position = p}});
+        f.Frame({MouseMoveEvent{.position = p},
+                 MouseButtonEvent{.button = b, .pressed = down, .position = p}});
     };
     Vec2 start = f.movement().RestingPosition();
     press(MouseButton::Right, {600, 300}, true);

@@ -56,7 +56,8 @@ TEST(CameraShakeTest, ShakeDoesNotDriftAPanningView) {
     ShakeManager::Instance->Shake(0.5f, 0.3f, false);
     f.Frame({ToolsFixture::ScreenFinger(1, TouchAction::Began, {640, 400})});
     for (int i = 1; i <= 10; ++i)
-        f.Frame({ToolsFixture::ScreenFinger(1, TouchAction::Moved, {640 - 14.4f * static_cast<float>(i), 400})});
+        f.Frame({ToolsFixture::ScreenFinger(1, TouchAction::Moved,
+                                            {640 - 14.4f * static_cast<float>(i), 400})});
     f.Frame({ToolsFixture::ScreenFinger(1, TouchAction::Ended, {496, 400})});
     f.Frames(0.4f);
     EXPECT_NEAR(f.camera->transform().position().x, 2, 1e-3f);

@@ -94,9 +94,9 @@ TEST_F(ContextActionsTest, SetLayerMovesAMultiSpriteItemAsOne) {
 TEST_F(ContextActionsTest, SaveWithNothingSelectedSelectsTheObjectUntintedEvenWhenCancelled) {
     GameObject& crate = Crate({0, 3});
     std::vector<std::pair<std::string, bool>> saves;
-    LateBoundOverride save(ContextActions::saveContraption, [&](const std::string& name, bool isCopy) {
-        saves.emplace_back(name, isCopy);
-    });
+    LateBoundOverride save(
+        ContextActions::saveContraption,
+        [&](const std::string& name, bool isCopy) { saves.emplace_back(name, isCopy); });
     const Color colour = crate.GetComponent<SpriteRenderer>()->color;
     MenuPress(crate, "Save");
     ASSERT_TRUE(dialogue->IsOpen());
@@ -113,7 +113,8 @@ TEST_F(ContextActionsTest, SaveWithNothingSelectedSelectsTheObjectUntintedEvenWh
     ASSERT_TRUE(dialogue->PressButton(DialogueManager::kPositiveButton));
     Wait(0.2f);
     MenuPress(crate, "Copy");
-    EXPECT_EQ(saves, (std::vector<std::pair<std::string, bool>>{{"Tower", false}, {"Copied", true}}));
+    EXPECT_EQ(saves,
+              (std::vector<std::pair<std::string, bool>>{{"Tower", false}, {"Copied", true}}));
     EXPECT_EQ(SelectingManager::SelectedLive().size(), 1u);  // selected once, not twice
 }
 

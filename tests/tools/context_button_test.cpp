@@ -25,7 +25,8 @@ struct Lists {
     // The menu list as text: labels, and "|" for a separator.
     std::string Menu() const {
         std::string text;
-        for (const auto& e : buttons->buttonContent) text += (text.empty() ? "" : " ") + (e.isBorder ? "|" : e.label);
+        for (const auto& e : buttons->buttonContent)
+            text += (text.empty() ? "" : " ") + (e.isBorder ? "|" : e.label);
         return text;
     }
     Scene scene;
@@ -56,7 +57,8 @@ TEST(ContextButtonTest, ExtraFieldButtonsClearOnTheirOwn) {
     ContextButton::Create("Walk", {}, 0);
     ContextButton::Create("Happy", {}, 30, true, 30, false, true);
     ContextButton::Create("Sad", {}, 30, true, 30, false, true);
-    EXPECT_EQ(ContextButton::Labels(l.buttons->extraAnimationsContent), (std::vector<std::string>{"Happy", "Sad"}));
+    EXPECT_EQ(ContextButton::Labels(l.buttons->extraAnimationsContent),
+              (std::vector<std::string>{"Happy", "Sad"}));
     ContextButton::ClearExtraFieldButtons();
     EXPECT_TRUE(l.buttons->extraAnimationsContent.empty());
     EXPECT_EQ(l.Menu(), "Walk Activate Delete |");
@@ -67,11 +69,14 @@ TEST(ContextButtonTest, PressRunsTheActionThenTheDefaultActionEvenWhenTheActionR
     Lists l;
     std::vector<std::string> order;
     l.buttons->defaultAction.AddListener([&] { order.push_back("default"); });
-    ContextButton::Create("Rebuild", [&] {
-        order.push_back("action");
-        ContextButton::ClearButtons();
-        ContextButton::Create("Fresh", {}, 30);
-    }, 30);
+    ContextButton::Create(
+        "Rebuild",
+        [&] {
+            order.push_back("action");
+            ContextButton::ClearButtons();
+            ContextButton::Create("Fresh", {}, 30);
+        },
+        30);
     EXPECT_TRUE(l.buttons->PressLabel("Rebuild"));
     EXPECT_EQ(order, (std::vector<std::string>{"action", "default"}));
     EXPECT_EQ(l.Menu(), "Activate Delete | Fresh");

@@ -15,8 +15,9 @@ using test::SelectionFixture;
 class ContextMenuTest : public ::testing::Test, public SelectionFixture {};
 
 const std::vector<std::string> kCrateRows = {
-    "Activate", "Delete", "Freeze", "Flip", "Follow", "Resize", "Set Layer", "Save", "Copy",
-    "Disable collision", "Disable gravity", "Disable wires"};
+    "Activate",        "Delete",       "Freeze", "Flip", "Follow",
+    "Resize",          "Set Layer",    "Save",   "Copy", "Disable collision",
+    "Disable gravity", "Disable wires"};
 
 TEST_F(ContextMenuTest, DoublePressOpensTheMenuForTheObjectWithItsRowsInOrder) {
     GameObject& crate = Crate({0, 3});
@@ -35,9 +36,10 @@ TEST_F(ContextMenuTest, DoublePressOpensTheMenuForTheObjectWithItsRowsInOrder) {
     Wait(0.2f);
     ContextMenu::Instance->HideContextMenu();
     OpenMenu(crate);
-    EXPECT_EQ(MenuLabels(), (std::vector<std::string>{"Activate", "Delete", "Unfreeze", "Follow", "Resize", "Set Layer",
-                                                      "Save", "Copy", "Enable collision", "Enable gravity",
-                                                      "Enable wires"}));
+    EXPECT_EQ(MenuLabels(),
+              (std::vector<std::string>{"Activate", "Delete", "Unfreeze", "Follow", "Resize",
+                                        "Set Layer", "Save", "Copy", "Enable collision",
+                                        "Enable gravity", "Enable wires"}));
 }
 
 TEST_F(ContextMenuTest, SinglePressesOnTwoObjectsFarApartInTimeOpenNothing) {
@@ -107,20 +109,26 @@ TEST_F(ContextMenuTest, ProvidersAddTheirRowsAtTheirSlotsAndDriveTheExtraField) 
     static bool registered = false;
     if (!registered) {
         registered = true;
-        ContextMenu::AddButtonProvider(ContextMenuSlot::CreatureRows, [](ContextMenu& menu, PhysicalBehaviour& hit) {
-            if (hit.gameObject().name != "Fruit") return;
-            ContextMenu* self = &menu;
-            ContextButton::Create("Sit", {}, 0);
-            ContextButton::Create("Set Emote >", [self] {
-                self->ToggleExtraField([] {
-                    for (const char* emote : {"Happy", "Angry"})
-                        ContextButton::Create(emote, {}, 30, true, 30, false, true);
-                });
-            }, 0, false, 0, true);
-        });
-        ContextMenu::AddButtonProvider(ContextMenuSlot::AttachmentRows, [](ContextMenu&, PhysicalBehaviour& hit) {
-            if (hit.gameObject().name == "Fruit") ContextButton::Create("Detach Scope", {}, 30);
-        });
+        ContextMenu::AddButtonProvider(
+            ContextMenuSlot::CreatureRows, [](ContextMenu& menu, PhysicalBehaviour& hit) {
+                if (hit.gameObject().name != "Fruit") return;
+                ContextMenu* self = &menu;
+                ContextButton::Create("Sit", {}, 0);
+                ContextButton::Create(
+                    "Set Emote >",
+                    [self] {
+                        self->ToggleExtraField([] {
+                            for (const char* emote : {"Happy", "Angry"})
+                                ContextButton::Create(emote, {}, 30, true, 30, false, true);
+                        });
+                    },
+                    0, false, 0, true);
+            });
+        ContextMenu::AddButtonProvider(ContextMenuSlot::AttachmentRows,
+                                       [](ContextMenu&, PhysicalBehaviour& hit) {
+                                           if (hit.gameObject().name == "Fruit")
+                                               ContextButton::Create("Detach Scope", {}, 30);
+                                       });
     }
     GameObject& fruit = Crate({0, 3});
     fruit.name = "Fruit";
@@ -129,10 +137,10 @@ TEST_F(ContextMenuTest, ProvidersAddTheirRowsAtTheirSlotsAndDriveTheExtraField) 
     Physical(fruit).contextButtons.push_back(own);
     OpenMenu(fruit);
     ASSERT_TRUE(ContextMenu::isContextOpened);
-    EXPECT_EQ(MenuLabels(), (std::vector<std::string>{"Set Emote >", "Sit", "Activate", "Delete", "Freeze", "Flip",
-                                                      "Follow", "Resize", "Set Layer", "Own", "Detach Scope", "Save",
-                                                      "Copy", "Disable collision", "Disable gravity",
-                                                      "Disable wires"}));
+    EXPECT_EQ(MenuLabels(), (std::vector<std::string>{
+                                "Set Emote >", "Sit", "Activate", "Delete", "Freeze", "Flip",
+                                "Follow", "Resize", "Set Layer", "Own", "Detach Scope", "Save",
+                                "Copy", "Disable collision", "Disable gravity", "Disable wires"}));
     // The separator sits right below "Set Emote >".
     EXPECT_TRUE(ContextButton::Instance->buttonContent[1].isBorder);
 

@@ -15,7 +15,9 @@
 namespace qb::test {
 namespace {
 
-bool Near(Vec2 a, Vec2 b, float eps = 2e-3f) { return Distance(a, b) < eps; }
+bool Near(Vec2 a, Vec2 b, float eps = 2e-3f) {
+    return Distance(a, b) < eps;
+}
 
 TEST(DragToolTest, RunningDragPullsTheBodyAndAFastFlickThrowsIt) {
     ToolsFixture f;
@@ -61,8 +63,8 @@ TEST(DragToolTest, PressesThatMustNotStartADrag) {
         f.Frames(0.2f);
         Vec2 at{0, 0.5f};
         if (which == 0) f.drag().canDrag = false;
-        if (which == 2) at = {3, 2};                       // empty sky
-        if (which == 3) {                                  // a drag of another object goes on
+        if (which == 2) at = {3, 2};  // empty sky
+        if (which == 3) {             // a drag of another object goes on
             f.Crate({-3, 0.5f});
             f.Frames(0.2f);
             f.Down({-3, 0.5f}, 2);
@@ -163,7 +165,8 @@ struct PausedGroup {
         a0 = a->transform().position();
         b0 = b->transform().position();
         loner0 = loner->transform().position();
-        for (GameObject* o : {a, b}) SelectingManager::selectedObjects.push_back(o->GetComponent<PhysicalBehaviour>());
+        for (GameObject* o : {a, b})
+            SelectingManager::selectedObjects.push_back(o->GetComponent<PhysicalBehaviour>());
     }
 };
 

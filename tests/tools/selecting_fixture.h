@@ -45,9 +45,7 @@ struct SelectionFixture {
         dialogue = &tools.AddComponent<DialogueManager>();
         CreateSelectionServices(scene);
     }
-    ~SelectionFixture() {
-        SetCurrentInput(nullptr);
-    }
+    ~SelectionFixture() { SetCurrentInput(nullptr); }
     SelectionFixture(const SelectionFixture&) = delete;
     SelectionFixture& operator=(const SelectionFixture&) = delete;
 
@@ -62,7 +60,9 @@ struct SelectionFixture {
         crate.AddComponent<PhysicalBehaviour>();
         return crate;
     }
-    static PhysicalBehaviour& Physical(GameObject& object) { return *object.GetComponent<PhysicalBehaviour>(); }
+    static PhysicalBehaviour& Physical(GameObject& object) {
+        return *object.GetComponent<PhysicalBehaviour>();
+    }
 
     Vec2 Screen(Vec2 world) const { return camera->WorldToScreenPoint(world); }
 
@@ -76,7 +76,8 @@ struct SelectionFixture {
     }
     void PressScreen(Vec2 screen) {
         input.Feed(MouseMoveEvent{screen});
-        input.Feed(MouseButtonEvent{.button = MouseButton::Left, .pressed = true, .position = screen});
+        input.Feed(
+            MouseButtonEvent{.button = MouseButton::Left, .pressed = true, .position = screen});
         Frame();
     }
     void MoveScreen(Vec2 screen) {
@@ -84,14 +85,16 @@ struct SelectionFixture {
         Frame();
     }
     void ReleaseScreen(Vec2 screen) {
-        input.Feed(MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = screen});
+        input.Feed(
+            MouseButtonEvent{.button = MouseButton::Left, .pressed = false, .position = screen});
         Frame();
     }
     // Long press at `from`, drag to `to` in a few steps and release (world points).
     void DrawRectangle(Vec2 from, Vec2 to) {
         PressScreen(Screen(from));
         Wait(SelectingManager::kLongPressSeconds + 0.05f);
-        for (int i = 1; i <= 6; ++i) MoveScreen(Screen(from + (to - from) * (static_cast<float>(i) / 6)));
+        for (int i = 1; i <= 6; ++i)
+            MoveScreen(Screen(from + (to - from) * (static_cast<float>(i) / 6)));
         ReleaseScreen(Screen(to));
     }
     // Two quick presses on a world point, then the press counter's reset time.
@@ -109,7 +112,8 @@ struct SelectionFixture {
         Frame();
         input.Feed(MouseMoveEvent{at + moveBy});
         Frame();
-        input.Feed(MouseButtonEvent{.button = MouseButton::Right, .pressed = false, .position = at + moveBy});
+        input.Feed(MouseButtonEvent{
+            .button = MouseButton::Right, .pressed = false, .position = at + moveBy});
         Frame();
     }
     void Key(qb::Key key) {
@@ -119,10 +123,10 @@ struct SelectionFixture {
         Frame();
     }
     // Opens the menu of `object` with a double press and waits out the close cooldown.
-    void OpenMenu(GameObject& object) {
-        DoublePress(object.transform().position());
+    void OpenMenu(GameObject& object) { DoublePress(object.transform().position()); }
+    std::vector<std::string> MenuLabels() const {
+        return ContextButton::Labels(ContextButton::Instance->buttonContent);
     }
-    std::vector<std::string> MenuLabels() const { return ContextButton::Labels(ContextButton::Instance->buttonContent); }
     bool Press(const std::string& label) { return ContextButton::Instance->PressLabel(label); }
 
     Input input;

@@ -17,7 +17,8 @@ class SelectingTest : public ::testing::Test, public SelectionFixture {
   protected:
     std::vector<int> SelectedNumbers() const {
         std::vector<int> numbers;
-        for (PhysicalBehaviour* p : SelectingManager::SelectedLive()) numbers.push_back(p->gameObject().number());
+        for (PhysicalBehaviour* p : SelectingManager::SelectedLive())
+            numbers.push_back(p->gameObject().number());
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     }

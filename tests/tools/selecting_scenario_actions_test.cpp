@@ -1,12 +1,11 @@
 // The selection scenario actions on a small world: the gestures reach the tools through the
 // real input, the dump reports the selection and the menu, and failures name what went wrong.
-#include "tools/selection_scenario_actions.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/harness/scenario_actions.h"
 #include "tools/drag_tool.h"
 #include "tools/selecting_fixture.h"
+#include "tools/selection_scenario_actions.h"
 
 namespace qb {
 namespace {

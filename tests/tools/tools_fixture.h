@@ -57,7 +57,8 @@ struct ToolsFixture {
 
     Vec2 Screen(Vec2 world) { return WorldToScreen(scene, world); }
     TouchEvent Finger(int finger, TouchAction action, Vec2 world) {
-        return TouchEvent{.device = 1, .finger = finger, .action = action, .position = Screen(world)};
+        return TouchEvent{
+            .device = 1, .finger = finger, .action = action, .position = Screen(world)};
     }
     // A finger at a screen point (pixels, y up): for pans, whose world points move with the view.
     static TouchEvent ScreenFinger(int finger, TouchAction action, Vec2 screen) {

@@ -101,7 +101,8 @@ TEST(ToolsManagerTest, PointerRayPicksTheTopmostDrawnObject) {
     GameObject& background = f.Crate({0, 2}, {3, 3});
     background.layer = RaycastController::kIgnoredLayer;
     for (GameObject* o : {&back, &front, &unpainted, &background})
-        o->GetComponent<Rigidbody>()->SetBodyType(BodyType::Kinematic);  // they overlap and stay put
+        o->GetComponent<Rigidbody>()->SetBodyType(
+            BodyType::Kinematic);  // they overlap and stay put
     f.Frame();
     std::vector<PointerHit> hits = RaycastController::HitsAt(f.scene, {0, 2});
     ASSERT_EQ(hits.size(), 3u);  // the background layer is never picked

@@ -28,7 +28,8 @@ MonitorLayout MonitorLayoutFor(Vec2 pixels) {
 }
 
 const MaterialPalette& Charcoal() {
-    static const MaterialPalette palette = MakePalette(FromHex(0x3a3f47), {0.10f, 0.05f, 0.12f, 0.30f});
+    static const MaterialPalette palette =
+        MakePalette(FromHex(0x3a3f47), {0.10f, 0.05f, 0.12f, 0.30f});
     return palette;
 }
 
@@ -85,11 +86,13 @@ Rect CameraMonitorScreenRect(const CameraItemStyle& style) {
                     static_cast<float>(UnitsToPixels(style.monitorUnits.y))};
     const Rect s = MonitorLayoutFor(body).screen;
     const float ppu = static_cast<float>(kPixelsPerUnit);
-    return {(s.x - body.x * 0.5f) / ppu, (s.y - body.y * 0.5f) / ppu, s.width / ppu, s.height / ppu};
+    return {(s.x - body.x * 0.5f) / ppu, (s.y - body.y * 0.5f) / ppu, s.width / ppu,
+            s.height / ppu};
 }
 
 Image PaintCameraMonitor(uint32_t seed, const CameraItemStyle& style) {
-    const int width = UnitsToPixels(style.monitorUnits.x), height = UnitsToPixels(style.monitorUnits.y);
+    const int width = UnitsToPixels(style.monitorUnits.x),
+              height = UnitsToPixels(style.monitorUnits.y);
     ArtCanvas canvas(width, height, kOutlineMargin);
     Random random(seed);
     const Vec2 o = canvas.Area().min();
@@ -114,7 +117,8 @@ Image PaintCameraMonitor(uint32_t seed, const CameraItemStyle& style) {
     LightField bezelLight = canvas.NewLight();
     AddBevel(bezelLight, panel, 1, 1);
     AddSpeckle(bezelLight, bezel, random.NextU32(), {0.02f, 0.01f, 1.0f});
-    canvas.PaintSurface(bezel, bezelLight, MakePalette(FromHex(0xb9c0c8), {0.08f, 0.04f, 0.10f, 0.3f}));
+    canvas.PaintSurface(bezel, bezelLight,
+                        MakePalette(FromHex(0xb9c0c8), {0.08f, 0.04f, 0.10f, 0.3f}));
 
     const MaterialPalette glass = MakePalette(FromHex(0x1c2530), {0.05f, 0.06f, 0.16f, 0.14f});
     LightField screenLight = canvas.NewLight();

@@ -18,15 +18,20 @@ FruitLook FruitLookOf(FruitKind fruit) {
     const Color bone = FromHex(0xf1ead6);
     switch (fruit) {
         case FruitKind::Apple:
-            return {FromHex(0xd1312f), FromHex(0x8e1c2e), FromHex(0xf2e4b3), FromHex(0xd9e89a), bone};
+            return {FromHex(0xd1312f), FromHex(0x8e1c2e), FromHex(0xf2e4b3), FromHex(0xd9e89a),
+                    bone};
         case FruitKind::Orange:
-            return {FromHex(0xef881e), FromHex(0xb65416), FromHex(0xf6a633), FromHex(0xf58a1a), bone};
+            return {FromHex(0xef881e), FromHex(0xb65416), FromHex(0xf6a633), FromHex(0xf58a1a),
+                    bone};
         case FruitKind::Lemon:
-            return {FromHex(0xf4d43c), FromHex(0xc29a1e), FromHex(0xf8ee9e), FromHex(0xf2dc34), bone};
+            return {FromHex(0xf4d43c), FromHex(0xc29a1e), FromHex(0xf8ee9e), FromHex(0xf2dc34),
+                    bone};
         case FruitKind::Watermelon:
-            return {FromHex(0x3f8d3b), FromHex(0x215a2c), FromHex(0xe6414e), FromHex(0xd3243a), bone};
+            return {FromHex(0x3f8d3b), FromHex(0x215a2c), FromHex(0xe6414e), FromHex(0xd3243a),
+                    bone};
         case FruitKind::Grape:
-            return {FromHex(0x7d3fa0), FromHex(0x4a2268), FromHex(0xcfe3a0), FromHex(0x8e2f96), bone};
+            return {FromHex(0x7d3fa0), FromHex(0x4a2268), FromHex(0xcfe3a0), FromHex(0x8e2f96),
+                    bone};
     }
     return {};
 }
@@ -69,7 +74,8 @@ void AddMelonStripes(LightField& light, const Mask& shape, BodyPartKind part, Re
             if (IsRoundPart(part)) across /= std::sqrt(std::max(0.08f, 1 - along * along));
             const float wobble =
                 (ValueNoise(seed, {across * 3.0f, static_cast<float>(alongY ? y : x) * 0.4f}) -
-                 0.5f) * 0.45f;
+                 0.5f) *
+                0.45f;
             const float band = across * 2.6f + wobble + 0.3f;
             if (band - std::floor(band) < 0.4f) light.Add(x, y, -1.3f);
         }
@@ -154,7 +160,8 @@ Mask BoneShape(const ArtCanvas& canvas, FruitKind fruit, BodyPartKind part) {
         const Vec2 r = frame.radii;
         const Vec2 skull{frame.center.x + r.x * 0.06f, frame.center.y + r.y * 0.06f};
         FillEllipse(bone, skull, {r.x * 0.6f, r.y * 0.52f});
-        FillRoundedRect(bone, {skull.x - r.x * 0.32f, skull.y - r.y * 0.68f, r.x * 0.64f, r.y * 0.4f},
+        FillRoundedRect(bone,
+                        {skull.x - r.x * 0.32f, skull.y - r.y * 0.68f, r.x * 0.64f, r.y * 0.4f},
                         r.x * 0.12f);
         return bone;
     }
@@ -163,8 +170,9 @@ Mask BoneShape(const ArtCanvas& canvas, FruitKind fruit, BodyPartKind part) {
         FillThickLine(bone, {c.x, area.y + 1}, {c.x, area.y + area.height - 1}, spine);
         const int ribs = std::clamp(static_cast<int>(area.height / 5), 2, 5);
         for (int i = 0; i < ribs; ++i) {
-            const float y = area.y + area.height * (0.78f - 0.5f * static_cast<float>(i) /
-                                                                static_cast<float>(std::max(1, ribs - 1)));
+            const float y =
+                area.y + area.height * (0.78f - 0.5f * static_cast<float>(i) /
+                                                    static_cast<float>(std::max(1, ribs - 1)));
             const float reach = area.width * (0.36f - 0.04f * static_cast<float>(i));
             FillThickLine(bone, {c.x - reach, y - 1}, {c.x, y + 0.5f}, 1.2f);
             FillThickLine(bone, {c.x, y + 0.5f}, {c.x + reach, y - 1}, 1.2f);
@@ -197,7 +205,8 @@ Image PaintBone(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
     // Seeds in melon and grape flesh, pips in the apple: single dark pixels kept off the rim.
     if (fruit == FruitKind::Watermelon || fruit == FruitKind::Grape || fruit == FruitKind::Apple) {
         const Mask inner = shape.Eroded(2);
-        const Color seedColor = fruit == FruitKind::Watermelon ? FromHex(0x2a1a1c) : FromHex(0x6b4a2a);
+        const Color seedColor =
+            fruit == FruitKind::Watermelon ? FromHex(0x2a1a1c) : FromHex(0x6b4a2a);
         for (int y = 0; y < inner.height; ++y)
             for (int x = 0; x < inner.width; ++x)
                 if (inner.Covers(x, y) && Hash01(seed ^ 0x9e3779b9u, x, y) < 0.03f) {
@@ -223,8 +232,10 @@ Image PaintBone(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
         const float gap = std::max(4.0f, std::round(frame.radii.x * 0.52f));
         for (float s : {-0.5f, 0.5f}) {
             Mask socket = canvas.NewMask();
-            FillEllipse(socket, {std::round(faceX + s * gap), std::round(frame.center.y + frame.radii.y * 0.12f)},
-                        {std::max(1.0f, size * 0.15f), std::max(1.2f, size * 0.18f)});
+            FillEllipse(
+                socket,
+                {std::round(faceX + s * gap), std::round(frame.center.y + frame.radii.y * 0.12f)},
+                {std::max(1.0f, size * 0.15f), std::max(1.2f, size * 0.18f)});
             socket.Intersect(bone);
             painter.Fill(socket, BonePalette(fruit).outline);
         }

@@ -16,7 +16,16 @@ namespace qb {
 // Grape is the small creature made of one single body.
 enum class FruitKind { Apple, Orange, Lemon, Watermelon, Grape };
 
-enum class BodyPartKind { Head, UpperBody, LowerBody, UpperArm, LowerArm, UpperLeg, LowerLeg, Body };
+enum class BodyPartKind {
+    Head,
+    UpperBody,
+    LowerBody,
+    UpperArm,
+    LowerArm,
+    UpperLeg,
+    LowerLeg,
+    Body
+};
 
 struct CreaturePartArt {
     Image skin;

@@ -32,8 +32,7 @@ MaterialPalette FleshPalette(FruitKind fruit);
 MaterialPalette BonePalette(FruitKind fruit);
 
 // Stem and leaf above the body; returns their mask (already painted).
-Mask PaintFruitStem(ArtCanvas& canvas, FruitKind fruit, const FruitBodyFrame& frame,
-                    uint32_t seed);
+Mask PaintFruitStem(ArtCanvas& canvas, FruitKind fruit, const FruitBodyFrame& frame, uint32_t seed);
 // Eyes, cheeks and a small smile, turned a little toward +x (the way the creature faces), kept
 // inside the head's silhouette.
 void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mask& head,

@@ -72,8 +72,10 @@ Image PaintEmote(EmoteKind emote) {
             // Closed smiling eyes (^ ^) and a wide open smile.
             Mask features = canvas.NewMask();
             for (float s : {-3.0f, 3.0f}) {
-                FillThickLine(features, {center.x + s - 1.5f, center.y + 1.5f}, {center.x + s, center.y + 3}, 1.2f);
-                FillThickLine(features, {center.x + s, center.y + 3}, {center.x + s + 1.5f, center.y + 1.5f}, 1.2f);
+                FillThickLine(features, {center.x + s - 1.5f, center.y + 1.5f},
+                              {center.x + s, center.y + 3}, 1.2f);
+                FillThickLine(features, {center.x + s, center.y + 3},
+                              {center.x + s + 1.5f, center.y + 1.5f}, 1.2f);
             }
             FillArc(features, {center.x, center.y - 0.5f}, 4.2f, 0, 190, 350);
             painter.Fill(features, ink);
@@ -109,15 +111,18 @@ Image PaintEmote(EmoteKind emote) {
             break;
         }
         case EmoteKind::Surprised: {
-            FillPixelText(sign, "!", {static_cast<int>(center.x) - 3, static_cast<int>(center.y) - 5}, 2);
+            FillPixelText(sign, "!",
+                          {static_cast<int>(center.x) - 3, static_cast<int>(center.y) - 5}, 2);
             LightField l = canvas.NewLight();
             AddBevel(l, sign);
             canvas.PaintSurface(sign, l, MakePalette(FromHex(0xf08a24)));
             break;
         }
         case EmoteKind::Sleepy: {
-            FillPixelText(sign, "Z", {static_cast<int>(center.x) - 6, static_cast<int>(center.y) - 6}, 2);
-            FillPixelText(sign, "Z", {static_cast<int>(center.x) + 2, static_cast<int>(center.y) + 1}, 1);
+            FillPixelText(sign, "Z",
+                          {static_cast<int>(center.x) - 6, static_cast<int>(center.y) - 6}, 2);
+            FillPixelText(sign, "Z",
+                          {static_cast<int>(center.x) + 2, static_cast<int>(center.y) + 1}, 1);
             LightField l = canvas.NewLight();
             AddBevel(l, sign);
             canvas.PaintSurface(sign, l, MakePalette(FromHex(0x5b6fd6)));
@@ -126,7 +131,8 @@ Image PaintEmote(EmoteKind emote) {
         case EmoteKind::Love: {
             FillHeart(sign, {center.x, center.y - 0.5f}, radius * 1.1f);
             LightField l = canvas.NewLight();
-            AddSphereLight(l, sign, {center.x, center.y + 1}, {radius * 0.6f, radius * 0.6f}, {2.2f, 0.06f});
+            AddSphereLight(l, sign, {center.x, center.y + 1}, {radius * 0.6f, radius * 0.6f},
+                           {2.2f, 0.06f});
             canvas.PaintSurface(sign, l, MakePalette(FromHex(0xe8415f)));
             break;
         }

@@ -32,7 +32,8 @@ void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mas
     const float eyeHalfH = static_cast<float>(eyeH) * 0.5f;
     const float gap = std::max(static_cast<float>(eyeW) + 2, std::round(r.x * 0.56f));
     for (float side : {-0.5f, 0.5f}) {
-        const int x0 = static_cast<int>(std::round(faceX + side * gap - static_cast<float>(eyeW) * 0.5f));
+        const int x0 =
+            static_cast<int>(std::round(faceX + side * gap - static_cast<float>(eyeW) * 0.5f));
         const int y0 = static_cast<int>(std::round(eyeY - eyeHalfH));
         Mask eyeMask = canvas.NewMask();
         FillRect(eyeMask, {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(eyeW),
@@ -52,7 +53,9 @@ void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mas
         const Vec2 eye{static_cast<float>(x0) + static_cast<float>(eyeW) * 0.5f, eyeY};
         const Vec2 cheekAt{eye.x + side * static_cast<float>(eyeW) * 1.1f,
                            eye.y - eyeHalfH - std::max(1.0f, size * 0.1f)};
-        FillEllipse(cheek, cheekAt, {std::max(1.2f, static_cast<float>(eyeW) * 0.75f), std::max(0.8f, size * 0.08f)});
+        FillEllipse(
+            cheek, cheekAt,
+            {std::max(1.2f, static_cast<float>(eyeW) * 0.75f), std::max(0.8f, size * 0.08f)});
         cheek.Subtract(eyeMask);
         cheek.Intersect(inside);
         painter.Fill(cheek, blush);
@@ -61,12 +64,14 @@ void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mas
     // The smile: a flat bottom row with its two corners one pixel up, wider on big heads.
     const int mouthWidth = std::max(3, static_cast<int>(std::round(size * 0.5f)));
     const int mouthX = static_cast<int>(std::round(faceX)) - mouthWidth / 2;
-    const int mouthY = static_cast<int>(std::round(eyeY - eyeHalfH)) - std::max(2, static_cast<int>(size * 0.28f));
+    const int mouthY =
+        static_cast<int>(std::round(eyeY - eyeHalfH)) - std::max(2, static_cast<int>(size * 0.28f));
     Mask mouth = canvas.NewMask();
     FillRect(mouth, {static_cast<float>(mouthX + 1), static_cast<float>(mouthY),
                      static_cast<float>(mouthWidth - 2), 1});
     FillRect(mouth, {static_cast<float>(mouthX), static_cast<float>(mouthY + 1), 1, 1});
-    FillRect(mouth, {static_cast<float>(mouthX + mouthWidth - 1), static_cast<float>(mouthY + 1), 1, 1});
+    FillRect(mouth,
+             {static_cast<float>(mouthX + mouthWidth - 1), static_cast<float>(mouthY + 1), 1, 1});
     if (size >= 14) {
         // Big heads get an open mouth: a second, darker row under the first.
         FillRect(mouth, {static_cast<float>(mouthX + 2), static_cast<float>(mouthY - 1),

@@ -9,9 +9,12 @@ Image PaintCreatureIcon(FruitKind fruit) {
     const bool single = fruit == FruitKind::Grape;
     // A wider than tall lemon, a round rest; the apple and grape add stem room on top.
     const int width = fruit == FruitKind::Lemon ? 46 : 40;
-    const int height = fruit == FruitKind::Lemon ? 36 : (fruit == FruitKind::Apple || single) ? 48 : 40;
+    const int height = fruit == FruitKind::Lemon               ? 36
+                       : (fruit == FruitKind::Apple || single) ? 48
+                                                               : 40;
     const Image head =
-        PaintCreaturePart(fruit, single ? BodyPartKind::Body : BodyPartKind::Head, width, height, 7).skin;
+        PaintCreaturePart(fruit, single ? BodyPartKind::Body : BodyPartKind::Head, width, height, 7)
+            .skin;
     return PaintItemIcon(head);
 }
 

@@ -56,8 +56,8 @@ Image PaintFireExtinguisher(uint32_t seed, const FireExtinguisherStyle& style) {
     canvas.PaintSurface(gauge, gaugeLight, PaletteFor(Material::Metal));
 
     // The hose loops down the right side and up again to the nozzle.
-    const float nozzleY = bottom + body.height * 0.5f + ExtinguisherNozzleOffset(style).y *
-                                                              static_cast<float>(kPixelsPerUnit);
+    const float nozzleY = bottom + body.height * 0.5f +
+                          ExtinguisherNozzleOffset(style).y * static_cast<float>(kPixelsPerUnit);
     const float hoseX = right + 2;
     Mask hose = canvas.NewMask();
     FillThickLine(hose, {middle + 2, top - 5}, {hoseX, top - 8}, 2);

@@ -5,7 +5,9 @@
 
 namespace qb {
 namespace {
-void Put(Image& image, int x, int y, Color c) { image.Set(x, y, Rgba8::From(c)); }
+void Put(Image& image, int x, int y, Color c) {
+    image.Set(x, y, Rgba8::From(c));
+}
 }  // namespace
 
 Image PaintFlameTongue() {
@@ -16,8 +18,9 @@ Image PaintFlameTongue() {
     for (int y = 0; y < kH; ++y) {
         // A teardrop: round at the bottom, tapering to a point at the top.
         const float t = static_cast<float>(y) / (kH - 1);
-        const float half = t < 0.35f ? 3.2f * std::sqrt(std::max(0.0f, 1 - std::pow((0.35f - t) / 0.35f, 2.0f)))
-                                     : 3.2f * (1 - (t - 0.35f) / 0.65f);
+        const float half =
+            t < 0.35f ? 3.2f * std::sqrt(std::max(0.0f, 1 - std::pow((0.35f - t) / 0.35f, 2.0f)))
+                      : 3.2f * (1 - (t - 0.35f) / 0.65f);
         for (int x = 0; x < kW; ++x) {
             const float d = std::fabs(static_cast<float>(x) - 3.0f);
             if (d > half + 0.25f) continue;
@@ -35,7 +38,8 @@ Image PaintSmokePuff(int diameter) {
     const float r = static_cast<float>(diameter) * 0.5f;
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            const float dx = static_cast<float>(x) + 0.5f - r,
+                        dy = static_cast<float>(y) + 0.5f - r;
             const float d = std::sqrt(dx * dx + dy * dy) / r;
             if (d > 1) continue;
             // Banded alpha, lighter towards the upper left like every lit thing in the world.

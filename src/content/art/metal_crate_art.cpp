@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "content/art/art_canvas.h"
-#include "content/art/crate_frame.h"
 #include "content/art/art_units.h"
 #include "content/art/color_tone.h"
+#include "content/art/crate_frame.h"
 #include "content/art/shading.h"
 #include "content/art/shape_raster.h"
 #include "content/art/stud_art.h"

@@ -16,7 +16,9 @@ namespace {
 constexpr float kHeadShare = 0.28f;  // of the height, wrapped in cloth
 }  // namespace
 
-Vec2 TorchHeadOffset(const TorchStyle& style) { return {0, style.sizeUnits.y * 0.5f}; }
+Vec2 TorchHeadOffset(const TorchStyle& style) {
+    return {0, style.sizeUnits.y * 0.5f};
+}
 
 Image PaintTorch(uint32_t seed, const TorchStyle& style) {
     const int width = UnitsToPixels(style.sizeUnits.x), height = UnitsToPixels(style.sizeUnits.y);
@@ -51,7 +53,8 @@ Image PaintTorch(uint32_t seed, const TorchStyle& style) {
     LightField headLight = canvas.NewLight();
     AddCylinderLight(headLight, head, body.x, body.x + body.width, {1.4f, 0.0f});
     for (float y = headBottom + 2; y < body.y + body.height - 1; y += 3)
-        for (float x = body.x; x < body.x + body.width; x += 1) headLight.Add(static_cast<int>(x), static_cast<int>(y), -1);
+        for (float x = body.x; x < body.x + body.width; x += 1)
+            headLight.Add(static_cast<int>(x), static_cast<int>(y), -1);
     canvas.PaintSurface(head, headLight, MakePalette(FromHex(0x4a3b2c)));
     return canvas.TakeOutlined();
 }

@@ -106,8 +106,10 @@ Mask GlyphMask(UiGlyph glyph, int size) {
         case UiGlyph::Wire:
         case UiGlyph::WireCut: {
             // A cable in a lazy S between two plugs.
-            std::array<Vec2, 7> cable{P(11, 12), P(17, 9), P(24, 14), P(24, 24), P(24, 34), P(31, 39), P(37, 36)};
-            for (size_t i = 0; i + 1 < cable.size(); ++i) FillThickLine(m, cable[i], cable[i + 1], 4 * u);
+            std::array<Vec2, 7> cable{P(11, 12), P(17, 9),  P(24, 14), P(24, 24),
+                                      P(24, 34), P(31, 39), P(37, 36)};
+            for (size_t i = 0; i + 1 < cable.size(); ++i)
+                FillThickLine(m, cable[i], cable[i + 1], 4 * u);
             FillRoundedRect(m, R(3, 7, 10, 10), 2 * u);
             FillRoundedRect(m, R(35, 31, 10, 10), 2 * u);
             FillThickLine(m, P(5, 12), P(1, 12), 2 * u);
@@ -127,7 +129,8 @@ Mask GlyphMask(UiGlyph glyph, int size) {
             }
             break;
         case UiGlyph::Bolt: {
-            std::array<Vec2, 6> bolt{P(28, 45), P(12, 22), P(23, 22), P(18, 3), P(36, 28), P(25, 28)};
+            std::array<Vec2, 6> bolt{P(28, 45), P(12, 22), P(23, 22),
+                                     P(18, 3),  P(36, 28), P(25, 28)};
             FillPolygon(m, bolt);
             break;
         }

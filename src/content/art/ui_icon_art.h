@@ -7,10 +7,25 @@
 namespace qb {
 
 enum class UiGlyph {
-    Pause, Play, Undo, Trash, Snail, Flip, Gear, Chart,
+    Pause,
+    Play,
+    Undo,
+    Trash,
+    Snail,
+    Flip,
+    Gear,
+    Chart,
     // Tool bar: move, interact, pin, unbreakable pin, wire, wire removal, snap grid, and the
     // activate and auto-repeat buttons of a held device.
-    Move, Tap, Pin, LockedPin, Wire, WireCut, Grid, Bolt, Repeat
+    Move,
+    Tap,
+    Pin,
+    LockedPin,
+    Wire,
+    WireCut,
+    Grid,
+    Bolt,
+    Repeat
 };
 
 // A `size` x `size` picture of the glyph.

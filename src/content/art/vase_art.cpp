@@ -52,7 +52,8 @@ Image PaintVase(uint32_t seed, const VaseStyle& style) {
     LightField light = canvas.NewLight();
     AddCylinderLight(light, vase, body.x, body.x + body.width, {1.6f, 0.0f});
     AddBevel(light, vase, 1, 1);
-    AddGlint(light, vase, {middle - bellyR * 0.55f, bellyY - 2}, {middle - bellyR * 0.45f, bellyY + 5});
+    AddGlint(light, vase, {middle - bellyR * 0.55f, bellyY - 2},
+             {middle - bellyR * 0.45f, bellyY + 5});
     canvas.PaintSurface(vase, light, Porcelain());
 
     // Blue glaze: a band under the shoulder, a wave below it and a ring on the neck.

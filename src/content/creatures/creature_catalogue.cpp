@@ -21,7 +21,8 @@ StarterItem Humanoid(int id, FruitBodyPlan plan, std::string description) {
 std::vector<StarterItem> CreatureCatalogue() {
     std::vector<StarterItem> items = {
         Humanoid(kAppleId, ApplePlan(), "A crisp apple fellow. Stands, walks and poses."),
-        Humanoid(kOrangeId, OrangePlan(), "A round, juicy orange. A little shorter, a little heavier."),
+        Humanoid(kOrangeId, OrangePlan(),
+                 "A round, juicy orange. A little shorter, a little heavier."),
         Humanoid(kLemonId, LemonPlan(), "A tall, sour lemon."),
         Humanoid(kWatermelonId, WatermelonPlan(), "A big, heavy watermelon. Hard to knock over."),
     };

@@ -13,11 +13,16 @@ namespace {
 
 const char* FruitName(FruitKind fruit) {
     switch (fruit) {
-        case FruitKind::Apple: return "Apple";
-        case FruitKind::Orange: return "Orange";
-        case FruitKind::Lemon: return "Lemon";
-        case FruitKind::Watermelon: return "Watermelon";
-        case FruitKind::Grape: return "Grape";
+        case FruitKind::Apple:
+            return "Apple";
+        case FruitKind::Orange:
+            return "Orange";
+        case FruitKind::Lemon:
+            return "Lemon";
+        case FruitKind::Watermelon:
+            return "Watermelon";
+        case FruitKind::Grape:
+            return "Grape";
     }
     return "";
 }

@@ -32,9 +32,8 @@ struct EmoteEntry {
     EmoteKind kind;
 };
 constexpr EmoteEntry kEmotes[] = {
-    {"Happy", EmoteKind::Happy},         {"Sad", EmoteKind::Sad},
-    {"Angry", EmoteKind::Angry},         {"Surprised", EmoteKind::Surprised},
-    {"Sleepy", EmoteKind::Sleepy},       {"Love", EmoteKind::Love},
+    {"Happy", EmoteKind::Happy},         {"Sad", EmoteKind::Sad},       {"Angry", EmoteKind::Angry},
+    {"Surprised", EmoteKind::Surprised}, {"Sleepy", EmoteKind::Sleepy}, {"Love", EmoteKind::Love},
 };
 
 // How far above the head's origin the bubble's centre sits: its tail just over the top of the
@@ -56,8 +55,8 @@ void AddEmotes(HumanoidEmoteController& controller, Transform& head, FruitKind f
     const std::string owner = kinds[static_cast<int>(fruit)];
     Scene& scene = head.gameObject().scene();
     for (const EmoteEntry& entry : kEmotes) {
-        const ItemPicture& picture =
-            CachedPicture(std::string("emote/") + entry.name, [&] { return PaintEmote(entry.kind); });
+        const ItemPicture& picture = CachedPicture(std::string("emote/") + entry.name,
+                                                   [&] { return PaintEmote(entry.kind); });
         GameObject& bubble = scene.CreateObject(owner + " Emote " + entry.name);
         bubble.transform().SetParent(&head.gameObject().transform(), false);
         auto& renderer = bubble.AddComponent<SpriteRenderer>(picture.sprite);

@@ -11,9 +11,9 @@ namespace qb {
 
 const char* BodySlotName(BodySlot slot) {
     static constexpr std::array<const char*, kBodySlotCount> kNames = {
-        "Head",           "Upper Body",     "Lower Body",      "Upper Arm Front",
-        "Lower Arm Front", "Upper Arm Back", "Lower Arm Back", "Upper Leg Front",
-        "Lower Leg Front", "Upper Leg Back", "Lower Leg Back"};
+        "Head",           "Upper Body",     "Lower Body",      "Upper Arm Front", "Lower Arm Front",
+        "Upper Arm Back", "Lower Arm Back", "Upper Leg Front", "Lower Leg Front", "Upper Leg Back",
+        "Lower Leg Back"};
     return kNames[static_cast<size_t>(slot)];
 }
 
@@ -22,9 +22,9 @@ constexpr float kPi = 3.14159265f;
 // Parts that carry the body's weight follow their targets firmly: anything softer lets the
 // weight fold the legs, anything harder makes the feet hop off the ground at every step.
 constexpr float kCarry = 15;
-constexpr float kStride = 22;  // degrees each way from upright
-constexpr float kGive = 0;     // knee give at mid-stance
-constexpr float kLift = 55;    // knee fold of the swinging leg
+constexpr float kStride = 22;                     // degrees each way from upright
+constexpr float kGive = 0;                        // knee give at mid-stance
+constexpr float kLift = 55;                       // knee fold of the swinging leg
 using Cycle = std::function<float(float phase)>;  // phase 0..1 -> degrees
 
 // A looping track sampled from a cycle function, `samples` keys per period.
@@ -46,8 +46,12 @@ PoseTrack Keys(BodySlot slot, std::vector<PoseKey> keys, float force) {
     return {slot, std::move(keys), force, 0};
 }
 
-float Wave(float phase) { return std::cos(2 * kPi * phase); }
-float Wrap(float phase) { return phase - std::floor(phase); }
+float Wave(float phase) {
+    return std::cos(2 * kPi * phase);
+}
+float Wrap(float phase) {
+    return phase - std::floor(phase);
+}
 
 // The legs of a gait: the thigh swings +-stride about `lean`; the knee stays nearly straight
 // while the foot is planted (first half) and folds by up to `lift` while it swings forward.
@@ -63,22 +67,22 @@ void AddLegs(PoseClip& clip, float period, float stride, float lift, float force
     };
     clip.tracks.push_back(Looped(BodySlot::UpperLegFront, period, thigh, force));
     clip.tracks.push_back(Looped(BodySlot::LowerLegFront, period, shin, force));
-    clip.tracks.push_back(
-        Looped(BodySlot::UpperLegBack, period, [=](float p) { return thigh(p + 0.5f); }, force));
-    clip.tracks.push_back(
-        Looped(BodySlot::LowerLegBack, period, [=](float p) { return shin(p + 0.5f); }, force));
+    clip.tracks.push_back(Looped(
+        BodySlot::UpperLegBack, period, [=](float p) { return thigh(p + 0.5f); }, force));
+    clip.tracks.push_back(Looped(
+        BodySlot::LowerLegBack, period, [=](float p) { return shin(p + 0.5f); }, force));
 }
 
 // Arms swinging against the legs, the elbows bent by `elbow`.
 void AddSwingingArms(PoseClip& clip, float period, float swing, float elbow, float force) {
     auto upper = [=](float p) { return -swing * Wave(p); };
     clip.tracks.push_back(Looped(BodySlot::UpperArmFront, period, upper, force));
-    clip.tracks.push_back(Looped(BodySlot::LowerArmFront, period,
-                                 [=](float p) { return upper(p) + elbow; }, force));
-    clip.tracks.push_back(Looped(BodySlot::UpperArmBack, period,
-                                 [=](float p) { return upper(p + 0.5f); }, force));
-    clip.tracks.push_back(Looped(BodySlot::LowerArmBack, period,
-                                 [=](float p) { return upper(p + 0.5f) + elbow; }, force));
+    clip.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, period, [=](float p) { return upper(p) + elbow; }, force));
+    clip.tracks.push_back(Looped(
+        BodySlot::UpperArmBack, period, [=](float p) { return upper(p + 0.5f); }, force));
+    clip.tracks.push_back(Looped(
+        BodySlot::LowerArmBack, period, [=](float p) { return upper(p + 0.5f) + elbow; }, force));
 }
 
 void AddArms(PoseClip& clip, float upperFront, float lowerFront, float upperBack, float lowerBack,
@@ -147,7 +151,8 @@ std::vector<PoseClip> MakeClips() {
     for (BodySlot thigh : {BodySlot::UpperLegFront, BodySlot::UpperLegBack})
         jump.tracks.push_back(Keys(thigh, {{0, 55}, {0.42f, 55}, {0.55f, 8}, {0.9f, 20}}, kCarry));
     for (BodySlot shin : {BodySlot::LowerLegFront, BodySlot::LowerLegBack})
-        jump.tracks.push_back(Keys(shin, {{0, -40}, {0.42f, -40}, {0.55f, 0}, {0.9f, -20}}, kCarry));
+        jump.tracks.push_back(
+            Keys(shin, {{0, -40}, {0.42f, -40}, {0.55f, 0}, {0.9f, -20}}, kCarry));
     jump.tracks.push_back(Keys(BodySlot::UpperBody, {{0, -22}, {0.42f, -22}, {0.55f, 0}}, kCarry));
     for (BodySlot arm : {BodySlot::UpperArmFront, BodySlot::UpperArmBack})
         jump.tracks.push_back(Keys(arm, {{0, -35}, {0.42f, -35}, {0.55f, 160}}, 10));
@@ -156,29 +161,30 @@ std::vector<PoseClip> MakeClips() {
     put(std::move(jump));
 
     PoseClip falling = Clip(HumanoidBehaviour::kFallingAnimation, "Falling", 0.8f, true);
-    falling.tracks.push_back(
-        Looped(BodySlot::UpperArmFront, 0.8f, [](float p) { return 150 + 25 * Wave(p); }, 8));
-    falling.tracks.push_back(
-        Looped(BodySlot::LowerArmFront, 0.8f, [](float p) { return 165 + 30 * Wave(p + 0.2f); }, 8));
-    falling.tracks.push_back(
-        Looped(BodySlot::UpperArmBack, 0.8f, [](float p) { return -150 - 25 * Wave(p); }, 8));
-    falling.tracks.push_back(
-        Looped(BodySlot::LowerArmBack, 0.8f, [](float p) { return -165 - 30 * Wave(p + 0.2f); }, 8));
+    falling.tracks.push_back(Looped(
+        BodySlot::UpperArmFront, 0.8f, [](float p) { return 150 + 25 * Wave(p); }, 8));
+    falling.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, 0.8f, [](float p) { return 165 + 30 * Wave(p + 0.2f); }, 8));
+    falling.tracks.push_back(Looped(
+        BodySlot::UpperArmBack, 0.8f, [](float p) { return -150 - 25 * Wave(p); }, 8));
+    falling.tracks.push_back(Looped(
+        BodySlot::LowerArmBack, 0.8f, [](float p) { return -165 - 30 * Wave(p + 0.2f); }, 8));
     AddLegs(falling, 0.8f, 25, 50, 10);
     put(std::move(falling));
 
     PoseClip shock = Clip(FruitAnimationIds::kElectricShock, "Electric Shock", 0.12f, true);
-    shock.tracks.push_back(Looped(BodySlot::Head, 0.12f, [](float p) { return 12 * Wave(p); }, 25, 4));
-    shock.tracks.push_back(
-        Looped(BodySlot::UpperBody, 0.12f, [](float p) { return -8 * Wave(p); }, 25, 4));
-    shock.tracks.push_back(
-        Looped(BodySlot::UpperArmFront, 0.12f, [](float p) { return 70 + 20 * Wave(p); }, 25, 4));
-    shock.tracks.push_back(
-        Looped(BodySlot::LowerArmFront, 0.12f, [](float p) { return 110 - 25 * Wave(p); }, 25, 4));
-    shock.tracks.push_back(
-        Looped(BodySlot::UpperArmBack, 0.12f, [](float p) { return -70 - 20 * Wave(p); }, 25, 4));
-    shock.tracks.push_back(
-        Looped(BodySlot::LowerArmBack, 0.12f, [](float p) { return -110 + 25 * Wave(p); }, 25, 4));
+    shock.tracks.push_back(Looped(
+        BodySlot::Head, 0.12f, [](float p) { return 12 * Wave(p); }, 25, 4));
+    shock.tracks.push_back(Looped(
+        BodySlot::UpperBody, 0.12f, [](float p) { return -8 * Wave(p); }, 25, 4));
+    shock.tracks.push_back(Looped(
+        BodySlot::UpperArmFront, 0.12f, [](float p) { return 70 + 20 * Wave(p); }, 25, 4));
+    shock.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, 0.12f, [](float p) { return 110 - 25 * Wave(p); }, 25, 4));
+    shock.tracks.push_back(Looped(
+        BodySlot::UpperArmBack, 0.12f, [](float p) { return -70 - 20 * Wave(p); }, 25, 4));
+    shock.tracks.push_back(Looped(
+        BodySlot::LowerArmBack, 0.12f, [](float p) { return -110 + 25 * Wave(p); }, 25, 4));
     put(std::move(shock));
 
     put(GetUp(HumanoidBehaviour::kGetUpForwardAnimation, "Get Up Forward", -60));
@@ -191,28 +197,28 @@ std::vector<PoseClip> MakeClips() {
     put(std::move(zombie));
 
     PoseClip sinking = Clip(FruitAnimationIds::kSinking, "Sinking", 1.2f, true);
-    sinking.tracks.push_back(
-        Looped(BodySlot::UpperArmFront, 1.2f, [](float p) { return 150 + 25 * Wave(p); }, 6));
-    sinking.tracks.push_back(
-        Looped(BodySlot::LowerArmFront, 1.2f, [](float p) { return 160 + 25 * Wave(p); }, 6));
-    sinking.tracks.push_back(
-        Looped(BodySlot::UpperArmBack, 1.2f, [](float p) { return 150 + 25 * Wave(p + 0.5f); }, 6));
-    sinking.tracks.push_back(
-        Looped(BodySlot::LowerArmBack, 1.2f, [](float p) { return 160 + 25 * Wave(p + 0.5f); }, 6));
+    sinking.tracks.push_back(Looped(
+        BodySlot::UpperArmFront, 1.2f, [](float p) { return 150 + 25 * Wave(p); }, 6));
+    sinking.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, 1.2f, [](float p) { return 160 + 25 * Wave(p); }, 6));
+    sinking.tracks.push_back(Looped(
+        BodySlot::UpperArmBack, 1.2f, [](float p) { return 150 + 25 * Wave(p + 0.5f); }, 6));
+    sinking.tracks.push_back(Looped(
+        BodySlot::LowerArmBack, 1.2f, [](float p) { return 160 + 25 * Wave(p + 0.5f); }, 6));
     AddLegs(sinking, 1.2f, 18, 30, 5);
     put(std::move(sinking));
 
     // Running about with the arms flapping over the head.
     PoseClip panic = Clip(FruitAnimationIds::kBurningPanic, "Burning Panic", 0.55f, true);
     AddLegs(panic, 0.55f, 38, 80, kCarry, 8);
-    panic.tracks.push_back(
-        Looped(BodySlot::UpperArmFront, 0.55f, [](float p) { return 150 + 30 * Wave(p); }, 10));
-    panic.tracks.push_back(
-        Looped(BodySlot::LowerArmFront, 0.55f, [](float p) { return 170 + 30 * Wave(p); }, 10));
-    panic.tracks.push_back(
-        Looped(BodySlot::UpperArmBack, 0.55f, [](float p) { return 150 + 30 * Wave(p + 0.5f); }, 10));
-    panic.tracks.push_back(
-        Looped(BodySlot::LowerArmBack, 0.55f, [](float p) { return 170 + 30 * Wave(p + 0.5f); }, 10));
+    panic.tracks.push_back(Looped(
+        BodySlot::UpperArmFront, 0.55f, [](float p) { return 150 + 30 * Wave(p); }, 10));
+    panic.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, 0.55f, [](float p) { return 170 + 30 * Wave(p); }, 10));
+    panic.tracks.push_back(Looped(
+        BodySlot::UpperArmBack, 0.55f, [](float p) { return 150 + 30 * Wave(p + 0.5f); }, 10));
+    panic.tracks.push_back(Looped(
+        BodySlot::LowerArmBack, 0.55f, [](float p) { return 170 + 30 * Wave(p + 0.5f); }, 10));
     panic.tracks.push_back(Held(BodySlot::UpperBody, -12, kCarry));
     put(std::move(panic));
 
@@ -223,8 +229,8 @@ std::vector<PoseClip> MakeClips() {
 
     PoseClip wave = Clip(11, "Wave", 0.6f, true, true);
     wave.tracks.push_back(Held(BodySlot::UpperArmFront, 155, 8));
-    wave.tracks.push_back(
-        Looped(BodySlot::LowerArmFront, 0.6f, [](float p) { return 165 + 28 * Wave(p); }, 10, 8));
+    wave.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, 0.6f, [](float p) { return 165 + 28 * Wave(p); }, 10, 8));
     wave.tracks.push_back(Held(BodySlot::Head, 8, 4));
     put(std::move(wave));
 
@@ -233,22 +239,22 @@ std::vector<PoseClip> MakeClips() {
     put(std::move(handsUp));
 
     PoseClip dance = Clip(13, "Dance", 0.8f, true, true);
-    dance.tracks.push_back(
-        Looped(BodySlot::UpperArmFront, 0.8f, [](float p) { return 60 + 90 * Wave(p); }, 9));
-    dance.tracks.push_back(
-        Looped(BodySlot::LowerArmFront, 0.8f, [](float p) { return 110 + 70 * Wave(p); }, 9));
-    dance.tracks.push_back(
-        Looped(BodySlot::UpperArmBack, 0.8f, [](float p) { return 60 + 90 * Wave(p + 0.5f); }, 9));
-    dance.tracks.push_back(
-        Looped(BodySlot::LowerArmBack, 0.8f, [](float p) { return 110 + 70 * Wave(p + 0.5f); }, 9));
-    dance.tracks.push_back(
-        Looped(BodySlot::UpperBody, 0.8f, [](float p) { return 10 * Wave(2 * p); }, kCarry));
-    dance.tracks.push_back(
-        Looped(BodySlot::Head, 0.8f, [](float p) { return -12 * Wave(2 * p); }, 6));
-    dance.tracks.push_back(
-        Looped(BodySlot::UpperLegFront, 0.8f, [](float p) { return 10 + 12 * Wave(2 * p); }, kCarry));
-    dance.tracks.push_back(
-        Looped(BodySlot::LowerLegFront, 0.8f, [](float p) { return -8 + 12 * Wave(2 * p); }, kCarry));
+    dance.tracks.push_back(Looped(
+        BodySlot::UpperArmFront, 0.8f, [](float p) { return 60 + 90 * Wave(p); }, 9));
+    dance.tracks.push_back(Looped(
+        BodySlot::LowerArmFront, 0.8f, [](float p) { return 110 + 70 * Wave(p); }, 9));
+    dance.tracks.push_back(Looped(
+        BodySlot::UpperArmBack, 0.8f, [](float p) { return 60 + 90 * Wave(p + 0.5f); }, 9));
+    dance.tracks.push_back(Looped(
+        BodySlot::LowerArmBack, 0.8f, [](float p) { return 110 + 70 * Wave(p + 0.5f); }, 9));
+    dance.tracks.push_back(Looped(
+        BodySlot::UpperBody, 0.8f, [](float p) { return 10 * Wave(2 * p); }, kCarry));
+    dance.tracks.push_back(Looped(
+        BodySlot::Head, 0.8f, [](float p) { return -12 * Wave(2 * p); }, 6));
+    dance.tracks.push_back(Looped(
+        BodySlot::UpperLegFront, 0.8f, [](float p) { return 10 + 12 * Wave(2 * p); }, kCarry));
+    dance.tracks.push_back(Looped(
+        BodySlot::LowerLegFront, 0.8f, [](float p) { return -8 + 12 * Wave(2 * p); }, kCarry));
     put(std::move(dance));
 
     PoseClip kneel = Clip(FruitAnimationIds::kKneel, "Kneel", 0.5f, false, true);
@@ -289,7 +295,8 @@ std::vector<PoseClip> MakeClips() {
 
     // Slots nobody filled stay plain: an idle pose that moves nothing.
     for (size_t i = 0; i < clips.size(); ++i)
-        if (clips[i].name.empty()) clips[i] = Clip(static_cast<int>(i), "Pose " + std::to_string(i), 0.5f, false);
+        if (clips[i].name.empty())
+            clips[i] = Clip(static_cast<int>(i), "Pose " + std::to_string(i), 0.5f, false);
     return clips;
 }
 }  // namespace

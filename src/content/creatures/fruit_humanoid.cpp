@@ -35,7 +35,9 @@
 
 namespace qb {
 
-FruitBodyPlan ApplePlan() { return {"Apple", FruitKind::Apple, 1, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 11}; }
+FruitBodyPlan ApplePlan() {
+    return {"Apple", FruitKind::Apple, 1, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 11};
+}
 FruitBodyPlan OrangePlan() {
     return {"Orange", FruitKind::Orange, 2, 0.94f, 1.1f, 1.08f, 1.04f, 1.1f, 23};
 }
@@ -48,8 +50,8 @@ FruitBodyPlan WatermelonPlan() {
 
 namespace {
 
-constexpr float kBodyMiddle = 0.95f;      // the root's height above the feet (apple)
-constexpr float kLimbBreakForce = 9000;   // N: a limb tears off under a violent pull
+constexpr float kBodyMiddle = 0.95f;     // the root's height above the feet (apple)
+constexpr float kLimbBreakForce = 9000;  // N: a limb tears off under a violent pull
 constexpr float kHeadBreakForce = 15000;
 constexpr int kOrderBase = 20;
 // Parts are made heavier to turn than their shapes say, so that the turn each balancing step
@@ -72,6 +74,8 @@ struct PartPlan {
 
 // Back limbs first so indices of parents come before their children.
 const std::array<PartPlan, kBodySlotCount>& BodyPlan() {
+    // One row per part, read as a table.
+    // clang-format off
     static const std::array<PartPlan, kBodySlotCount> plan = {{
         {BodySlot::LowerBody, BodyPartKind::LowerBody, 0.5f, 0.32f, 1.0f, 10.0f, -1, 0, {}, false, 6},
         {BodySlot::UpperBody, BodyPartKind::UpperBody, 0.56f, 0.42f, 1.3f, 12.0f, 0, 1.13f, {-30, 80}, false, 7},
@@ -85,25 +89,34 @@ const std::array<PartPlan, kBodySlotCount>& BodyPlan() {
         {BodySlot::UpperArmFront, BodyPartKind::UpperArm, 0.18f, 0.4f, 1.27f, 2.5f, 1, 1.44f, {-178, 115}, true, 12},
         {BodySlot::LowerArmFront, BodyPartKind::LowerArm, 0.16f, 0.38f, 0.9f, 2.0f, 9, 1.08f, {-160, 25}, true, 11},
     }};
+    // clang-format on
     return plan;
 }
 
 // Balance strength per slot (fraction of the remaining angle per second).
 float BalanceForce(BodySlot slot) {
     switch (slot) {
-        case BodySlot::Head: return 8;
+        case BodySlot::Head:
+            return 8;
         case BodySlot::UpperBody:
-        case BodySlot::LowerBody: return 10;
+        case BodySlot::LowerBody:
+            return 10;
         case BodySlot::UpperLegFront:
         case BodySlot::UpperLegBack:
         case BodySlot::LowerLegFront:
-        case BodySlot::LowerLegBack: return 10;
-        default: return 3;  // arms hang loosely
+        case BodySlot::LowerLegBack:
+            return 10;
+        default:
+            return 3;  // arms hang loosely
     }
 }
 
-bool IsTorso(BodySlot slot) { return slot == BodySlot::UpperBody || slot == BodySlot::LowerBody; }
-bool IsHead(BodySlot slot) { return slot == BodySlot::Head; }
+bool IsTorso(BodySlot slot) {
+    return slot == BodySlot::UpperBody || slot == BodySlot::LowerBody;
+}
+bool IsHead(BodySlot slot) {
+    return slot == BodySlot::Head;
+}
 bool IsFoot(BodySlot slot) {
     return slot == BodySlot::LowerLegFront || slot == BodySlot::LowerLegBack;
 }
@@ -133,7 +146,9 @@ ScaledPart Scaled(const PartPlan& p, const FruitBodyPlan& plan) {
     return s;
 }
 
-int Pixels(float units) { return std::max(4, static_cast<int>(std::lround(units * kPixelsPerUnit))); }
+int Pixels(float units) {
+    return std::max(4, static_cast<int>(std::lround(units * kPixelsPerUnit)));
+}
 
 struct PartSprites {
     CreaturePartArt art;
@@ -207,8 +222,8 @@ struct BuiltPart {
 
 // Skin, bone, body and the creature components of one part; joints come later.
 BuiltPart BuildPart(Scene& scene, Transform& root, const FruitBodyPlan& plan, FruitKind fruit,
-                    BodyPartKind kind, BodySlot slot, Vec2 size, Vec2 center, float mass,
-                    int order, bool round) {
+                    BodyPartKind kind, BodySlot slot, Vec2 size, Vec2 center, float mass, int order,
+                    bool round) {
     BuiltPart built;
     GameObject& object = scene.CreateObject(std::string(BodySlotName(slot)), &root);
     object.transform().SetLocalPosition(center);
@@ -330,8 +345,9 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
         const PartPlan& p = layout[i];
         scaled[i] = Scaled(p, plan);
         bool round = IsHead(p.slot) && plan.fruit != FruitKind::Lemon;
-        built[i] = BuildPart(scene, root.transform(), plan, plan.fruit, p.kind, p.slot,
-                             scaled[i].size, {0, scaled[i].centerY}, scaled[i].mass, p.order, round);
+        built[i] =
+            BuildPart(scene, root.transform(), plan, plan.fruit, p.kind, p.slot, scaled[i].size,
+                      {0, scaled[i].centerY}, scaled[i].mass, p.order, round);
     }
     auto indexOf = [&](BodySlot slot) {
         for (size_t i = 0; i < layout.size(); ++i)
@@ -455,8 +471,9 @@ GameObject& BuildGrape(Scene& scene) {
     GameObject& root = scene.CreateObject("Grape");
     auto& mediator = root.AddComponent<ObjectMediator>();
     const float diameter = 0.62f;
-    BuiltPart b = BuildPart(scene, root.transform(), plan, FruitKind::Grape, BodyPartKind::Body,
-                            BodySlot::UpperBody, {diameter, diameter * 1.08f}, {0, 0}, 1.2f, 5, true);
+    BuiltPart b =
+        BuildPart(scene, root.transform(), plan, FruitKind::Grape, BodyPartKind::Body,
+                  BodySlot::UpperBody, {diameter, diameter * 1.08f}, {0, 0}, 1.2f, 5, true);
     b.object->name = "Grape";
     HumanoidBehaviour& human = b.object->AddComponent<HumanoidBehaviour>();
     auto& emotes = b.object->AddComponent<HumanoidEmoteController>();
@@ -472,10 +489,11 @@ GameObject& BuildGrape(Scene& scene) {
         clips[static_cast<size_t>(i)].tracks = {{BodySlot::UpperBody, {{0, 0}}, 6, 0}};
     }
     auto rock = [](float period, float amplitude) {
-        return PoseTrack{BodySlot::UpperBody,
-                         {{0, 0}, {period * 0.25f, amplitude}, {period * 0.75f, -amplitude}, {period, 0}},
-                         10,
-                         0};
+        return PoseTrack{
+            BodySlot::UpperBody,
+            {{0, 0}, {period * 0.25f, amplitude}, {period * 0.75f, -amplitude}, {period, 0}},
+            10,
+            0};
     };
     auto set = [&](int id, const char* name, float length, bool loop, bool extra, PoseTrack track) {
         PoseClip& c = clips[static_cast<size_t>(id)];
@@ -535,7 +553,7 @@ GameObject& BuildGrape(Scene& scene) {
     return root;
 }
 
-// --- Pictures -------------------------------------------------------------------------------------
+// --- Pictures ------------------------------------------------------------------------------------
 
 namespace {
 void Blit(Image& into, const Image& part, int left, int bottom) {
@@ -560,10 +578,12 @@ Image PaintFruitHumanoidPicture(const FruitBodyPlan& plan) {
     Image picture(Pixels(width) + 2, Pixels(top - bottom) + 2);
     std::array<size_t, kBodySlotCount> order{};
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return layout[a].order < layout[b].order; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return layout[a].order < layout[b].order; });
     for (size_t i : order) {
         int w = Pixels(scaled[i].size.x), h = Pixels(scaled[i].size.y);
-        const PartSprites& sprites = SpritesOf(plan.fruit, layout[i].kind, w, h, SeedOf(plan, layout[i].slot));
+        const PartSprites& sprites =
+            SpritesOf(plan.fruit, layout[i].kind, w, h, SeedOf(plan, layout[i].slot));
         int left = (picture.width - w) / 2;
         int low = Pixels(scaled[i].centerY - bottom) - h / 2 + 1;
         Blit(picture, sprites.art.skin, left, low);
@@ -574,7 +594,9 @@ Image PaintFruitHumanoidPicture(const FruitBodyPlan& plan) {
 Image PaintGrapePicture() {
     const float diameter = 0.62f;
     int w = Pixels(diameter), h = Pixels(diameter * 1.08f);
-    return SpritesOf(FruitKind::Grape, BodyPartKind::Body, w, h, 53u * 97u + static_cast<uint32_t>(BodySlot::UpperBody)).art.skin;
+    return SpritesOf(FruitKind::Grape, BodyPartKind::Body, w, h,
+                     53u * 97u + static_cast<uint32_t>(BodySlot::UpperBody))
+        .art.skin;
 }
 
 }  // namespace qb

@@ -29,8 +29,8 @@ struct FruitBodyPlan {
     float width = 1;      // torso width relative to the apple
     float headWidth = 1;  // head width and height relative to the apple's
     float headHeight = 1;
-    float mass = 1;       // weight relative to the apple
-    uint32_t seed = 1;    // surface detail of the pictures
+    float mass = 1;     // weight relative to the apple
+    uint32_t seed = 1;  // surface detail of the pictures
 };
 
 FruitBodyPlan ApplePlan();

@@ -62,7 +62,8 @@ GameObject& BuildCamera(Scene& scene) {
     auto& feed = item.AddComponent<CameraBehaviour>();
     feed._camera = &camera;
     feed.monitor = &monitor;
-    feed.monitorMeshRenderer = monitor.transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
+    feed.monitorMeshRenderer =
+        monitor.transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
     return item;
 }
 
@@ -79,6 +80,8 @@ StarterItem CameraItem() {
     return item;
 }
 
-void RegisterCameraItemCatalogue() { RegisterStarterItem(CameraItem()); }
+void RegisterCameraItemCatalogue() {
+    RegisterStarterItem(CameraItem());
+}
 
 }  // namespace qb

@@ -72,16 +72,15 @@ GameObject& BuildFire(Scene& scene) {
     flames.main.startSize = {0.2f, 0.38f};
     flames.main.startRotation = {-12, 12};
     flames.main.gravityModifier = -0.12f;  // hot air rises
-    flames.main.startColor =
-        ParticleStartColor::Between({1, 0.9f, 0.55f, 1}, {1, 0.55f, 0.2f, 1});
+    flames.main.startColor = ParticleStartColor::Between({1, 0.9f, 0.55f, 1}, {1, 0.55f, 0.2f, 1});
     flames.emission.rateOverTime = 16;
     flames.shape.shape = EmitterShape::Box;
     flames.shape.boxSize = {0.35f, 0.2f};
     flames.sizeOverLifetime.enabled = true;
     flames.sizeOverLifetime.size = AnimationCurve::Linear(0, 1, 1, 0.25f);
     flames.colorOverLifetime.enabled = true;
-    flames.colorOverLifetime.color = Gradient({{0, {1, 1, 1, 1}}, {0.6f, {1, 0.7f, 0.5f, 0.9f}},
-                                               {1, {0.8f, 0.25f, 0.1f, 0}}});
+    flames.colorOverLifetime.color =
+        Gradient({{0, {1, 1, 1, 1}}, {0.6f, {1, 0.7f, 0.5f, 0.9f}}, {1, {0.8f, 0.25f, 0.1f, 0}}});
 
     ParticleSystem& smoke = AddEmitter(
         fire, "Smoke", CachedPicture("effect/smoke", [] { return PaintSmokePuff(10); }).sprite,
@@ -96,8 +95,8 @@ GameObject& BuildFire(Scene& scene) {
     smoke.sizeOverLifetime.enabled = true;
     smoke.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 1.8f);
     smoke.colorOverLifetime.enabled = true;
-    smoke.colorOverLifetime.color = Gradient({{0, {1, 1, 1, 0}}, {0.2f, {1, 1, 1, 0.8f}},
-                                              {1, {1, 1, 1, 0}}});
+    smoke.colorOverLifetime.color =
+        Gradient({{0, {1, 1, 1, 0}}, {0.2f, {1, 1, 1, 0.8f}}, {1, {1, 1, 1, 0}}});
 
     ParticleSystem& embers = AddEmitter(
         fire, "Embers", CachedPicture("effect/ember", [] { return PaintEmber(); }).sprite,
@@ -223,9 +222,10 @@ GameObject& BuildGlassDebris(Scene& scene) {
     for (int i = 0; i < 9; ++i) {
         const ItemPicture& shard = CachedPicture("debris/glass shard " + std::to_string(i),
                                                  [i] { return PaintGlassShard(1041, i); });
-        pieces.push_back({&shard, {(static_cast<float>(i % 3) - 1) * 0.3f,
-                                   (static_cast<float>(i / 3) - 1) * 0.45f},
-                          static_cast<float>(i * 47 % 360)});
+        pieces.push_back(
+            {&shard,
+             {(static_cast<float>(i % 3) - 1) * 0.3f, (static_cast<float>(i / 3) - 1) * 0.45f},
+             static_cast<float>(i * 47 % 360)});
     }
     return BuildPack(scene, "Glass Shards", pieces, ShardBody(SoundMaterial::Glass, 0.08f), false);
 }
@@ -235,9 +235,10 @@ GameObject& BuildVaseDebris(Scene& scene) {
     for (int i = 0; i < 6; ++i) {
         const ItemPicture& shard = CachedPicture("debris/vase shard " + std::to_string(i),
                                                  [i] { return PaintVaseShard(1042, i); });
-        pieces.push_back({&shard, {(static_cast<float>(i % 2) - 0.5f) * 0.25f,
-                                   (static_cast<float>(i / 2) - 1) * 0.3f},
-                          static_cast<float>(i * 73 % 360)});
+        pieces.push_back(
+            {&shard,
+             {(static_cast<float>(i % 2) - 0.5f) * 0.25f, (static_cast<float>(i / 2) - 1) * 0.3f},
+             static_cast<float>(i * 73 % 360)});
     }
     return BuildPack(scene, "Porcelain Shards", pieces, ShardBody(SoundMaterial::Stone, 0.1f),
                      false);
@@ -263,7 +264,8 @@ GameObject& BuildCrateDebris(Scene& scene, bool burnt) {
         const ItemPicture& shown =
             burnt ? CachedPicture(key + " charred",
                                   [&board, i] {
-                                      return PaintCharred(board.image, 77u + static_cast<uint32_t>(i));
+                                      return PaintCharred(board.image,
+                                                          77u + static_cast<uint32_t>(i));
                                   })
                   : board;
         pieces.push_back({&shown, b.at, b.rotation});
@@ -292,7 +294,8 @@ void AddWoodFire(GameObject& object, float burnSeconds) {
         CachedPicture(key, [&picture] { return PaintCharred(picture, 7); }).sprite;
     // The fire burns FireDamage.health / damagePerBurn ticks: char in that time or in
     // burnSeconds, whichever is shorter, so a put-out fire shows how far it got.
-    const float ticks = std::ceil(static_cast<float>(fire.health) / static_cast<float>(fire.damagePerBurn));
+    const float ticks =
+        std::ceil(static_cast<float>(fire.health) / static_cast<float>(fire.damagePerBurn));
     burnable.burnSpeed = 1.0f / std::min(burnSeconds, ticks * FireDamage::kBurnTickSeconds);
     fire.burnableBehaviour = &burnable;
 }
@@ -316,20 +319,27 @@ void RegisterFirePropTemplates() {
                                {0.85f, 0.92f, 0.95f, 0.6f});
     });
     Templates::Register(kWoodDustTemplate, [](Scene& scene) -> GameObject& {
-        return BuildShardBurst(
-            scene, "Wood Dust",
-            CachedPicture("effect/wood chip", [] { return PaintChip({0.72f, 0.52f, 0.3f, 1}); }).sprite,
-            {0.75f, 0.65f, 0.5f, 0.8f});
+        return BuildShardBurst(scene, "Wood Dust",
+                               CachedPicture("effect/wood chip",
+                                             [] {
+                                                 return PaintChip({0.72f, 0.52f, 0.3f, 1});
+                                             })
+                                   .sprite,
+                               {0.75f, 0.65f, 0.5f, 0.8f});
     });
     Templates::Register(kPorcelainDustTemplate, [](Scene& scene) -> GameObject& {
-        return BuildShardBurst(
-            scene, "Porcelain Dust",
-            CachedPicture("effect/porcelain chip", [] { return PaintChip({0.95f, 0.94f, 0.9f, 1}); }).sprite,
-            {0.95f, 0.95f, 0.92f, 0.7f});
+        return BuildShardBurst(scene, "Porcelain Dust",
+                               CachedPicture("effect/porcelain chip",
+                                             [] {
+                                                 return PaintChip({0.95f, 0.94f, 0.9f, 1});
+                                             })
+                                   .sprite,
+                               {0.95f, 0.95f, 0.92f, 0.7f});
     });
     Templates::Register(kGlassPaneDebris, BuildGlassDebris);
     Templates::Register(kVaseDebris, BuildVaseDebris);
-    Templates::Register(kCrateDebris, [](Scene& s) -> GameObject& { return BuildCrateDebris(s, false); });
+    Templates::Register(kCrateDebris,
+                        [](Scene& s) -> GameObject& { return BuildCrateDebris(s, false); });
     Templates::Register(kCrateBurntDebris,
                         [](Scene& s) -> GameObject& { return BuildCrateDebris(s, true); });
 }

@@ -25,7 +25,8 @@ void FlameEffect::Start() {
 
 void FlameEffect::FitToParent() {
     Transform* parent = transform().parent();
-    const SpriteRenderer* sprite = parent ? parent->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    const SpriteRenderer* sprite =
+        parent ? parent->gameObject().GetComponent<SpriteRenderer>() : nullptr;
     if (!sprite) return;
     const Bounds local = sprite->localBounds();
     const Vec3 scale = parent->localScale();
@@ -46,8 +47,12 @@ void FlameEffect::FitToParent() {
     }
 }
 
-void FlameEffect::OnEnable() { scene().System<FlameLights>().Add(*this); }
-void FlameEffect::OnDisable() { scene().System<FlameLights>().Remove(*this); }
+void FlameEffect::OnEnable() {
+    scene().System<FlameLights>().Add(*this);
+}
+void FlameEffect::OnDisable() {
+    scene().System<FlameLights>().Remove(*this);
+}
 
 void FlameLights::OnFrameEnd() {
     shining_.clear();
@@ -64,8 +69,10 @@ void FlameLights::OnFrameEnd() {
             }
         }
         flame->shared_ = 0;
-        if (near) ++near->shared_;
-        else shining_.push_back(flame);
+        if (near)
+            ++near->shared_;
+        else
+            shining_.push_back(flame);
         if (glow->enabled() != (near == nullptr)) glow->SetEnabled(near == nullptr);
     }
 }

@@ -59,7 +59,8 @@ void RegisterItemEffects() {
     });
 }
 
-SpriteRenderer& AddMonitorScreen(GameObject& monitor, const SpriteRenderer& casing, const Rect& glass) {
+SpriteRenderer& AddMonitorScreen(GameObject& monitor, const SpriteRenderer& casing,
+                                 const Rect& glass) {
     GameObject& screen = monitor.scene().CreateObject("Screen", &monitor.transform());
     screen.transform().SetLocalPosition(glass.center());
     auto& renderer = screen.AddComponent<SpriteRenderer>();

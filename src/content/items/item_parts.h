@@ -19,7 +19,8 @@ void AddPierceable(GameObject& object, float strength);
 void AddLandingDust(GameObject& object, float speed);
 // Adds the screen of a monitor: a renderer just above `casing`, centred on `glass` (world units
 // in the monitor's frame), that scales whatever picture it is given to fill the glass.
-SpriteRenderer& AddMonitorScreen(GameObject& monitor, const SpriteRenderer& casing, const Rect& glass);
+SpriteRenderer& AddMonitorScreen(GameObject& monitor, const SpriteRenderer& casing,
+                                 const Rect& glass);
 
 // The template of the dust puff effect; registered by RegisterItemEffects.
 inline const std::string kDustPuffTemplate = "Effect/Dust Puff";

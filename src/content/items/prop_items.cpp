@@ -1,6 +1,7 @@
 // The plain props: items that are a picture, a body and their sounds, and sometimes a grip, a
-// pierceable marker, a landing puff, wood that burns or glass that shatters. One row per item: id, name, description, picture,
-// body (mass in kilograms, drag, shape, surface, sounds, floating) and extras.
+// pierceable marker, a landing puff, wood that burns or glass that shatters. One row per item: id,
+// name, description, picture, body (mass in kilograms, drag, shape, surface, sounds, floating) and
+// extras.
 #include <functional>
 
 #include "content/art/anvil_art.h"
@@ -85,9 +86,7 @@ constexpr float kPx = 1.0f / kPixelsPerUnit;  // one pixel in world units
 
 std::vector<PropRow> PropRows() {
     return {
-        {1000,
-         "Wooden Crate",
-         "A sturdy pine crate. Stack it, smash it, stand on it.",
+        {1000, "Wooden Crate", "A sturdy pine crate. Stack it, smash it, stand on it.",
          [](uint32_t s) { return PaintWoodenCrate(s); },
          Body(10, ItemShape::Box({1, 1}), {1, 0.6f, 0.05f}, kWoodHard, 1.6f),
          [](GameObject& o) {
@@ -115,15 +114,11 @@ std::vector<PropRow> PropRows() {
              AddPierceable(o, 1);
              AddWoodFire(o, 6);
          }},
-        {1003,
-         "Barrel",
-         "An oak barrel bound in iron hoops. Rolls when it feels like it.",
+        {1003, "Barrel", "An oak barrel bound in iron hoops. Rolls when it feels like it.",
          [](uint32_t s) { return PaintBarrel(s); },
          Body(15, ItemShape::Hull(), {1, 0.6f, 0.05f}, kWoodHard, 1.4f),
          [](GameObject& o) { AddWoodFire(o); }},
-        {1004,
-         "Plank",
-         "Two metres of honest timber: a ramp, a bridge, a lever.",
+        {1004, "Plank", "Two metres of honest timber: a ramp, a bridge, a lever.",
          [](uint32_t s) { return PaintPlank(s); },
          Body(3, ItemShape::Box({2, 0.25f}), {1, 0.6f, 0.05f}, kWoodSoft, 2),
          [](GameObject& o) { AddWoodFire(o); }},
@@ -186,21 +181,15 @@ std::vector<PropRow> PropRows() {
          [](uint32_t s) { return PaintOilDrum(s); },
          Body(18, ItemShape::Box({0.875f, 1.25f}, 2 * kPx), {1, 0.5f, 0.05f}, kMetalHard, 1.2f),
          {}},
-        {1015,
-         "Wooden Chair",
-         "Take a seat. Or throw one.",
+        {1015, "Wooden Chair", "Take a seat. Or throw one.",
          [](uint32_t s) { return PaintWoodenChair(s); },
          Body(5, ItemShape::Traced(), {1, 0.6f, 0.05f}, kWoodSoft, 1.6f),
          [](GameObject& o) { AddWoodFire(o); }},
-        {1016,
-         "Table",
-         "A solid wooden table, ready for a feast or a fort.",
+        {1016, "Table", "A solid wooden table, ready for a feast or a fort.",
          [](uint32_t s) { return PaintTable(s); },
          Body(14, ItemShape::Traced(), {1, 0.6f, 0.05f}, kWoodHard, 1.6f),
          [](GameObject& o) { AddWoodFire(o); }},
-        {1017,
-         "Ladder",
-         "Three metres of rungs. Leans on walls, falls on friends.",
+        {1017, "Ladder", "Three metres of rungs. Leans on walls, falls on friends.",
          [](uint32_t s) { return PaintLadder(s); },
          Body(7, ItemShape::Box({0.75f, 3}), {1, 0.6f, 0.05f}, kWoodSoft, 1.8f),
          [](GameObject& o) { AddWoodFire(o); }},

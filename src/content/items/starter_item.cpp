@@ -20,7 +20,8 @@ void RegisterStarterItem(const StarterItem& item) {
         return root;
     });
     // Registering again (another scene, another test) keeps the record already there.
-    if (const ItemData* known = ItemCatalogue::Find(item.id); known && known->name == item.name) return;
+    if (const ItemData* known = ItemCatalogue::Find(item.id); known && known->name == item.name)
+        return;
     const ItemPicture& shown = CachedPicture(ItemPictureKey(item.name), item.picture);
     ItemData data;
     data.name = item.name;

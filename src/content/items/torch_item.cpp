@@ -54,7 +54,8 @@ AudioSource& AddLoop(GameObject& object, const char* sound, float volume) {
 }
 
 GameObject& BuildTorch(Scene& scene, const ItemPicture& picture) {
-    GameObject& torch = BuildPictureItem(scene, "Torch", picture, DeviceBody(0.8f, SoundMaterial::Wood));
+    GameObject& torch =
+        BuildPictureItem(scene, "Torch", picture, DeviceBody(0.8f, SoundMaterial::Wood));
     AddGrip(torch, {0, -0.25f});
     EmitterSwitch& toggle = AddSwitch(torch);
     // The torch's fire: no flame of its own (the switch shows one) and it never burns down.
@@ -64,8 +65,8 @@ GameObject& BuildTorch(Scene& scene, const ItemPicture& picture) {
     toggle.fire = &fire;
 
     // The shared flame, kept to the size of the cloth head and switched by the torch.
-    GameObject* flame = scene.Instantiate(FireDamage::kDefaultFirePrefab,
-                                          TorchHeadOffset() - Vec2{0, 0.12f}, 0, &torch.transform());
+    GameObject* flame = scene.Instantiate(
+        FireDamage::kDefaultFirePrefab, TorchHeadOffset() - Vec2{0, 0.12f}, 0, &torch.transform());
     if (!flame) return torch;
     flame->transform().SetLocalPosition(TorchHeadOffset() - Vec2{0, 0.12f});
     if (auto* effect = flame->GetComponent<FlameEffect>()) {

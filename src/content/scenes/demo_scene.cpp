@@ -30,10 +30,12 @@ GameObject& MakeCrate(Scene& scene, const char* name, SpritePtr sprite, float ma
 
 void RegisterDemoTemplates() {
     Templates::Register("Wooden Crate", [](Scene& s) -> GameObject& {
-        return MakeCrate(s, "Wooden Crate", ArtSprite("wooden crate", [] { return PaintWoodenCrate(11); }), 8.0f);
+        return MakeCrate(s, "Wooden Crate",
+                         ArtSprite("wooden crate", [] { return PaintWoodenCrate(11); }), 8.0f);
     });
     Templates::Register("Metal Crate", [](Scene& s) -> GameObject& {
-        return MakeCrate(s, "Metal Crate", ArtSprite("metal crate", [] { return PaintMetalCrate(5); }), 20.0f);
+        return MakeCrate(s, "Metal Crate",
+                         ArtSprite("metal crate", [] { return PaintMetalCrate(5); }), 20.0f);
     });
 }
 

@@ -11,10 +11,10 @@
 #include "creatures/fire_scenario_actions.h"
 #include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
+#include "platform/harness/scene_builders.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
 #include "world/world_scenario_actions.h"
-#include "platform/harness/scene_builders.h"
 
 namespace qb {
 

@@ -21,8 +21,10 @@
 // The selection rectangle is drawn under all of them by its own view (SelectionRectView).
 #include "content/scenes/sandbox_hud.h"
 
+#include "common/dialogue_manager.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/humanoid_controller_view.h"
+#include "creatures/inspect_manager.h"
 #include "frontend/settings_screen.h"
 #include "frontend/statistics_screen.h"
 #include "platform/input/current_input.h"
@@ -31,8 +33,6 @@
 #include "platform/ui/ui_context.h"
 #include "tools/context_menu_view.h"
 #include "tools/description_manager.h"
-#include "common/dialogue_manager.h"
-#include "creatures/inspect_manager.h"
 #include "world/inventory.h"
 #include "world/world_shortcuts.h"
 

@@ -24,7 +24,7 @@ class UiContext;
 
 class SandboxHud : public Component {
     QB_COMPONENT(SandboxHud)
-public:
+  public:
     // Layout ids of the sandbox's own panels.
     static constexpr const char* kTopBarPanel = "top bar";
     static constexpr const char* kToolColumnPanel = "tool column";
@@ -37,7 +37,7 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-private:
+  private:
     void DrawToolBar(UiContext& ui);
     void DrawTools(UiContext& ui);
     void DrawHeldButtons(UiContext& ui);

@@ -1,8 +1,6 @@
 // Drawing the sandbox's own panels with Dear ImGui: the top bar, the tool column and the held
 // device's buttons. The composer in sandbox_hud.cpp calls them in its order; each reserves its
 // rectangle in the UI layout so the panels drawn after it stand clear of it.
-#include "content/scenes/sandbox_hud.h"
-
 #include <imgui.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "content/art/ui_icon_art.h"
 #include "content/scenes/art_sprites.h"
+#include "content/scenes/sandbox_hud.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/ui/button_locator.h"
@@ -29,13 +28,14 @@ namespace qb {
 namespace {
 UiIcon GlyphIcon(UiGlyph glyph) {
     return IconOfSprite(ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
-                                [glyph] { return PaintUiGlyph(glyph); }));
+                                  [glyph] { return PaintUiGlyph(glyph); }));
 }
 
 // A square glyph button, lit while `selected`, with a tooltip naming it on hover.
 bool ToolButton(const char* label, UiGlyph glyph, bool selected, float side) {
     ImGui::PushStyleColor(ImGuiCol_Button, selected ? UiPalette::kAccent : UiPalette::kPanelRaised);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, selected ? UiPalette::kAccentHover : UiPalette::kPanelRaised);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
+                          selected ? UiPalette::kAccentHover : UiPalette::kPanelRaised);
     std::string id = std::string("##tool ") + label;
     UiIcon icon = GlyphIcon(glyph);
     bool pressed = IconButton(id.c_str(), icon, icon.IsValid() ? nullptr : label, {side, side});
@@ -64,14 +64,16 @@ bool SecondFingerPressedLastItem(UiContext& ui) {
 void SandboxHud::DrawToolBar(UiContext& ui) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     float margin = ui.Metrics().touchTarget * 0.2f;
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - margin, viewport->WorkPos.y + margin),
-                            ImGuiCond_Always, ImVec2(1, 0));
+    ImGui::SetNextWindowPos(
+        ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - margin, viewport->WorkPos.y + margin),
+        ImGuiCond_Always, ImVec2(1, 0));
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoFocusOnAppearing;
     if (ImGui::Begin("##toolbar", nullptr, flags)) {
         ImVec2 button(ui.Metrics().touchTarget * 1.6f, ui.Metrics().touchTarget);
-        if (ImGui::Button("Undo", button) && ActionManager::Instance) ActionManager::Instance->Undo();
+        if (ImGui::Button("Undo", button) && ActionManager::Instance)
+            ActionManager::Instance->Undo();
         ButtonLocator::RecordLastItem("Undo");
         ImGui::SameLine();
         if (ImGui::Button("Clear", button) && ActionManager::Instance)
@@ -98,7 +100,8 @@ void SandboxHud::DrawTools(UiContext& ui) {
     const float side = std::max(kMinTouchTarget, ui.Metrics().touchTarget * 0.8f);
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     float margin = ui.Metrics().touchTarget * 0.2f;
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + margin, viewport->WorkPos.y + margin), ImGuiCond_Always);
+    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + margin, viewport->WorkPos.y + margin),
+                            ImGuiCond_Always);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoFocusOnAppearing;
@@ -121,7 +124,8 @@ void SandboxHud::DrawTools(UiContext& ui) {
             tools->SelectTool();
             tools->SelectPin();
         }
-        if (ToolButton("Unbreakable pin", UiGlyph::LockedPin, selected(ToolKind::UnbreakablePin), side)) {
+        if (ToolButton("Unbreakable pin", UiGlyph::LockedPin, selected(ToolKind::UnbreakablePin),
+                       side)) {
             tools->SelectTool();
             tools->SelectUnbreakablePin();
         }
@@ -132,8 +136,10 @@ void SandboxHud::DrawTools(UiContext& ui) {
         if (ToolButton("Remove wires", UiGlyph::WireCut, removing, side)) {
             // A second press leaves removal for the move tool.
             tools->SelectTool();
-            if (!removing) tools->TurnWireRemoving();
-            else tools->SelectMove();
+            if (!removing)
+                tools->TurnWireRemoving();
+            else
+                tools->SelectMove();
         }
         ImGui::Dummy(ImVec2(side, margin * 0.5f));  // the grid switch stands apart from the tools
         if (DragTool* drag = DragTool::Instance)

@@ -20,7 +20,8 @@ namespace qb {
 
 namespace {
 SpritePtr GlyphSprite(UiGlyph glyph) {
-    return ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)), [glyph] { return PaintUiGlyph(glyph); });
+    return ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
+                     [glyph] { return PaintUiGlyph(glyph); });
 }
 
 // The creature kinds whose kills the statistics screen counts, and the boss. Creatures carry

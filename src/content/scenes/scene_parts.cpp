@@ -26,8 +26,8 @@ GameObject& BuildMainCamera(Scene& scene, float orthographicSize, Vec2 position)
 
 GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center) {
     GameObject& sky = scene.CreateObject("Sky");
-    auto& renderer = sky.AddComponent<SpriteRenderer>(
-        ArtSprite("sky", [] { return PaintSkyBackdrop(7, {.width = 512, .height = 256, .repeats = 1}); }));
+    auto& renderer = sky.AddComponent<SpriteRenderer>(ArtSprite(
+        "sky", [] { return PaintSkyBackdrop(7, {.width = 512, .height = 256, .repeats = 1}); }));
     renderer.SetSortingLayer("Background");
     renderer.drawMode = SpriteDrawMode::Tiled;
     renderer.size = {16.0f * 10, 8.0f};
@@ -38,14 +38,16 @@ GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center) {
 
 GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     GameObject& ground = scene.CreateObject("Ground");
-    ground.layer = PhysicsLayers::kMapSolid;  // objects with collision switched off still land on it
+    ground.layer =
+        PhysicsLayers::kMapSolid;  // objects with collision switched off still land on it
     ground.transform().SetPosition({0, layout.top - layout.depth * 0.5f});
     ground.AddComponent<BoxCollider>().SetSize({layout.width, layout.depth});
 
     // Grass along the top, soil below it, both tiled across the whole width. Local y runs from
     // -depth/2 (the collider's bottom) to +depth/2 (the walking surface).
     GameObject& grass = scene.CreateObject("Grass", &ground.transform());
-    auto& grassRenderer = grass.AddComponent<SpriteRenderer>(ArtSprite("grass", [] { return PaintGrassTile(3, 1); }));
+    auto& grassRenderer =
+        grass.AddComponent<SpriteRenderer>(ArtSprite("grass", [] { return PaintGrassTile(3, 1); }));
     grassRenderer.drawMode = SpriteDrawMode::Tiled;
     float grassHeight = grassRenderer.sprite ? grassRenderer.sprite->size().y : 1.0f;
     grassRenderer.size = {layout.width, grassHeight};
@@ -60,7 +62,8 @@ GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     // number of tiles tall; its top row then continues the soil painted in the grass tile, and
     // what is left over hangs below the collider's bottom, where nothing stands.
     GameObject& soil = scene.CreateObject("Soil", &ground.transform());
-    auto& soilRenderer = soil.AddComponent<SpriteRenderer>(ArtSprite("soil", [] { return PaintSoilTile(3, 1, 1); }));
+    auto& soilRenderer =
+        soil.AddComponent<SpriteRenderer>(ArtSprite("soil", [] { return PaintSoilTile(3, 1, 1); }));
     soilRenderer.drawMode = SpriteDrawMode::Tiled;
     const float soilTile = soilRenderer.sprite ? soilRenderer.sprite->size().y : 1.0f;
     const float soilNeeded = grassBottom + layout.depth * 0.5f;

@@ -10,7 +10,7 @@ class Scene;
 class GameObject;
 
 struct GroundLayout {
-    float top = 0.0f;      // world y of the walking surface
+    float top = 0.0f;  // world y of the walking surface
     float width = 60.0f;
     float depth = 4.0f;
 };

@@ -69,7 +69,8 @@ void Reverb(Samples& samples, float decay, float damping, float wet) {
     // distinct echo; six parallel damped combs at mutually prime delays build the tail; a last
     // all-pass smears it. Short tails get a smaller room (shorter delays), so a knock sounds
     // like a knock in a room and not like a knock and its echo.
-    constexpr std::array<float, 6> kCombDelays{0.0253f, 0.0269f, 0.0290f, 0.0307f, 0.0322f, 0.0338f};
+    constexpr std::array<float, 6> kCombDelays{0.0253f, 0.0269f, 0.0290f,
+                                               0.0307f, 0.0322f, 0.0338f};
     constexpr std::array<float, 3> kDiffuserDelays{0.0047f, 0.0036f, 0.0013f};
     const float roomScale = Clamp(decay / 1.2f, 0.3f, 1.0f);
     const size_t tail = Frames(decay);
@@ -107,7 +108,8 @@ void Reverb(Samples& samples, float decay, float damping, float wet) {
     allPass(wetSignal, 0.0017f, 0.5f);
     // Keep the reverb out of the lowest octave, where it would only muddy the body.
     OnePoleFilter(wetSignal, FilterType::HighPass, 120.0f);
-    for (size_t i = 0; i < dry.size(); ++i) dry[i] = dry[i] * (1.0f - wet * 0.5f) + wetSignal[i] * wet;
+    for (size_t i = 0; i < dry.size(); ++i)
+        dry[i] = dry[i] * (1.0f - wet * 0.5f) + wetSignal[i] * wet;
     samples = std::move(dry);
 }
 

@@ -7,7 +7,9 @@
 namespace qb::synth {
 namespace {
 
-float SafeCutoff(float hz) { return Clamp(hz, 10.0f, kSampleRate * 0.45f); }
+float SafeCutoff(float hz) {
+    return Clamp(hz, 10.0f, kSampleRate * 0.45f);
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ float OnePole::Process(float input) {
     return type_ == FilterType::HighPass ? input - state_ : state_;
 }
 
-Biquad::Biquad(FilterType type, float cutoffHz, float q) { Set(type, cutoffHz, q); }
+Biquad::Biquad(FilterType type, float cutoffHz, float q) {
+    Set(type, cutoffHz, q);
+}
 
 void Biquad::Set(FilterType type, float cutoffHz, float q) {
     // Coefficients from the audio-EQ cookbook (bilinear transform of the analogue prototypes).

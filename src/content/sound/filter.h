@@ -13,24 +13,24 @@ enum class FilterType : uint8_t { LowPass, HighPass, BandPass };
 
 // A one-pole stage is low- or high-pass only; BandPass acts as LowPass.
 class OnePole {
-public:
+  public:
     OnePole(FilterType type, float cutoffHz);
     float Process(float input);
 
-private:
+  private:
     FilterType type_;
     float coefficient_;
     float state_ = 0.0f;
 };
 
 class Biquad {
-public:
+  public:
     Biquad(FilterType type, float cutoffHz, float q = 0.7071f);
     // Changes the response without clearing the filter's memory, so sweeps stay smooth.
     void Set(FilterType type, float cutoffHz, float q);
     float Process(float input);
 
-private:
+  private:
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };

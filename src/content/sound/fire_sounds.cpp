@@ -122,6 +122,8 @@ constexpr NamedSoundRecipe kFireRecipes[] = {
 
 }  // namespace
 
-std::span<const NamedSoundRecipe> FireSoundRecipes() { return kFireRecipes; }
+std::span<const NamedSoundRecipe> FireSoundRecipes() {
+    return kFireRecipes;
+}
 
 }  // namespace qb

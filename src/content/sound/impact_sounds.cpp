@@ -32,15 +32,15 @@ struct ModalImpact {
     float decayScale = 1.0f;     // stretches every mode's decay
     float strikeWidth = 0.001f;  // seconds
     float strikeNoise = 0.2f;
-    float clickGain = 0.0f;      // bright noise transient of the contact itself
+    float clickGain = 0.0f;  // bright noise transient of the contact itself
     float clickHz = 3000.0f;
     float clickDecay = 0.003f;
-    float thumpGain = 0.0f;      // low sine thump of the blow
+    float thumpGain = 0.0f;  // low sine thump of the blow
     float thumpHz = 90.0f;
     float thumpDecay = 0.04f;
-    float lowPassHz = 0.0f;      // 0: none
-    float room = 0.0f;           // reverb mix
-    float fadeOut = 0.0f;        // seconds of closing fade, for bodies still ringing at the end
+    float lowPassHz = 0.0f;  // 0: none
+    float room = 0.0f;       // reverb mix
+    float fadeOut = 0.0f;    // seconds of closing fade, for bodies still ringing at the end
 };
 
 Samples Render(const ModalImpact& impact, Random& random) {
@@ -51,7 +51,8 @@ Samples Render(const ModalImpact& impact, Random& random) {
                          shape.decay * impact.decayScale * Vary(random, 0.15f),
                          shape.gain * Vary(random, 0.25f)});
     }
-    Samples out = Resonate(Strike(impact.strikeWidth, impact.strikeNoise, random), modes, impact.seconds);
+    Samples out =
+        Resonate(Strike(impact.strikeWidth, impact.strikeNoise, random), modes, impact.seconds);
     Scale(out, 1.0f / std::max(0.05f, Peak(out)));
 
     if (impact.clickGain > 0.0f) {
@@ -79,8 +80,11 @@ Samples Render(const ModalImpact& impact, Random& random) {
 ModalImpact Wood(Random& random, bool hard) {
     ModalImpact w;
     w.fundamentalHz = (hard ? 210.0f : 175.0f) * Vary(random, 0.08f);
-    w.modes = {{0.52f, 0.10f, 0.8f}, {1.0f, 0.13f, 1.0f}, {1.59f, 0.09f, 0.55f},
-               {2.71f, 0.06f, 0.40f}, {4.33f, 0.04f, hard ? 0.30f : 0.08f},
+    w.modes = {{0.52f, 0.10f, 0.8f},
+               {1.0f, 0.13f, 1.0f},
+               {1.59f, 0.09f, 0.55f},
+               {2.71f, 0.06f, 0.40f},
+               {4.33f, 0.04f, hard ? 0.30f : 0.08f},
                {6.2f, 0.03f, hard ? 0.20f : 0.0f}};
     w.seconds = (hard ? 0.32f : 0.22f) * Vary(random, 0.1f);
     w.strikeWidth = hard ? 0.0006f : 0.0025f;
@@ -100,9 +104,14 @@ ModalImpact Wood(Random& random, bool hard) {
 ModalImpact Metal(Random& random, bool hard) {
     ModalImpact m;
     m.fundamentalHz = (hard ? 360.0f : 520.0f) * Vary(random, 0.12f);
-    m.modes = {{1.0f, 1.1f, 1.0f},     {1.006f, 1.0f, 0.7f},  {2.41f, 0.8f, 0.8f},
-               {2.425f, 0.7f, 0.5f},   {3.87f, 0.55f, 0.6f},  {5.51f, 0.4f, 0.45f},
-               {7.23f, 0.3f, hard ? 0.4f : 0.12f}, {9.8f, 0.2f, hard ? 0.3f : 0.05f},
+    m.modes = {{1.0f, 1.1f, 1.0f},
+               {1.006f, 1.0f, 0.7f},
+               {2.41f, 0.8f, 0.8f},
+               {2.425f, 0.7f, 0.5f},
+               {3.87f, 0.55f, 0.6f},
+               {5.51f, 0.4f, 0.45f},
+               {7.23f, 0.3f, hard ? 0.4f : 0.12f},
+               {9.8f, 0.2f, hard ? 0.3f : 0.05f},
                {13.1f, 0.12f, hard ? 0.22f : 0.0f}};
     m.seconds = (hard ? 0.6f : 0.45f);
     m.decayScale = (hard ? 1.0f : 0.65f) * Vary(random, 0.1f);
@@ -122,8 +131,11 @@ ModalImpact Metal(Random& random, bool hard) {
 ModalImpact Glass(Random& random, bool hard) {
     ModalImpact g;
     g.fundamentalHz = (hard ? 1900.0f : 2300.0f) * Vary(random, 0.1f);
-    g.modes = {{1.0f, 0.38f, 1.0f}, {2.32f, 0.22f, 0.45f}, {2.61f, 0.2f, 0.35f},
-               {4.95f, 0.12f, hard ? 0.3f : 0.1f}, {7.6f, 0.08f, hard ? 0.2f : 0.0f}};
+    g.modes = {{1.0f, 0.38f, 1.0f},
+               {2.32f, 0.22f, 0.45f},
+               {2.61f, 0.2f, 0.35f},
+               {4.95f, 0.12f, hard ? 0.3f : 0.1f},
+               {7.6f, 0.08f, hard ? 0.2f : 0.0f}};
     g.seconds = (hard ? 0.42f : 0.3f);
     g.decayScale = (hard ? 1.0f : 0.7f) * Vary(random, 0.12f);
     g.strikeWidth = hard ? 0.00015f : 0.0006f;
@@ -139,8 +151,11 @@ ModalImpact Glass(Random& random, bool hard) {
 ModalImpact Plastic(Random& random, bool hard) {
     ModalImpact p;
     p.fundamentalHz = (hard ? 700.0f : 820.0f) * Vary(random, 0.1f);
-    p.modes = {{0.6f, 0.05f, 0.7f}, {1.0f, 0.07f, 1.0f}, {1.93f, 0.045f, 0.6f},
-               {3.1f, 0.03f, 0.4f}, {4.6f, 0.02f, hard ? 0.3f : 0.05f}};
+    p.modes = {{0.6f, 0.05f, 0.7f},
+               {1.0f, 0.07f, 1.0f},
+               {1.93f, 0.045f, 0.6f},
+               {3.1f, 0.03f, 0.4f},
+               {4.6f, 0.02f, hard ? 0.3f : 0.05f}};
     p.seconds = (hard ? 0.2f : 0.15f) * Vary(random, 0.1f);
     p.strikeWidth = hard ? 0.0005f : 0.0018f;
     p.strikeNoise = 0.25f;
@@ -158,7 +173,7 @@ Samples Stone(Random& random, bool hard) {
     ModalImpact s;
     s.fundamentalHz = (hard ? 150.0f : 190.0f) * Vary(random, 0.1f);
     s.modes = {{1.0f, 0.09f, 1.0f}, {1.73f, 0.07f, 0.8f}, {2.87f, 0.055f, 0.7f},
-               {4.4f, 0.04f, 0.5f}, {6.7f, 0.03f, 0.4f}, {9.3f, 0.02f, hard ? 0.3f : 0.0f}};
+               {4.4f, 0.04f, 0.5f}, {6.7f, 0.03f, 0.4f},  {9.3f, 0.02f, hard ? 0.3f : 0.0f}};
     s.seconds = hard ? 0.36f : 0.24f;
     s.strikeWidth = hard ? 0.0007f : 0.002f;
     s.strikeNoise = 0.9f;
@@ -248,19 +263,33 @@ Samples Cloth(Random& random, bool hard) {
 }
 
 template <bool Hard>
-Samples WoodImpact(Random& r) { return Render(Wood(r, Hard), r); }
+Samples WoodImpact(Random& r) {
+    return Render(Wood(r, Hard), r);
+}
 template <bool Hard>
-Samples MetalImpact(Random& r) { return Render(Metal(r, Hard), r); }
+Samples MetalImpact(Random& r) {
+    return Render(Metal(r, Hard), r);
+}
 template <bool Hard>
-Samples GlassImpact(Random& r) { return Render(Glass(r, Hard), r); }
+Samples GlassImpact(Random& r) {
+    return Render(Glass(r, Hard), r);
+}
 template <bool Hard>
-Samples PlasticImpact(Random& r) { return Render(Plastic(r, Hard), r); }
+Samples PlasticImpact(Random& r) {
+    return Render(Plastic(r, Hard), r);
+}
 template <bool Hard>
-Samples StoneImpact(Random& r) { return Stone(r, Hard); }
+Samples StoneImpact(Random& r) {
+    return Stone(r, Hard);
+}
 template <bool Hard>
-Samples FleshImpact(Random& r) { return Flesh(r, Hard); }
+Samples FleshImpact(Random& r) {
+    return Flesh(r, Hard);
+}
 template <bool Hard>
-Samples ClothImpact(Random& r) { return Cloth(r, Hard); }
+Samples ClothImpact(Random& r) {
+    return Cloth(r, Hard);
+}
 
 // --- Glass shatter: a bright crash, then a shower of shards ringing briefly at random pitches,
 // thinning out as the pieces settle. ----------------------------------------------------------
@@ -297,18 +326,27 @@ Samples GlassShatter(Random& random) {
 }
 
 constexpr NamedSoundRecipe kImpactRecipes[] = {
-    {"impact_wood_soft", WoodImpact<false>},       {"impact_wood_hard", WoodImpact<true>},
-    {"impact_metal_soft", MetalImpact<false>},     {"impact_metal_hard", MetalImpact<true>},
-    {"impact_glass_soft", GlassImpact<false>},     {"impact_glass_hard", GlassImpact<true>},
-    {"impact_flesh_soft", FleshImpact<false>},     {"impact_flesh_hard", FleshImpact<true>},
-    {"impact_plastic_soft", PlasticImpact<false>}, {"impact_plastic_hard", PlasticImpact<true>},
-    {"impact_stone_soft", StoneImpact<false>},     {"impact_stone_hard", StoneImpact<true>},
-    {"impact_cloth_soft", ClothImpact<false>},     {"impact_cloth_hard", ClothImpact<true>},
+    {"impact_wood_soft", WoodImpact<false>},
+    {"impact_wood_hard", WoodImpact<true>},
+    {"impact_metal_soft", MetalImpact<false>},
+    {"impact_metal_hard", MetalImpact<true>},
+    {"impact_glass_soft", GlassImpact<false>},
+    {"impact_glass_hard", GlassImpact<true>},
+    {"impact_flesh_soft", FleshImpact<false>},
+    {"impact_flesh_hard", FleshImpact<true>},
+    {"impact_plastic_soft", PlasticImpact<false>},
+    {"impact_plastic_hard", PlasticImpact<true>},
+    {"impact_stone_soft", StoneImpact<false>},
+    {"impact_stone_hard", StoneImpact<true>},
+    {"impact_cloth_soft", ClothImpact<false>},
+    {"impact_cloth_hard", ClothImpact<true>},
     {"glass_shatter", GlassShatter},
 };
 
 }  // namespace
 
-std::span<const NamedSoundRecipe> ImpactSoundRecipes() { return kImpactRecipes; }
+std::span<const NamedSoundRecipe> ImpactSoundRecipes() {
+    return kImpactRecipes;
+}
 
 }  // namespace qb

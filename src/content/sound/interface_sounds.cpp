@@ -24,7 +24,8 @@ Samples Normalized(Samples s) {
 }
 
 Samples Tick(Random& random, float hz, float decay, float noiseHz) {
-    Mode modes[] = {{hz, decay, 1.0f}, {hz * 2.37f, decay * 0.6f, 0.45f}, {hz * 0.51f, decay, 0.3f}};
+    Mode modes[] = {
+        {hz, decay, 1.0f}, {hz * 2.37f, decay * 0.6f, 0.45f}, {hz * 0.51f, decay, 0.3f}};
     Samples out = Normalized(Resonate(Strike(0.0003f, 0.4f, random), modes, decay * 4.0f));
     Samples noise = WhiteNoise(0.006f, random);
     Filter(noise, FilterType::BandPass, noiseHz, 1.5f);
@@ -109,15 +110,20 @@ Samples MenuSweep(Random& random, bool opening) {
     MixInto(tone, Oscillator(Waveform::Triangle, seconds, glide), 0.25f);
     Multiply(tone, AdsrEnvelope({0.012f, 0.08f, 0.35f, 0.08f}, seconds));
     Samples air = PinkNoise(seconds, random);
-    FilterSweep(air, FilterType::BandPass, opening ? 900.0f : 3200.0f, opening ? 3200.0f : 900.0f, 1.3f);
+    FilterSweep(air, FilterType::BandPass, opening ? 900.0f : 3200.0f, opening ? 3200.0f : 900.0f,
+                1.3f);
     Multiply(air, AdsrEnvelope({0.03f, 0.08f, 0.4f, 0.1f}, seconds));
     MixInto(tone, Normalized(air), 0.3f);
     Reverb(tone, 0.2f, 0.5f, 0.1f);
     Resize(tone, seconds + 0.04f);
     return tone;
 }
-Samples MenuOpen(Random& random) { return MenuSweep(random, true); }
-Samples MenuClose(Random& random) { return MenuSweep(random, false); }
+Samples MenuOpen(Random& random) {
+    return MenuSweep(random, true);
+}
+Samples MenuClose(Random& random) {
+    return MenuSweep(random, false);
+}
 
 // A page turning: papery noise that flutters as the sheet bends, rising in brightness, ending in
 // the soft slap of the page landing.
@@ -183,15 +189,16 @@ Samples SpawnPop(Random& random) {
 }
 
 constexpr NamedSoundRecipe kInterfaceRecipes[] = {
-    {"click_switch", SwitchClick}, {"click_button", ButtonClick},
-    {"ui_tap", UiTap},             {"ui_confirm", UiConfirm},
-    {"ui_cancel", UiCancel},       {"ui_menu_open", MenuOpen},
-    {"ui_menu_close", MenuClose},  {"ui_page_flip", PageFlip},
-    {"whoosh", Whoosh},            {"spawn_pop", SpawnPop},
+    {"click_switch", SwitchClick}, {"click_button", ButtonClick}, {"ui_tap", UiTap},
+    {"ui_confirm", UiConfirm},     {"ui_cancel", UiCancel},       {"ui_menu_open", MenuOpen},
+    {"ui_menu_close", MenuClose},  {"ui_page_flip", PageFlip},    {"whoosh", Whoosh},
+    {"spawn_pop", SpawnPop},
 };
 
 }  // namespace
 
-std::span<const NamedSoundRecipe> InterfaceSoundRecipes() { return kInterfaceRecipes; }
+std::span<const NamedSoundRecipe> InterfaceSoundRecipes() {
+    return kInterfaceRecipes;
+}
 
 }  // namespace qb

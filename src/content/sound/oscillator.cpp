@@ -21,7 +21,9 @@ float PolyBlep(float phase, float increment) {
     return 0.0f;
 }
 
-float Wrap(float phase) { return phase - std::floor(phase); }
+float Wrap(float phase) {
+    return phase - std::floor(phase);
+}
 
 }  // namespace
 
@@ -39,8 +41,12 @@ Samples Oscillator(Waveform waveform, float seconds, PitchSweep pitch, float sta
         float increment = std::fmin(pitch.At(Seconds(i)) / kSampleRate, 0.5f);
         float value = 0.0f;
         switch (waveform) {
-            case Waveform::Sine: value = std::sin(2.0f * kPi * phase); break;
-            case Waveform::Saw: value = 2.0f * phase - 1.0f - PolyBlep(phase, increment); break;
+            case Waveform::Sine:
+                value = std::sin(2.0f * kPi * phase);
+                break;
+            case Waveform::Saw:
+                value = 2.0f * phase - 1.0f - PolyBlep(phase, increment);
+                break;
             case Waveform::Square:
             case Waveform::Triangle: {
                 value = phase < 0.5f ? 1.0f : -1.0f;
@@ -60,7 +66,9 @@ Samples Oscillator(Waveform waveform, float seconds, PitchSweep pitch, float sta
     return out;
 }
 
-Samples Sine(float seconds, PitchSweep pitch) { return Oscillator(Waveform::Sine, seconds, pitch); }
+Samples Sine(float seconds, PitchSweep pitch) {
+    return Oscillator(Waveform::Sine, seconds, pitch);
+}
 
 Samples FmTone(float seconds, const FmSettings& settings) {
     Samples out(Frames(seconds));
@@ -68,8 +76,9 @@ Samples FmTone(float seconds, const FmSettings& settings) {
     for (size_t i = 0; i < out.size(); ++i) {
         float t = Seconds(i);
         float hz = settings.carrier.At(t);
-        float index = settings.indexEnd + (settings.indexStart - settings.indexEnd) *
-                                              std::exp(-t / std::fmax(settings.indexSeconds, 1e-4f));
+        float index =
+            settings.indexEnd + (settings.indexStart - settings.indexEnd) *
+                                    std::exp(-t / std::fmax(settings.indexSeconds, 1e-4f));
         float modulation = index * std::sin(2.0f * kPi * modulatorPhase);
         out[i] = std::sin(2.0f * kPi * carrierPhase + modulation);
         carrierPhase = Wrap(carrierPhase + hz / kSampleRate);

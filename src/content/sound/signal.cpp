@@ -12,9 +12,13 @@ size_t Frames(float seconds) {
     return seconds > 0 ? static_cast<size_t>(std::lround(seconds * kSampleRate)) : 0;
 }
 
-float Seconds(size_t frames) { return static_cast<float>(frames) / kSampleRate; }
+float Seconds(size_t frames) {
+    return static_cast<float>(frames) / kSampleRate;
+}
 
-Samples Silence(float seconds) { return Samples(Frames(seconds), 0.0f); }
+Samples Silence(float seconds) {
+    return Samples(Frames(seconds), 0.0f);
+}
 
 void MixInto(Samples& target, const Samples& source, float gain, float atSeconds) {
     size_t offset = Frames(atSeconds);
@@ -27,7 +31,8 @@ void Scale(Samples& samples, float gain) {
 }
 
 void Multiply(Samples& samples, const Samples& envelope) {
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] *= i < envelope.size() ? envelope[i] : 0.0f;
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] *= i < envelope.size() ? envelope[i] : 0.0f;
 }
 
 float Peak(const Samples& samples) {
@@ -57,7 +62,9 @@ void FadeOut(Samples& samples, float seconds) {
     }
 }
 
-void Resize(Samples& samples, float seconds) { samples.resize(Frames(seconds), 0.0f); }
+void Resize(Samples& samples, float seconds) {
+    samples.resize(Frames(seconds), 0.0f);
+}
 
 void RemoveDc(Samples& samples) {
     const float r = std::exp(-2.0f * kPi * 20.0f / kSampleRate);

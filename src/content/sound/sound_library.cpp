@@ -57,7 +57,9 @@ std::vector<std::string_view> SoundLibrary::Names() {
     return names;
 }
 
-bool SoundLibrary::Has(std::string_view name) { return FindRecipe(name) != nullptr; }
+bool SoundLibrary::Has(std::string_view name) {
+    return FindRecipe(name) != nullptr;
+}
 
 std::string_view SoundLibrary::ImpactName(SoundMaterial material, ImpactStrength strength) {
     static constexpr std::string_view kNames[7][2] = {

@@ -27,7 +27,7 @@ enum class SoundMaterial : uint8_t { Wood, Metal, Glass, Flesh, Plastic, Stone, 
 enum class ImpactStrength : uint8_t { Soft, Hard };
 
 class SoundLibrary {
-public:
+  public:
     static constexpr int kDefaultVariations = 4;
     static constexpr float kPeakDecibels = -1.0f;
 
@@ -51,7 +51,7 @@ public:
 
     int variationCount() const { return variations_; }
 
-private:
+  private:
     uint64_t seed_;
     int variations_;
     std::map<std::string, std::vector<AudioClip>, std::less<>> made_;

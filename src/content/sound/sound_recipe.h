@@ -26,6 +26,8 @@ std::span<const NamedSoundRecipe> InterfaceSoundRecipes();  // interface_sounds.
 std::span<const NamedSoundRecipe> FireSoundRecipes();       // fire_sounds.cpp
 
 // A factor within 1 +/- amount, for "about this much" parameters.
-inline float Vary(Random& random, float amount) { return 1.0f + random.Range(-amount, amount); }
+inline float Vary(Random& random, float amount) {
+    return 1.0f + random.Range(-amount, amount);
+}
 
 }  // namespace qb

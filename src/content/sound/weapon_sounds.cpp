@@ -167,6 +167,8 @@ constexpr NamedSoundRecipe kWeaponRecipes[] = {
 
 }  // namespace
 
-std::span<const NamedSoundRecipe> WeaponSoundRecipes() { return kWeaponRecipes; }
+std::span<const NamedSoundRecipe> WeaponSoundRecipes() {
+    return kWeaponRecipes;
+}
 
 }  // namespace qb

@@ -61,7 +61,8 @@ std::shared_ptr<AudioClip::Data> AudioClip::NewData(size_t sampleCount, int chan
 AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int channels, int sampleRate,
                                  std::string name) {
     if (!CheckShape(interleaved.size(), channels, sampleRate, name)) return {};
-    auto data = NewData(interleaved.size(), channels, sampleRate, std::move(name), SampleFormat::Float32);
+    auto data =
+        NewData(interleaved.size(), channels, sampleRate, std::move(name), SampleFormat::Float32);
     data->floats = std::move(interleaved);
     return AudioClip(std::move(data));
 }
@@ -69,17 +70,30 @@ AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int channels, i
 AudioClip AudioClip::FromPcm16(std::vector<int16_t> interleaved, int channels, int sampleRate,
                                std::string name) {
     if (!CheckShape(interleaved.size(), channels, sampleRate, name)) return {};
-    auto data = NewData(interleaved.size(), channels, sampleRate, std::move(name), SampleFormat::Int16);
+    auto data =
+        NewData(interleaved.size(), channels, sampleRate, std::move(name), SampleFormat::Int16);
     data->pcm16 = std::move(interleaved);
     return AudioClip(std::move(data));
 }
 
-uint64_t AudioClip::id() const { return data_ ? data_->id : 0; }
-const std::string& AudioClip::name() const { return data_ ? data_->name : kNoName; }
-int AudioClip::channels() const { return data_ ? data_->channels : 0; }
-int AudioClip::sampleRate() const { return data_ ? data_->sampleRate : 0; }
-int64_t AudioClip::frameCount() const { return data_ ? data_->frames : 0; }
-SampleFormat AudioClip::format() const { return data_ ? data_->format : SampleFormat::Float32; }
+uint64_t AudioClip::id() const {
+    return data_ ? data_->id : 0;
+}
+const std::string& AudioClip::name() const {
+    return data_ ? data_->name : kNoName;
+}
+int AudioClip::channels() const {
+    return data_ ? data_->channels : 0;
+}
+int AudioClip::sampleRate() const {
+    return data_ ? data_->sampleRate : 0;
+}
+int64_t AudioClip::frameCount() const {
+    return data_ ? data_->frames : 0;
+}
+SampleFormat AudioClip::format() const {
+    return data_ ? data_->format : SampleFormat::Float32;
+}
 
 float AudioClip::length() const {
     if (!data_) return 0.0f;

@@ -18,7 +18,7 @@ namespace qb {
 enum class SampleFormat : uint8_t { Float32, Int16 };
 
 class AudioClip {
-public:
+  public:
     static constexpr int kMaxSampleRate = 384000;
 
     AudioClip() = default;
@@ -54,7 +54,7 @@ public:
     // Two clips are the same when they share one sample buffer.
     bool operator==(const AudioClip& other) const { return data_ == other.data_; }
 
-private:
+  private:
     struct Data;
     explicit AudioClip(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
     static std::shared_ptr<Data> NewData(size_t sampleCount, int channels, int sampleRate,

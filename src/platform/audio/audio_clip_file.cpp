@@ -26,15 +26,17 @@ struct MemoryFile {
     std::span<const uint8_t> source;       // set when reading
     sf_count_t position = 0;
 
-    sf_count_t size() const {
-        return static_cast<sf_count_t>(sink ? sink->size() : source.size());
-    }
+    sf_count_t size() const { return static_cast<sf_count_t>(sink ? sink->size() : source.size()); }
     const uint8_t* bytes() const { return sink ? sink->data() : source.data(); }
 };
 
-MemoryFile& AsFile(void* user) { return *static_cast<MemoryFile*>(user); }
+MemoryFile& AsFile(void* user) {
+    return *static_cast<MemoryFile*>(user);
+}
 
-sf_count_t MemoryLength(void* user) { return AsFile(user).size(); }
+sf_count_t MemoryLength(void* user) {
+    return AsFile(user).size();
+}
 
 sf_count_t MemorySeek(sf_count_t offset, int whence, void* user) {
     MemoryFile& file = AsFile(user);
@@ -64,9 +66,13 @@ sf_count_t MemoryWrite(const void* in, sf_count_t count, void* user) {
     return count;
 }
 
-sf_count_t MemoryTell(void* user) { return AsFile(user).position; }
+sf_count_t MemoryTell(void* user) {
+    return AsFile(user).position;
+}
 
-SF_VIRTUAL_IO MemoryIo() { return {MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell}; }
+SF_VIRTUAL_IO MemoryIo() {
+    return {MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+}
 
 bool IsNarrowPcm(int format) {
     switch (format & SF_FORMAT_SUBMASK) {
@@ -114,7 +120,8 @@ AudioClip DecodeOpen(SNDFILE* file, const SF_INFO& info, std::string name, std::
                     std::to_string(info.channels) + " channels; only mono and stereo are played");
     }
     if (info.samplerate <= 0 || info.samplerate > AudioClip::kMaxSampleRate) {
-        return Fail(error, name, "sample rate " + std::to_string(info.samplerate) + " out of range");
+        return Fail(error, name,
+                    "sample rate " + std::to_string(info.samplerate) + " out of range");
     }
     AudioClip clip;
     if (IsNarrowPcm(info.format)) {
@@ -148,7 +155,7 @@ AudioClip LoadAudioClipFile(const std::filesystem::path& path, std::string* erro
     // cannot stall the open and a file swapped after the check is still the one that was checked.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Fail(error, name, std::strerror(errno));
-    struct stat status{};
+    struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return Fail(error, name, "not a regular file");
@@ -169,7 +176,8 @@ AudioClip LoadAudioClipUrl(std::string_view url, std::string* error) {
     std::string name(url);
     if (!url.starts_with(kScheme)) return Fail(error, name, "only file:// addresses are loaded");
     std::filesystem::path path(url.substr(kScheme.size()));
-    if (!path.is_absolute()) return Fail(error, name, "the address must name an absolute local path");
+    if (!path.is_absolute())
+        return Fail(error, name, "the address must name an absolute local path");
     return LoadAudioClipFile(path, error);
 }
 

@@ -60,7 +60,9 @@ void ApplyMix(ALuint source, const VoiceRequest& request) {
     alSourcei(source, AL_LOOPING, request.loop ? AL_TRUE : AL_FALSE);
 }
 
-bool ShouldRun(const VoiceRequest& request) { return !request.paused && request.pitch > 0.0f; }
+bool ShouldRun(const VoiceRequest& request) {
+    return !request.paused && request.pitch > 0.0f;
+}
 
 }  // namespace
 
@@ -175,8 +177,9 @@ AudioDevice::AudioDevice(const AudioDeviceOptions& options) {
     backend->device = alcOpenDevice(name);
     if (backend->device) backend->context = alcCreateContext(backend->device, nullptr);
     if (!backend->context || !alcMakeContextCurrent(backend->context)) {
-        std::string which = options.deviceName.empty() ? "the default sound device"
-                                                       : "sound device '" + options.deviceName + "'";
+        std::string which = options.deviceName.empty()
+                                ? "the default sound device"
+                                : "sound device '" + options.deviceName + "'";
         Log::Warning("[audio] " + which + " could not be opened; the game runs without sound");
         return;  // the partly opened backend closes itself
     }
@@ -204,7 +207,9 @@ AudioDevice::AudioDevice(const AudioDeviceOptions& options) {
 
 AudioDevice::~AudioDevice() = default;
 
-bool AudioDevice::IsSilent() const { return backend_ == nullptr; }
+bool AudioDevice::IsSilent() const {
+    return backend_ == nullptr;
+}
 
 void AudioDevice::SetListenerPosition(Vec2 position) {
     if (backend_) listener_ = position;

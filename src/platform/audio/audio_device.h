@@ -30,7 +30,7 @@ struct AudioDeviceOptions {
 };
 
 class AudioDevice {
-public:
+  public:
     explicit AudioDevice(const AudioDeviceOptions& options = {});
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -58,7 +58,7 @@ public:
     // Voices rendering a sound right now.
     int busyVoiceCount() const;
 
-private:
+  private:
     struct Backend;  // the OpenAL state; absent when silent
     std::unique_ptr<Backend> backend_;
     Vec2 listener_;

@@ -33,17 +33,24 @@ const ExposedParameter* FindParameter(std::string_view name) {
     return nullptr;
 }
 
-size_t Index(AudioGroup group) { return static_cast<size_t>(group); }
+size_t Index(AudioGroup group) {
+    return static_cast<size_t>(group);
+}
 
 }  // namespace
 
 std::string_view AudioGroupName(AudioGroup group) {
     switch (group) {
-        case AudioGroup::Master: return "Master";
-        case AudioGroup::Effects: return "Effects";
-        case AudioGroup::UI: return "UI";
-        case AudioGroup::Ambient: return "Ambient";
-        case AudioGroup::Music: return "Music";
+        case AudioGroup::Master:
+            return "Master";
+        case AudioGroup::Effects:
+            return "Effects";
+        case AudioGroup::UI:
+            return "UI";
+        case AudioGroup::Ambient:
+            return "Ambient";
+        case AudioGroup::Music:
+            return "Music";
     }
     return "Master";
 }
@@ -78,9 +85,13 @@ float AudioMixer::GroupGain(AudioGroup group) const {
     return DecibelsToLinear(groups_[Index(group)].volumeDb);
 }
 
-float AudioMixer::GroupPitch(AudioGroup group) const { return groups_[Index(group)].pitch; }
+float AudioMixer::GroupPitch(AudioGroup group) const {
+    return groups_[Index(group)].pitch;
+}
 
-void AudioMixer::Reset() { groups_ = {}; }
+void AudioMixer::Reset() {
+    groups_ = {};
+}
 
 AudioMixer& AudioMixer::Main() {
     // The volumes the settings set live for the whole run.

@@ -25,7 +25,7 @@ inline constexpr int kAudioGroupCount = 5;
 std::string_view AudioGroupName(AudioGroup group);
 
 class AudioMixer {
-public:
+  public:
     // Sets an exposed parameter. An unknown name or a value that is not a finite number changes
     // nothing, logs one line and returns false. Volumes are clamped to -80..+20 dB, pitch to
     // 0..kMaxPitch.
@@ -43,7 +43,7 @@ public:
     // The program's mixer.
     static AudioMixer& Main();
 
-private:
+  private:
     struct GroupState {
         float volumeDb = 0.0f;
         float pitch = 1.0f;

@@ -17,7 +17,7 @@ namespace qb {
 enum class PlaybackState : uint8_t { Stopped, Playing, Paused };
 
 class AudioPlayback {
-public:
+  public:
     // Plays `clip` from `atSeconds` (clamped into the clip). An empty clip leaves it stopped.
     void Start(AudioClip clip, double atSeconds = 0);
     void Stop();
@@ -37,7 +37,7 @@ public:
     uint64_t id() const { return id_; }
     const AudioClip& clip() const { return clip_; }
 
-private:
+  private:
     AudioClip clip_;
     double time_ = 0;
     PlaybackState state_ = PlaybackState::Stopped;

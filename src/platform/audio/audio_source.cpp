@@ -44,9 +44,13 @@ void AudioSource::Play() {
     startAt_ = 0;
 }
 
-void AudioSource::Pause() { main_.Pause(); }
+void AudioSource::Pause() {
+    main_.Pause();
+}
 
-void AudioSource::UnPause() { main_.Resume(); }
+void AudioSource::UnPause() {
+    main_.Resume();
+}
 
 void AudioSource::Stop() {
     main_.Stop();
@@ -62,14 +66,16 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     if (shot.playback.IsActive()) oneShots_.push_back(std::move(shot));
 }
 
-bool AudioSource::isPlaying() const { return main_.IsPlaying() || !oneShots_.empty(); }
+bool AudioSource::isPlaying() const {
+    return main_.IsPlaying() || !oneShots_.empty();
+}
 
 void AudioSource::SetTime(float seconds) {
     if (main_.IsActive()) {
         main_.Seek(seconds);
     } else {
-        startAt_ = std::clamp(static_cast<double>(seconds), 0.0,
-                              static_cast<double>(clip_.length()));
+        startAt_ =
+            std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip_.length()));
     }
 }
 
@@ -87,7 +93,9 @@ void AudioSource::GetSpectrumData(std::span<float> out, int channel, FFTWindow w
     ComputeSpectrum(main_.clip(), request, out);
 }
 
-void AudioSource::OnEnable() { scene().System<AudioSystem>().Join(*this); }
+void AudioSource::OnEnable() {
+    scene().System<AudioSystem>().Join(*this);
+}
 
 void AudioSource::OnDisable() {
     Stop();

@@ -26,17 +26,17 @@ namespace qb {
 class AudioSource : public Component {
     QB_COMPONENT(AudioSource)
 
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& other);
 
-    float volume = 1.0f;        // linear gain of the source's own sounds, 0..1
-    float pitch = 1.0f;         // playback rate; multiplied by the group's pitch
-    bool loop = false;          // the main clip starts over at its end
-    float spatialBlend = 0.0f;  // 0 heard flat and centred, 1 fully positional
-    float minDistance = 5.0f;   // world units within which a positional sound is at full gain
-    float maxDistance = 500.0f; // beyond this a positional sound gets no quieter
-    float dopplerLevel = 0.0f;  // kept for completeness: the game never applies Doppler
+    float volume = 1.0f;         // linear gain of the source's own sounds, 0..1
+    float pitch = 1.0f;          // playback rate; multiplied by the group's pitch
+    bool loop = false;           // the main clip starts over at its end
+    float spatialBlend = 0.0f;   // 0 heard flat and centred, 1 fully positional
+    float minDistance = 5.0f;    // world units within which a positional sound is at full gain
+    float maxDistance = 500.0f;  // beyond this a positional sound gets no quieter
+    float dopplerLevel = 0.0f;   // kept for completeness: the game never applies Doppler
     AudioGroup outputGroup = AudioGroup::Master;
 
     // The main clip. Assigning a different clip or clearing it stops the main sound.
@@ -72,10 +72,11 @@ public:
     // Moves every clock on by `realSeconds`; finished one-shots are dropped.
     void Advance(double realSeconds, const AudioMixer& mixer);
     // Appends a voice request for each active sound, as heard from `listener`.
-    void CollectVoices(Vec2 listener, const AudioMixer& mixer, std::vector<VoiceRequest>& out) const;
+    void CollectVoices(Vec2 listener, const AudioMixer& mixer,
+                       std::vector<VoiceRequest>& out) const;
     int activeSoundCount() const;
 
-private:
+  private:
     friend class AudioSystem;
     struct OneShot {
         AudioPlayback playback;

@@ -29,7 +29,7 @@ struct PointSoundSettings {
 };
 
 class AudioSystem : public SceneSystem {
-public:
+  public:
     explicit AudioSystem(Scene& scene);
 
     void Join(AudioSource& source);
@@ -37,7 +37,8 @@ public:
 
     // Plays `clip` once at a world point; it needs no object and ends on its own. An empty
     // clip plays nothing.
-    void PlayClipAtPoint(const AudioClip& clip, Vec2 position, const PointSoundSettings& settings = {});
+    void PlayClipAtPoint(const AudioClip& clip, Vec2 position,
+                         const PointSoundSettings& settings = {});
 
     void OnFrameEnd() override;
 
@@ -47,7 +48,7 @@ public:
     int activeSoundCount() const;
     int sourceCount() const { return static_cast<int>(sources_.size()); }
 
-private:
+  private:
     struct PointSound {
         AudioPlayback playback;
         PointSoundSettings settings;

@@ -15,16 +15,22 @@ namespace {
 constexpr size_t kMinBins = 64;
 constexpr size_t kMaxBins = 8192;
 
-bool IsPowerOfTwo(size_t n) { return n != 0 && (n & (n - 1)) == 0; }
+bool IsPowerOfTwo(size_t n) {
+    return n != 0 && (n & (n - 1)) == 0;
+}
 
 double WindowAt(FFTWindow window, size_t i, size_t n) {
     const double x = static_cast<double>(i) / static_cast<double>(n - 1);
     const double tau = 2.0 * 3.14159265358979323846;
     switch (window) {
-        case FFTWindow::Rectangular: return 1.0;
-        case FFTWindow::Triangle: return 1.0 - std::fabs(2.0 * x - 1.0);
-        case FFTWindow::Hamming: return 0.54 - 0.46 * std::cos(tau * x);
-        case FFTWindow::Hanning: return 0.5 - 0.5 * std::cos(tau * x);
+        case FFTWindow::Rectangular:
+            return 1.0;
+        case FFTWindow::Triangle:
+            return 1.0 - std::fabs(2.0 * x - 1.0);
+        case FFTWindow::Hamming:
+            return 0.54 - 0.46 * std::cos(tau * x);
+        case FFTWindow::Hanning:
+            return 0.5 - 0.5 * std::cos(tau * x);
         case FFTWindow::Blackman:
             return 0.42 - 0.5 * std::cos(tau * x) + 0.08 * std::cos(2.0 * tau * x);
         case FFTWindow::BlackmanHarris:

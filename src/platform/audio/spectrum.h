@@ -14,7 +14,14 @@
 
 namespace qb {
 
-enum class FFTWindow : uint8_t { Rectangular, Triangle, Hamming, Hanning, Blackman, BlackmanHarris };
+enum class FFTWindow : uint8_t {
+    Rectangular,
+    Triangle,
+    Hamming,
+    Hanning,
+    Blackman,
+    BlackmanHarris
+};
 
 struct SpectrumRequest {
     double time = 0;    // play position in seconds; the analysed samples end here

@@ -6,12 +6,11 @@
 namespace qb {
 
 VoiceAllocator::VoiceAllocator(int voiceCount)
-    : voices_(static_cast<size_t>(std::max(0, voiceCount)), 0),
-      audibility_(voices_.size(), 0.0f) {}
+    : voices_(static_cast<size_t>(std::max(0, voiceCount)), 0), audibility_(voices_.size(), 0.0f) {}
 
 int VoiceAllocator::busyCount() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](uint64_t id) { return id != 0; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](uint64_t id) { return id != 0; }));
 }
 
 void VoiceAllocator::Assign(std::span<const VoiceCandidate> candidates) {

@@ -20,12 +20,12 @@
 namespace qb {
 
 struct VoiceCandidate {
-    uint64_t id = 0;         // larger = started later
-    float audibility = 0;    // final gain
+    uint64_t id = 0;       // larger = started later
+    float audibility = 0;  // final gain
 };
 
 class VoiceAllocator {
-public:
+  public:
     static constexpr float kRegainMargin = 2.0f;
 
     explicit VoiceAllocator(int voiceCount);
@@ -37,7 +37,7 @@ public:
     std::span<const uint64_t> voices() const { return voices_; }
     int busyCount() const;
 
-private:
+  private:
     std::vector<uint64_t> voices_;
     std::vector<float> audibility_;
     std::unordered_set<uint64_t> waiting_;  // sounds that wanted a voice last frame and got none

@@ -11,12 +11,12 @@
 namespace qb {
 
 struct VoiceRequest {
-    uint64_t playbackId = 0;        // from AudioPlayback::id()
+    uint64_t playbackId = 0;  // from AudioPlayback::id()
     const AudioClip* clip = nullptr;
-    double time = 0;                // seconds into the clip
-    float gain = 1;                 // final linear gain, also how audible the sound is
-    float pan = 0;                  // -1 left .. +1 right
-    float pitch = 1;                // final pitch; 0 halts the voice
+    double time = 0;  // seconds into the clip
+    float gain = 1;   // final linear gain, also how audible the sound is
+    float pan = 0;    // -1 left .. +1 right
+    float pitch = 1;  // final pitch; 0 halts the voice
     bool loop = false;
     bool paused = false;
 };

@@ -12,7 +12,7 @@ namespace qb::detail {
 #ifdef NDEBUG
 #define QB_ASSERT(condition, message) static_cast<void>(0)
 #else
-#define QB_ASSERT(condition, message)                                                  \
-    ((condition) ? static_cast<void>(0)                                                \
+#define QB_ASSERT(condition, message)   \
+    ((condition) ? static_cast<void>(0) \
                  : ::qb::detail::AssertFailed(#condition, message, __FILE__, __LINE__))
 #endif

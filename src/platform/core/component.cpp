@@ -13,8 +13,12 @@ Component::Component(const Component& o)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject().transform(); }
-Scene& Component::scene() const { return gameObject().scene(); }
+Transform& Component::transform() const {
+    return gameObject().transform();
+}
+Scene& Component::scene() const {
+    return gameObject().scene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -29,8 +33,12 @@ SequenceId Component::StartSequence(Sequence sequence) {
     }
     return scene().sequences().Start(*this, std::move(sequence));
 }
-void Component::StopSequence(SequenceId id) { scene().sequences().Stop(*this, id); }
-void Component::StopAllSequences() { scene().sequences().StopAllOwnedBy(*this); }
+void Component::StopSequence(SequenceId id) {
+    scene().sequences().Stop(*this, id);
+}
+void Component::StopAllSequences() {
+    scene().sequences().StopAllOwnedBy(*this);
+}
 bool Component::IsSequenceRunning(SequenceId id) const {
     return scene().sequences().IsRunning(*this, id);
 }

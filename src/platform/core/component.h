@@ -39,8 +39,8 @@ enum HookBits : uint32_t {
     kHookFixedUpdate = 1u << 2,
     // Not lists: they tell physics who wants contact and trigger events at all, and who wants
     // the every-step "stay" ones, so pairs nobody listens to cost nothing.
-    kHookContactEvents = 1u << 3,  // any collision or trigger enter or exit hook
-    kHookStayEvents = 1u << 4,     // OnCollisionStay or OnTriggerStay
+    kHookContactEvents = 1u << 3,      // any collision or trigger enter or exit hook
+    kHookStayEvents = 1u << 4,         // OnCollisionStay or OnTriggerStay
     kHookParticleCollision = 1u << 5,  // OnParticleCollision: particle tests reach the object
 };
 inline constexpr int kHookListCount = 3;
@@ -52,7 +52,7 @@ struct PointerEvent {
 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o);
     Component& operator=(const Component&) = delete;
@@ -106,7 +106,10 @@ public:
     virtual void OnTriggerStay(const TriggerContact&) {}
     virtual void OnTriggerExit(const TriggerContact&) {}
     virtual void OnParticleCollision(const ParticleCollision&) {}
-    virtual void OnJointBreak(float breakForce, Component& joint) { (void)breakForce; (void)joint; }
+    virtual void OnJointBreak(float breakForce, Component& joint) {
+        (void)breakForce;
+        (void)joint;
+    }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerDrag(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
@@ -114,7 +117,7 @@ public:
 
     uint32_t hookMask() const { return hookMask_; }
 
-protected:
+  protected:
     // Makes a method callable by name (Invoke, CallMethod). Register in the constructor so
     // that clones keep the table.
     template <class T>
@@ -123,7 +126,7 @@ protected:
             {std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     struct NamedMethod {
@@ -174,12 +177,14 @@ constexpr uint32_t HookMaskOf() {
 
 }  // namespace qb
 
-#define QB_COMPONENT(Type)                                                   \
-public:                                                                      \
-    static constexpr const char* kTypeName = #Type;                          \
-    const char* TypeName() const override { return kTypeName; }              \
-    std::unique_ptr<::qb::Component> CloneComponent() const override {       \
-        return std::make_unique<Type>(*this);                                \
-    }                                                                        \
-                                                                             \
-private:
+#define QB_COMPONENT(Type)                                             \
+  public:                                                              \
+    static constexpr const char* kTypeName = #Type;                    \
+    const char* TypeName() const override {                            \
+        return kTypeName;                                              \
+    }                                                                  \
+    std::unique_ptr<::qb::Component> CloneComponent() const override { \
+        return std::make_unique<Type>(*this);                          \
+    }                                                                  \
+                                                                       \
+  private:

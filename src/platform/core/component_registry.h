@@ -31,7 +31,7 @@ enum class RegistryOrder { Stable, Unordered };
 
 template <class T, RegistryOrder Order>
 class ComponentRegistry {
-public:
+  public:
     // `slot` is the member's own field; joining twice is a no-op.
     void Add(T& member, RegistrySlot& slot) {
         if (slot.joined()) return;
@@ -88,7 +88,7 @@ public:
         for (size_t i = 0; i < entries_.size(); ++i) entries_[i].slot->index = static_cast<int>(i);
     }
 
-private:
+  private:
     struct Entry {
         Ref<T> member;
         RegistrySlot* slot;  // the member's field; valid while it is registered (it leaves first)

@@ -15,25 +15,25 @@ class Component;
 class GameObject;
 
 struct ContactPoint {
-    Vec2 point;              // world position
-    Vec2 normal;             // from this collider towards the other one
+    Vec2 point;   // world position
+    Vec2 normal;  // from this collider towards the other one
     float normalImpulse = 0;
     float tangentImpulse = 0;
 };
 
 struct Collision {
-    Ref<GameObject> gameObject;      // the other object (the one owning the other collider)
-    Ref<Component> collider;         // the other collider
-    Ref<Component> otherCollider;    // this object's own collider that touched
-    Ref<Component> rigidbody;        // the other collider's body, if any
-    Vec2 relativeVelocity;           // other minus own, at the first contact point, at begin
+    Ref<GameObject> gameObject;    // the other object (the one owning the other collider)
+    Ref<Component> collider;       // the other collider
+    Ref<Component> otherCollider;  // this object's own collider that touched
+    Ref<Component> rigidbody;      // the other collider's body, if any
+    Vec2 relativeVelocity;         // other minus own, at the first contact point, at begin
     std::vector<ContactPoint> contacts;
 };
 
 struct TriggerContact {
-    Ref<GameObject> gameObject;   // the other object
-    Ref<Component> collider;      // the other collider
-    Ref<Component> ownCollider;   // this object's trigger or collider
+    Ref<GameObject> gameObject;  // the other object
+    Ref<Component> collider;     // the other collider
+    Ref<Component> ownCollider;  // this object's trigger or collider
 };
 
 // A live particle inside one of this object's colliders (or a collider of its body).

@@ -15,11 +15,12 @@ namespace qb {
 class Component;
 
 class Event {
-public:
+  public:
     template <class T>
     void AddListener(T& target, void (T::*method)()) {
         listeners_.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                              [method](Component& c) { (static_cast<T&>(c).*method)(); }, {}});
+                              [method](Component& c) { (static_cast<T&>(c).*method)(); },
+                              {}});
     }
     void AddListener(std::function<void()> callback) {
         listeners_.push_back({Ref<Component>(), {}, std::move(callback)});
@@ -39,7 +40,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         Ref<Component> target;
         std::function<void(Component&)> method;

@@ -22,7 +22,9 @@ void GameObject::SetActive(bool active) {
     scene_->RefreshSubtree(*this);
 }
 
-void GameObject::OnHierarchyChanged() { scene_->RefreshSubtree(*this); }
+void GameObject::OnHierarchyChanged() {
+    scene_->RefreshSubtree(*this);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint32_t hookMask) {
     QB_ASSERT(component && component->gameObject_ == nullptr,

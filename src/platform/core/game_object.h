@@ -21,7 +21,7 @@ namespace qb {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -93,7 +93,7 @@ public:
     // Engine use: re-evaluates the components of this subtree after a change of parent.
     void OnHierarchyChanged();
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component, uint32_t hookMask);
 

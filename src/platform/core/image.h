@@ -26,10 +26,14 @@ struct Image {
 
     Image() = default;
     Image(int w, int h, Rgba8 fill = {}) : width(w), height(h), pixels(size_t(w) * h, fill) {}
-    bool IsValid() const { return width > 0 && height > 0 && pixels.size() == size_t(width) * height; }
+    bool IsValid() const {
+        return width > 0 && height > 0 && pixels.size() == size_t(width) * height;
+    }
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // Reads outside the picture return transparent black; writes outside are ignored.
-    Rgba8 Get(int x, int y) const { return InBounds(x, y) ? pixels[size_t(y) * width + x] : Rgba8{}; }
+    Rgba8 Get(int x, int y) const {
+        return InBounds(x, y) ? pixels[size_t(y) * width + x] : Rgba8{};
+    }
     void Set(int x, int y, Rgba8 c) {
         if (InBounds(x, y)) pixels[size_t(y) * width + x] = c;
     }

@@ -43,7 +43,9 @@ HandleTable& Table() {
 
 Object::Object() : handle_(Table().Acquire(this)) {}
 Object::Object(const Object&) : handle_(Table().Acquire(this)) {}
-Object::~Object() { Table().Release(handle_); }
+Object::~Object() {
+    Table().Release(handle_);
+}
 
 Object* Object::Resolve(Handle h) {
     auto& t = Table();

@@ -8,14 +8,14 @@
 namespace qb {
 
 struct Handle {
-    uint32_t index = 0;       // 0 is never a live slot
+    uint32_t index = 0;  // 0 is never a live slot
     uint32_t generation = 0;
     constexpr bool operator==(const Handle&) const = default;
     constexpr bool IsNull() const { return index == 0; }
 };
 
 class Object {
-public:
+  public:
     Object();
     // A copy is a new object with a handle of its own (used when cloning live objects).
     Object(const Object&);
@@ -26,7 +26,7 @@ public:
     // The live object behind a handle, or nullptr when it is gone.
     static Object* Resolve(Handle h);
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -13,7 +13,7 @@
 namespace qb {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -27,7 +27,7 @@ public:
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
-private:
+  private:
     uint64_t state_ = 0, increment_ = 0;
 };
 

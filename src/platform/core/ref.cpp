@@ -9,13 +9,17 @@ namespace {
 thread_local CloneRemap* activeRemap = nullptr;
 }
 
-CloneRemap::CloneRemap() : previous_(activeRemap) { activeRemap = this; }
+CloneRemap::CloneRemap() : previous_(activeRemap) {
+    activeRemap = this;
+}
 CloneRemap::~CloneRemap() {
     if (applied_) return;
     QB_ASSERT(activeRemap == this, "clone remaps must end in the reverse order of their start");
     activeRemap = previous_;
 }
-CloneRemap* CloneRemap::Active() { return activeRemap; }
+CloneRemap* CloneRemap::Active() {
+    return activeRemap;
+}
 
 void CloneRemap::Unregister(RefBase* r) {
     auto it = std::find(refs_.rbegin(), refs_.rend(), r);

@@ -17,7 +17,7 @@ class RefBase;
 
 // Collects Refs copied during one clone and rewrites them once the copy is complete.
 class CloneRemap {
-public:
+  public:
     CloneRemap();
     ~CloneRemap();
     CloneRemap(const CloneRemap&) = delete;
@@ -28,7 +28,7 @@ public:
     void Apply();
     static CloneRemap* Active();
 
-private:
+  private:
     friend class RefBase;
     static uint64_t Key(Handle h) { return (uint64_t(h.index) << 32) | h.generation; }
     void Register(RefBase* r) { refs_.push_back(r); }
@@ -40,7 +40,7 @@ private:
 };
 
 class RefBase {
-public:
+  public:
     RefBase() = default;
     explicit RefBase(Handle h) : handle_(h) {}
     RefBase(const RefBase& o) : handle_(o.handle_) { Track(); }
@@ -54,7 +54,7 @@ public:
     Handle handle() const { return handle_; }
     bool IsNull() const { return handle_.IsNull(); }
 
-protected:
+  protected:
     friend class CloneRemap;
     void Track() {
         if (auto* remap = CloneRemap::Active()) remap->Register(this);
@@ -64,13 +64,15 @@ protected:
 
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target ? target->handle() : Handle{}) {}
     Ref(T& target) : RefBase(target.handle()) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    Ref(const Ref<U>& o) : RefBase(o.handle()) { Track(); }
+    Ref(const Ref<U>& o) : RefBase(o.handle()) {
+        Track();
+    }
 
     // The target, or nullptr when it has been destroyed (or was never set).
     T* Get() const { return static_cast<T*>(Object::Resolve(handle_)); }

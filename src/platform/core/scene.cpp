@@ -104,8 +104,7 @@ GameObject& Scene::CloneTree(GameObject& original, Transform* parent, CloneRemap
 GameObject& Scene::Clone(GameObject& original, Transform* parent) {
     BuildScope build(*this);
     CloneRemap remap;
-    GameObject& copy =
-        CloneTree(original, parent ? parent : original.transform().parent(), remap);
+    GameObject& copy = CloneTree(original, parent ? parent : original.transform().parent(), remap);
     remap.Apply();
     return copy;
 }
@@ -128,8 +127,9 @@ void Scene::EndBuild() {
 }
 
 GameObject* Scene::FindByNumber(int number) const {
-    auto it = std::lower_bound(objects_.begin(), objects_.end(), number,
-                               [](const std::unique_ptr<GameObject>& o, int n) { return o->number_ < n; });
+    auto it = std::lower_bound(
+        objects_.begin(), objects_.end(), number,
+        [](const std::unique_ptr<GameObject>& o, int n) { return o->number_ < n; });
     return it != objects_.end() && (*it)->number_ == number && !(*it)->dying_ ? it->get() : nullptr;
 }
 
@@ -151,7 +151,9 @@ int Scene::RootSiblingIndex(const GameObject& object) const {
 // ---------------------------------------------------------------------------------------
 // Component state
 
-void Scene::OnComponentAdded(Component& c) { RefreshComponent(c); }
+void Scene::OnComponentAdded(Component& c) {
+    RefreshComponent(c);
+}
 
 void Scene::RefreshSubtree(GameObject& root) {
     // Index loops: hooks may add components or children while we walk.
@@ -225,9 +227,15 @@ void Scene::RunHook(int list) {
         Component* c = hooks[i];
         if (!c || !c->started_) continue;
         switch (list) {
-            case 0: c->Update(); break;
-            case 1: c->LateUpdate(); break;
-            default: c->FixedUpdate(); break;
+            case 0:
+                c->Update();
+                break;
+            case 1:
+                c->LateUpdate();
+                break;
+            default:
+                c->FixedUpdate();
+                break;
         }
     }
     if (!hooksDirty_[list]) return;
@@ -259,7 +267,8 @@ void Scene::DestroyNow(GameObject& root) {
     // of being left pointing into freed memory.
     for (GameObject* g : subtree) g->dying_ = g->destroyQueued_ = true;
     for (GameObject* g : subtree)
-        for (size_t i = 0; i < g->components_.size(); ++i) RefreshComponent(*g->components_[i], true);
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            RefreshComponent(*g->components_[i], true);
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i)
             if (g->components_[i]->awoken_) g->components_[i]->OnDestroy();
@@ -303,9 +312,11 @@ void Scene::FixedStep() {
     ++time_.stepCount_;
     RunStarts();
     RunHook(2);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeforeStep(Time::kFixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->BeforeStep(Time::kFixedDeltaTime);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Step(Time::kFixedDeltaTime);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterStep(Time::kFixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->AfterStep(Time::kFixedDeltaTime);
     sequences_.ResumePhysicsWaits();
     FlushDestroys();
     time_.inFixedStep_ = false;

@@ -32,7 +32,7 @@ class Scene;
 // A per-scene engine facility, created on first use by Scene::System<T>() with the scene as
 // its constructor argument, and destroyed after every object of the scene.
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     virtual void BeforeStep(float dt) { (void)dt; }
     virtual void Step(float dt) { (void)dt; }
@@ -41,7 +41,7 @@ public:
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name = "scene", uint64_t seed = 1);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -90,7 +90,8 @@ public:
         for (auto& o : objects_) {
             if (!o->activeInHierarchy()) continue;
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled())
+                    out.push_back(t);
         }
     }
     template <class T>
@@ -126,7 +127,7 @@ public:
     void RefreshComponent(Component& c, bool dying = false);
     int RootSiblingIndex(const GameObject& object) const;
 
-private:
+  private:
     struct SystemSlot {
         std::type_index type;
         std::unique_ptr<SceneSystem> system;

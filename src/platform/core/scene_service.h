@@ -12,7 +12,7 @@ namespace qb {
 
 template <class T>
 class SceneService : public Component {
-public:
+  public:
     static inline T* Instance = nullptr;
 
     void Awake() override {
@@ -28,7 +28,7 @@ public:
         OnServiceDestroy();
     }
 
-protected:
+  protected:
     virtual void OnServiceAwake() {}
     virtual void OnServiceDestroy() {}
     bool destroyDuplicates = false;

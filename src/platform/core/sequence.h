@@ -17,11 +17,17 @@ namespace qb {
 
 class SequenceScheduler;
 
-struct WaitSeconds { float seconds; };      // game time: stops while paused
-struct WaitRealSeconds { float seconds; };  // real time: runs on while paused
-struct WaitFrame {};                        // until the next frame
-struct WaitPhysicsStep {};                  // until after the next physics step
-struct WaitUntil { std::function<bool()> condition; };  // checked once per frame
+struct WaitSeconds {
+    float seconds;
+};  // game time: stops while paused
+struct WaitRealSeconds {
+    float seconds;
+};                          // real time: runs on while paused
+struct WaitFrame {};        // until the next frame
+struct WaitPhysicsStep {};  // until after the next physics step
+struct WaitUntil {
+    std::function<bool()> condition;
+};  // checked once per frame
 
 // Repeating game-time waits measured from the planned ticks rather than from the late
 // wake-ups. A wait ends on the first frame past its time, so a loop of WaitSeconds{period}
@@ -38,7 +44,7 @@ struct WaitSteadySeconds {
     float seconds;
 };
 class SteadyTicks {
-public:
+  public:
     // The wait until `seconds` of game time after the previous planned tick.
     WaitSteadySeconds Next(float seconds) { return {this, seconds}; }
     // Plans the next tick `seconds` after the previous one (the first: after `now`) and
@@ -49,7 +55,7 @@ public:
         return planned_;
     }
 
-private:
+  private:
     bool started_ = false;
     double planned_ = 0;  // game time of the latest planned tick
 };
@@ -57,7 +63,7 @@ private:
 enum class WaitKind : uint8_t { None, GameSeconds, RealSeconds, Frame, PhysicsStep, Until };
 
 class [[nodiscard]] Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -65,8 +71,8 @@ public:
         // Wait state lives on the outermost promise: only the innermost sequence of a chain
         // is ever suspended on a wait.
         promise_type* root = this;
-        Handle current;        // root only: the innermost coroutine to resume
-        Handle continuation;   // nested only: the sequence awaiting this one
+        Handle current;       // root only: the innermost coroutine to resume
+        Handle continuation;  // nested only: the sequence awaiting this one
         SequenceScheduler* scheduler = nullptr;
         WaitKind waitKind = WaitKind::None;
         double wakeAt = 0;
@@ -124,7 +130,7 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     explicit Sequence(Handle h) : handle_(h) {}
     void Reset() {
         if (handle_) handle_.destroy();
@@ -146,7 +152,8 @@ struct Sequence::promise_type::NestedAwaiter {
     }
     void await_resume() {}
 };
-inline Sequence::promise_type::NestedAwaiter Sequence::promise_type::await_transform(Sequence child) {
+inline Sequence::promise_type::NestedAwaiter Sequence::promise_type::await_transform(
+    Sequence child) {
     return {std::move(child)};
 }
 

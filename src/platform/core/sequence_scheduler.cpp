@@ -21,7 +21,9 @@ void Sequence::promise_type::unhandled_exception() {
 }
 
 namespace {
-const Time& ClockOf(Sequence::promise_type* p) { return p->root->scheduler->time(); }
+const Time& ClockOf(Sequence::promise_type* p) {
+    return p->root->scheduler->time();
+}
 }  // namespace
 
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitSeconds w) {
@@ -95,9 +97,12 @@ bool SequenceScheduler::IsRunning(const Component& owner, SequenceId id) const {
 
 bool SequenceScheduler::IsWaitOver(const Sequence::promise_type& p, bool physics) const {
     switch (p.waitKind) {
-        case WaitKind::PhysicsStep: return physics && time_.stepCount() >= p.wakeCount;
-        case WaitKind::None: return !physics;
-        case WaitKind::Frame: return !physics && time_.frameCount() >= p.wakeCount;
+        case WaitKind::PhysicsStep:
+            return physics && time_.stepCount() >= p.wakeCount;
+        case WaitKind::None:
+            return !physics;
+        case WaitKind::Frame:
+            return !physics && time_.frameCount() >= p.wakeCount;
         case WaitKind::GameSeconds:
             return !physics && time_.frameCount() >= p.wakeCount && time_.time() >= p.wakeAt;
         case WaitKind::RealSeconds:
@@ -128,7 +133,10 @@ void SequenceScheduler::ResumeFrameWaits() {
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.cancelled || e.sequence.done()) continue;
-        if (!e.owner) { e.cancelled = true; continue; }
+        if (!e.owner) {
+            e.cancelled = true;
+            continue;
+        }
         if (IsWaitOver(e.sequence.handle().promise(), false)) Resume(i);
     }
     RemoveFinished();
@@ -139,7 +147,10 @@ void SequenceScheduler::ResumePhysicsWaits() {
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.cancelled || e.sequence.done()) continue;
-        if (!e.owner) { e.cancelled = true; continue; }
+        if (!e.owner) {
+            e.cancelled = true;
+            continue;
+        }
         if (IsWaitOver(e.sequence.handle().promise(), true)) Resume(i);
     }
     RemoveFinished();

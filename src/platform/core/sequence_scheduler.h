@@ -24,7 +24,7 @@ using SequenceId = uint64_t;
 // the component (a clone, a copied component) runs none of its original's sequences, so the
 // field copies as empty. It reads and assigns like a SequenceId.
 class RunningSequence {
-public:
+  public:
     RunningSequence() = default;
     RunningSequence(SequenceId id) : id_(id) {}
     RunningSequence(const RunningSequence&) {}
@@ -35,12 +35,12 @@ public:
     }
     operator SequenceId() const { return id_; }
 
-private:
+  private:
     SequenceId id_ = 0;
 };
 
 class SequenceScheduler {
-public:
+  public:
     explicit SequenceScheduler(const Time& time) : time_(time) {}
 
     // Runs the sequence at once up to its first wait; returns 0 when it finished right away.
@@ -56,7 +56,7 @@ public:
     size_t size() const { return entries_.size(); }
     const Time& time() const { return time_; }
 
-private:
+  private:
     struct Entry {
         SequenceId id;
         Ref<Component> owner;

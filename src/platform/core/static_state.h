@@ -78,9 +78,8 @@ class ProcessStatic<T, Lifetime, true> : public T {
   public:
     ProcessStatic() : ProcessStatic(T{}) {}
     explicit ProcessStatic(T start) : T(start) {
-        StaticState::Register(Lifetime, [this, start = std::move(start)] {
-            static_cast<T&>(*this) = start;
-        });
+        StaticState::Register(Lifetime,
+                              [this, start = std::move(start)] { static_cast<T&>(*this) = start; });
     }
     ProcessStatic(const ProcessStatic&) = delete;
     ProcessStatic& operator=(const ProcessStatic&) = delete;

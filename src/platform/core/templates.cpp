@@ -10,8 +10,12 @@ std::map<std::string, TemplateBuilder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Register(std::string name, TemplateBuilder builder) { Registry()[std::move(name)] = std::move(builder); }
-bool Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+void Register(std::string name, TemplateBuilder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
+bool Has(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 const TemplateBuilder* Find(std::string_view name) {
     auto it = Registry().find(name);
     return it == Registry().end() ? nullptr : &it->second;

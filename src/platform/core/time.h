@@ -8,13 +8,13 @@
 namespace qb {
 
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
     float timeScale = 1.0f;
 
-    double time() const { return time_; }                 // game seconds since the scene began
-    double unscaledTime() const { return unscaledTime_; } // real seconds since the scene began
+    double time() const { return time_; }                  // game seconds since the scene began
+    double unscaledTime() const { return unscaledTime_; }  // real seconds since the scene began
     float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float fixedDeltaTime() const { return kFixedDeltaTime; }
@@ -25,7 +25,7 @@ public:
     // interpolates bodies by it.
     float renderAlpha() const { return renderAlpha_; }
 
-private:
+  private:
     friend class Scene;
     double time_ = 0, unscaledTime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;

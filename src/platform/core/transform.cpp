@@ -84,7 +84,9 @@ void Transform::SetPosition(Vec2 world) {
     localPosition_ = parent_->LocalToWorld().Inverse().Apply(world);
     MarkMoved();
 }
-void Transform::SetRotation(float worldDegrees) { SetWorld(position(), worldDegrees, false); }
+void Transform::SetRotation(float worldDegrees) {
+    SetWorld(position(), worldDegrees, false);
+}
 void Transform::SetPositionAndRotation(Vec2 world, float worldDegrees) {
     SetWorld(world, worldDegrees, false);
 }

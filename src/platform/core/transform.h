@@ -17,7 +17,7 @@ namespace qb {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -76,7 +76,7 @@ public:
     bool ConsumeMoved();
     bool moved() const { return moved_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void MarkMoved();

@@ -26,7 +26,9 @@ std::vector<SceneDumpField>& SceneFieldList() {
 void Register(std::string name, ScenarioAction action) {
     Actions()[std::move(name)].push_back(std::move(action));
 }
-bool Has(std::string_view name) { return Actions().find(name) != Actions().end(); }
+bool Has(std::string_view name) {
+    return Actions().find(name) != Actions().end();
+}
 const ScenarioAction* Find(std::string_view name) {
     auto it = Actions().find(name);
     return it == Actions().end() || it->second.empty() ? nullptr : &it->second.back();
@@ -45,10 +47,18 @@ std::vector<std::string> Names() {
     for (auto& [n, a] : Actions()) names.push_back(n);
     return names;
 }
-void AddObjectField(ObjectDumpField field) { ObjectFieldList().push_back(std::move(field)); }
-void AddSceneField(SceneDumpField field) { SceneFieldList().push_back(std::move(field)); }
-const std::vector<ObjectDumpField>& ObjectFields() { return ObjectFieldList(); }
-const std::vector<SceneDumpField>& SceneFields() { return SceneFieldList(); }
+void AddObjectField(ObjectDumpField field) {
+    ObjectFieldList().push_back(std::move(field));
+}
+void AddSceneField(SceneDumpField field) {
+    SceneFieldList().push_back(std::move(field));
+}
+const std::vector<ObjectDumpField>& ObjectFields() {
+    return ObjectFieldList();
+}
+const std::vector<SceneDumpField>& SceneFields() {
+    return SceneFieldList();
+}
 }  // namespace ScenarioActions
 
 GameObject* ActionObject(ScenarioContext& context, const Json& action, std::string& error) {

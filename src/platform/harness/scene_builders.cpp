@@ -12,7 +12,9 @@ std::map<std::string, SceneBuilder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Register(std::string name, SceneBuilder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Register(std::string name, SceneBuilder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
 bool Build(std::string_view name, Scene& scene) {
     auto it = Registry().find(name);

@@ -4,6 +4,10 @@ namespace qb {
 namespace {
 Input* current = nullptr;
 }
-Input* CurrentInput() { return current; }
-void SetCurrentInput(Input* input) { current = input; }
+Input* CurrentInput() {
+    return current;
+}
+void SetCurrentInput(Input* input) {
+    current = input;
+}
 }  // namespace qb

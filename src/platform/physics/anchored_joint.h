@@ -10,7 +10,7 @@
 namespace qb {
 
 class AnchoredJoint : public Joint {
-public:
+  public:
     Vec2 anchor() const { return anchor_; }
     void SetAnchor(Vec2 anchor);
     Vec2 connectedAnchor() const { return connectedAnchor_; }
@@ -18,7 +18,7 @@ public:
     bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
     void SetAutoConfigureConnectedAnchor(bool automatic);
 
-protected:
+  protected:
     AnchoredJoint() = default;
     AnchoredJoint(const AnchoredJoint&) = default;
 
@@ -31,7 +31,7 @@ protected:
 
     bool autoConfigureConnectedAnchor_ = true;
 
-private:
+  private:
     Vec2 anchor_;
     Vec2 connectedAnchor_;
 };

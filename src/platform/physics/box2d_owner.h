@@ -19,7 +19,7 @@ void DestroyBox2DObject(b2Joint* joint);
 
 template <class T>
 class B2Owner {
-public:
+  public:
     B2Owner() = default;
     explicit B2Owner(T* object) : object_(object) {}
     B2Owner(const B2Owner&) {}  // a copy owns nothing
@@ -43,7 +43,7 @@ public:
     // Gives up ownership without destroying (Box2D is destroying it already).
     T* Release() { return std::exchange(object_, nullptr); }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 

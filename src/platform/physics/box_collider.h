@@ -8,16 +8,16 @@ namespace qb {
 
 class BoxCollider : public Collider {
     QB_COMPONENT(BoxCollider)
-public:
+  public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
     float edgeRadius() const { return edgeRadius_; }
     void SetEdgeRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(FixtureBuilder& builder) const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
     float edgeRadius_ = 0;
 };

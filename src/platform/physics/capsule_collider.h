@@ -11,16 +11,16 @@ enum class CapsuleDirection { Vertical, Horizontal };
 
 class CapsuleCollider : public Collider {
     QB_COMPONENT(CapsuleCollider)
-public:
+  public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
     CapsuleDirection direction() const { return direction_; }
     void SetDirection(CapsuleDirection direction);
 
-protected:
+  protected:
     void BuildShapes(FixtureBuilder& builder) const override;
 
-private:
+  private:
     Vec2 size_{0.5f, 1.0f};
     CapsuleDirection direction_ = CapsuleDirection::Vertical;
 };

@@ -8,14 +8,14 @@ namespace qb {
 
 class CircleCollider : public Collider {
     QB_COMPONENT(CircleCollider)
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(FixtureBuilder& builder) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

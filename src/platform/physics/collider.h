@@ -29,7 +29,7 @@ class FixtureBuilder;
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     bool isTrigger() const { return settings_.isTrigger; }
     void SetTrigger(bool trigger);
     const PhysicsMaterial& material() const { return settings_.material; }
@@ -52,7 +52,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     Collider() = default;
     Collider(const Collider&) = default;
 
@@ -61,7 +61,7 @@ protected:
     // Subclasses call this after changing a shape setting.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsGlue;
     friend class PhysicsWorldState;
 
@@ -86,7 +86,7 @@ private:
         ContactInterest interest;
         bool listens = false;  // this object or the body's may want events (see the world's state)
         bool listensStay = false;  // ... including the every-step stay events
-        bool riding = false;   // on the body of its own object, which looks after it each step
+        bool riding = false;       // on the body of its own object, which looks after it each step
     };
 
     // Finds the body to build on and builds there; a no-op while that body is still waking.

@@ -19,7 +19,7 @@
 namespace qb {
 
 class CollisionFilter final : public b2ContactFilter {
-public:
+  public:
     static constexpr uint16_t kHasIgnoredPairs = 1;
 
     CollisionFilter();
@@ -38,7 +38,7 @@ public:
 
     static b2Filter FilterData(int layer, bool hasIgnoredPairs);
 
-private:
+  private:
     std::array<uint32_t, 32> masks_;
     std::unordered_set<ColliderPair, ColliderPairHash> ignored_;
 };

@@ -18,12 +18,12 @@ namespace qb {
 class GameObject;
 
 class ContactInterest {
-public:
+  public:
     bool Listens(const GameObject& object);
     // Whether a listener also wants stay events; valid after Listens for the same object.
     bool listensStay() const { return listensStay_; }
 
-private:
+  private:
     size_t componentCount_ = static_cast<size_t>(-1);
     const Object* lastComponent_ = nullptr;  // compared only, never followed
     Handle lastHandle_;

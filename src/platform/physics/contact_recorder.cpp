@@ -209,8 +209,12 @@ void ContactRecorder::Dispatch() {
 
 void ContactRecorder::AddEvent(Kind kind, uint32_t pairIndex, bool withContacts) {
     const Pair& pair = pairs_[pairIndex];
-    Event event{kind, pair.key.sensor, pair.sides, pair.relativeVelocity,
-                static_cast<uint32_t>(points_.size()), 0};
+    Event event{kind,
+                pair.key.sensor,
+                pair.sides,
+                pair.relativeVelocity,
+                static_cast<uint32_t>(points_.size()),
+                0};
     if (withContacts && !event.sensor) {
         if (kind == Kind::Enter) {
             auto before = [&](uint32_t fresh, uint32_t p) { return fresh_[fresh].pair < p; };

@@ -12,8 +12,9 @@
 // After the step Dispatch() turns the record into enter, stay and exit events and hands them
 // to components, collisions first, then triggers. Pairs go out in the order they began, each
 // to its first side first: the collider whose object the scene made first (scene order, not
-// handle numbers, so building the same scene again delivers the same events in the same order). Events are copied out first, so hooks may
-// change the world freely (destroying fixtures then only updates the record).
+// handle numbers, so building the same scene again delivers the same events in the same order).
+// Events are copied out first, so hooks may change the world freely (destroying fixtures then only
+// updates the record).
 #pragma once
 
 #include <box2d/box2d.h>
@@ -33,7 +34,7 @@ class GameObject;
 class Rigidbody;
 
 class ContactRecorder final : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
@@ -42,7 +43,7 @@ public:
     // A collider's answer to "does anyone listen" changed: pairs look again when next needed.
     void InterestChanged() { ++interestGeneration_; }
 
-private:
+  private:
     struct PairKey {
         ColliderPair colliders;
         bool sensor = false;
@@ -54,14 +55,14 @@ private:
         }
     };
     struct Pair {
-        PairKey key;                  // by handle: only for finding the pair
-        ColliderPair sides;           // first and second side, in scene order
-        TouchingContacts touching;    // its fixture contacts touching now
-        bool entered = false;         // the enter event went out
-        bool listens = false;         // an object on either side may want events
-        bool listensStay = false;     // ... and the every-step stay events
+        PairKey key;                     // by handle: only for finding the pair
+        ColliderPair sides;              // first and second side, in scene order
+        TouchingContacts touching;       // its fixture contacts touching now
+        bool entered = false;            // the enter event went out
+        bool listens = false;            // an object on either side may want events
+        bool listensStay = false;        // ... and the every-step stay events
         uint64_t listensGeneration = 0;  // interestGeneration_ when `listens` was found
-        b2Body* firstBody = nullptr;  // valid while anything touches: set by every begin
+        b2Body* firstBody = nullptr;     // valid while anything touches: set by every begin
         b2Body* secondBody = nullptr;
         Vec2 relativeVelocity;  // second's point velocity minus first's, at begin
     };

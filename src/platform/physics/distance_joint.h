@@ -10,16 +10,16 @@ namespace qb {
 
 class DistanceJoint : public LengthJoint {
     QB_COMPONENT(DistanceJoint)
-public:
+  public:
     DistanceJoint() = default;
 
     bool maxDistanceOnly() const { return maxDistanceOnly_; }
     void SetMaxDistanceOnly(bool ropeOnly);
 
-protected:
+  protected:
     LengthLimits Limits(float length) const override;
 
-private:
+  private:
     bool maxDistanceOnly_ = false;
 };
 

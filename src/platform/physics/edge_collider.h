@@ -11,7 +11,7 @@ namespace qb {
 
 class EdgeCollider : public Collider {
     QB_COMPONENT(EdgeCollider)
-public:
+  public:
     EdgeCollider();
 
     const std::vector<Vec2>& points() const { return points_; }
@@ -19,10 +19,10 @@ public:
     float edgeRadius() const { return edgeRadius_; }
     void SetEdgeRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(FixtureBuilder& builder) const override;
 
-private:
+  private:
     std::vector<Vec2> points_;
     float edgeRadius_ = 0;
 };

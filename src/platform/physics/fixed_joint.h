@@ -9,17 +9,17 @@ namespace qb {
 
 class FixedJoint : public AnchoredJoint {
     QB_COMPONENT(FixedJoint)
-public:
+  public:
     float frequency() const { return frequency_; }
     void SetFrequency(float hertz);
     float dampingRatio() const { return dampingRatio_; }
     void SetDampingRatio(float ratio);
 
-protected:
+  protected:
     void Build(JointBuilder& builder) override;
     void OnBodyMassChanged() override;
 
-private:
+  private:
     void ApplySoftness();
     float frequency_ = 0;
     float dampingRatio_ = 0;

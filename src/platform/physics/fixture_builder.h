@@ -27,7 +27,7 @@ struct FixtureStyle {
 };
 
 class FixtureBuilder {
-public:
+  public:
     FixtureBuilder(b2Body& body, const Affine2& toBody, const FixtureStyle& style);
 
     // Extra rounding of polygons and edges, in local units (scaled like a circle's radius).
@@ -47,7 +47,7 @@ public:
     int skipped() const { return skipped_; }
     std::vector<B2Owner<b2Fixture>> TakeFixtures() { return std::move(fixtures_); }
 
-private:
+  private:
     float ScaledRadius(float radius) const;
     void Create(const b2Shape& shape);
 

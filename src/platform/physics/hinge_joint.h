@@ -12,7 +12,7 @@ namespace qb {
 
 class HingeJoint : public AnchoredJoint {
     QB_COMPONENT(HingeJoint)
-public:
+  public:
     bool useLimits() const { return useLimits_; }
     void SetUseLimits(bool use);
     JointAngleLimits limits() const { return limits_; }
@@ -25,10 +25,10 @@ public:
     float jointAngle() const;  // degrees; 0 while unbuilt
     float jointSpeed() const;  // deg/s
 
-protected:
+  protected:
     void Build(JointBuilder& builder) override;
 
-private:
+  private:
     void ApplyLimits();
     void ApplyMotor();
     bool useLimits_ = false;

@@ -27,7 +27,7 @@ class JointBuilder;
 class Rigidbody;
 
 class Joint : public Component {
-public:
+  public:
     // This object's Rigidbody, nullptr when it has none.
     Rigidbody* attachedRigidbody() const;
     Rigidbody* connectedBody() const;
@@ -48,7 +48,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     Joint() = default;
     Joint(const Joint&) = default;
 
@@ -61,7 +61,7 @@ protected:
     // Drops the Box2D joint and makes a new one before the next step.
     void Rebuild();
 
-private:
+  private:
     friend class PhysicsGlue;
     friend class PhysicsWorldState;
 

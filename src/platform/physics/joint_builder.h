@@ -13,7 +13,7 @@
 namespace qb {
 
 class JointBuilder {
-public:
+  public:
     JointBuilder(b2World& world, b2Body& own, b2Body& connected, b2Body& ground,
                  Transform& ownTransform, Transform* connectedTransform, bool collideConnected,
                  Handle joint)
@@ -48,7 +48,7 @@ public:
     }
     b2Joint* created() const { return created_; }
 
-private:
+  private:
     b2World& world_;
     b2Body& own_;
     b2Body& connected_;

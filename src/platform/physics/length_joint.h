@@ -9,13 +9,13 @@
 namespace qb {
 
 class LengthJoint : public AnchoredJoint {
-public:
+  public:
     float distance() const { return distance_; }
     void SetDistance(float distance);  // turns autoConfigureDistance off
     bool autoConfigureDistance() const { return autoConfigureDistance_; }
     void SetAutoConfigureDistance(bool automatic);
 
-protected:
+  protected:
     LengthJoint();
     LengthJoint(const LengthJoint&) = default;
 
@@ -32,7 +32,7 @@ protected:
     void Build(JointBuilder& builder) override;
     void OnBodiesTeleported() override;
 
-private:
+  private:
     float distance_ = 1;
     bool autoConfigureDistance_ = true;
 };

@@ -41,7 +41,7 @@ constexpr Segment kCases[16][2] = {
 constexpr int kCaseSegments[16] = {0, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 0};
 
 class MarchingSquares {
-public:
+  public:
     MarchingSquares(const Image& image, uint8_t threshold)
         : image_(image),
           threshold_(threshold),
@@ -73,7 +73,7 @@ public:
         return loops;
     }
 
-private:
+  private:
     bool Opaque(int x, int y) const { return image_.Get(x, y).a >= threshold_; }
 
     // Midpoints of horizontal sample pairs come first, then those of vertical pairs.

@@ -15,7 +15,7 @@
 namespace qb {
 
 class PhysicsGlue {
-public:
+  public:
     static b2Body* Body(const Rigidbody& r) { return r.live_.body.Get(); }
     static b2Joint* Box2DJoint(const Joint& j) { return j.live_.joint.Get(); }
     static const std::vector<B2Owner<b2Fixture>>& Fixtures(const Collider& c) {

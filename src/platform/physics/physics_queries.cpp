@@ -23,7 +23,7 @@ bool Passes(const b2Fixture& f, uint32_t layerMask, QueryTriggers triggers) {
 }
 
 class AabbCollector final : public b2QueryCallback {
-public:
+  public:
     AabbCollector(uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
     bool ReportFixture(b2Fixture* fixture) override {
         if (Passes(*fixture, mask_, triggers_)) fixtures.push_back(fixture);
@@ -31,7 +31,7 @@ public:
     }
     std::vector<b2Fixture*> fixtures;
 
-private:
+  private:
     uint32_t mask_;
     QueryTriggers triggers_;
 };
@@ -43,7 +43,7 @@ struct RayRecord {
 };
 
 class RayCollector final : public b2RayCastCallback {
-public:
+  public:
     RayCollector(uint32_t mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -54,7 +54,7 @@ public:
     }
     std::vector<RayRecord> hits;
 
-private:
+  private:
     uint32_t mask_;
     QueryTriggers triggers_;
 };

@@ -28,7 +28,7 @@ namespace qb {
 class PhysicsWorldState;
 
 class PhysicsWorld : public SceneSystem {
-public:
+  public:
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -86,7 +86,7 @@ public:
     // Engine glue for the physics components; its type is private to the module.
     PhysicsWorldState& state() { return *state_; }
 
-private:
+  private:
     std::unique_ptr<PhysicsWorldState> state_;
 };
 

@@ -72,8 +72,12 @@ void PhysicsWorldState::Add(Collider& collider) {
 void PhysicsWorldState::Remove(Collider& collider) {
     colliders_.Remove(PhysicsGlue::Slot(collider));
 }
-void PhysicsWorldState::Add(Joint& joint) { joints_.Add(joint, PhysicsGlue::Slot(joint)); }
-void PhysicsWorldState::Remove(Joint& joint) { joints_.Remove(PhysicsGlue::Slot(joint)); }
+void PhysicsWorldState::Add(Joint& joint) {
+    joints_.Add(joint, PhysicsGlue::Slot(joint));
+}
+void PhysicsWorldState::Remove(Joint& joint) {
+    joints_.Remove(PhysicsGlue::Slot(joint));
+}
 
 // ---------------------------------------------------------------------------------------
 // Transforms to bodies

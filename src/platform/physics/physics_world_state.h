@@ -29,7 +29,7 @@ class Scene;
 class Transform;
 
 class PhysicsWorldState {
-public:
+  public:
     explicit PhysicsWorldState(Scene& scene);
     ~PhysicsWorldState();
     PhysicsWorldState(const PhysicsWorldState&) = delete;
@@ -70,7 +70,7 @@ public:
     void ForgetIgnores(Collider& collider);
     void SetGravity(b2Vec2 gravity);
 
-private:
+  private:
     class DestructionRelay final : public b2DestructionListener {
       public:
         explicit DestructionRelay(PhysicsWorldState& state) : state_(state) {}

@@ -15,12 +15,12 @@ namespace qb {
 class Collider;
 
 class PointInCollider {
-public:
+  public:
     explicit PointInCollider(const Collider& collider);
     // `point` in world units; the edge counts as inside.
     bool Contains(Vec2 point) const;
 
-private:
+  private:
     enum class Kind { Box, Circle, Other };
     const Collider& collider_;
     Kind kind_ = Kind::Other;

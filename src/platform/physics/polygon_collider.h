@@ -14,7 +14,7 @@ namespace qb {
 
 class PolygonCollider : public Collider {
     QB_COMPONENT(PolygonCollider)
-public:
+  public:
     PolygonCollider();
 
     int pathCount() const { return static_cast<int>(paths_.size()); }
@@ -33,10 +33,10 @@ public:
     // The convex pieces the paths were cut into, in local space.
     const std::vector<std::vector<Vec2>>& convexPieces() const { return pieces_; }
 
-protected:
+  protected:
     void BuildShapes(FixtureBuilder& builder) const override;
 
-private:
+  private:
     void Decompose();
 
     std::vector<std::vector<Vec2>> paths_;

@@ -174,8 +174,8 @@ void Rigidbody::ApplyMass() {
         cx /= shapeMass;
         cy /= shapeMass;
         double offsetSq = cx * cx + cy * cy;
-        double central = std::max(0.0, inertiaAtOrigin - shapeMass * offsetSq) * (mass / shapeMass) *
-                         settings_.inertiaScale;
+        double central = std::max(0.0, inertiaAtOrigin - shapeMass * offsetSq) *
+                         (mass / shapeMass) * settings_.inertiaScale;
         // Box2D subtracts mass * offset^2 again in float and asserts on a non-positive rest.
         central = std::max(central, 1e-5 * mass * offsetSq + 1e-9);
         data.center.Set(static_cast<float>(cx), static_cast<float>(cy));

@@ -25,7 +25,7 @@ namespace qb {
 
 class Rigidbody : public Component {
     QB_COMPONENT(Rigidbody)
-public:
+  public:
     Rigidbody() = default;
     // A copy takes the settings and the current motion; it makes its own body when it wakes.
     Rigidbody(const Rigidbody& other);
@@ -88,7 +88,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsGlue;
     friend class PhysicsWorldState;
 
@@ -130,7 +130,7 @@ private:
         Vec2 restoredVelocity;
         float restoredAngularVelocity = 0;
         ContactInterest interest;
-        bool objectListens = false;  // this object has components that may want events
+        bool objectListens = false;      // this object has components that may want events
         bool objectListensStay = false;  // ... including the every-step stay events
     };
 

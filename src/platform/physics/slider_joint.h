@@ -12,7 +12,7 @@ namespace qb {
 
 class SliderJoint : public AnchoredJoint {
     QB_COMPONENT(SliderJoint)
-public:
+  public:
     float angle() const { return angle_; }
     void SetAngle(float degrees);
     bool useLimits() const { return useLimits_; }
@@ -27,10 +27,10 @@ public:
     float jointTranslation() const;  // units; 0 while unbuilt
     float jointSpeed() const;        // units/s
 
-protected:
+  protected:
     void Build(JointBuilder& builder) override;
 
-private:
+  private:
     void ApplyLimits();
     void ApplyMotor();
     float angle_ = 0;

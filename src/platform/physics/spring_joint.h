@@ -10,7 +10,7 @@ namespace qb {
 
 class SpringJoint : public LengthJoint {
     QB_COMPONENT(SpringJoint)
-public:
+  public:
     SpringJoint() = default;
 
     float frequency() const { return frequency_; }
@@ -18,12 +18,12 @@ public:
     float dampingRatio() const { return dampingRatio_; }
     void SetDampingRatio(float ratio);
 
-protected:
+  protected:
     LengthLimits Limits(float length) const override;
     void Softness(JointBuilder& builder, float& stiffness, float& damping) const override;
     void OnBodyMassChanged() override { ApplyLength(); }
 
-private:
+  private:
     float frequency_ = 1;
     float dampingRatio_ = 0;
 };

@@ -10,7 +10,7 @@ namespace qb {
 
 class TargetJoint : public Joint {
     QB_COMPONENT(TargetJoint)
-public:
+  public:
     Vec2 anchor() const { return anchor_; }
     void SetAnchor(Vec2 anchor);
     Vec2 target() const { return target_; }
@@ -22,11 +22,11 @@ public:
     float dampingRatio() const { return dampingRatio_; }
     void SetDampingRatio(float ratio);
 
-protected:
+  protected:
     void Build(JointBuilder& builder) override;
     void OnBodyMassChanged() override;
 
-private:
+  private:
     void ApplySpring();
     Vec2 anchor_;
     Vec2 target_;

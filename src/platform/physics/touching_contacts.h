@@ -14,14 +14,18 @@
 namespace qb {
 
 class TouchingContacts {
-public:
+  public:
     size_t size() const { return inlineCount_ + more_.size(); }
     bool empty() const { return size() == 0; }
-    b2Contact* operator[](size_t i) const { return i < inlineCount_ ? inline_[i] : more_[i - inlineCount_]; }
+    b2Contact* operator[](size_t i) const {
+        return i < inlineCount_ ? inline_[i] : more_[i - inlineCount_];
+    }
 
     void Add(b2Contact* contact) {
-        if (inlineCount_ < kInline && more_.empty()) inline_[inlineCount_++] = contact;
-        else more_.push_back(contact);
+        if (inlineCount_ < kInline && more_.empty())
+            inline_[inlineCount_++] = contact;
+        else
+            more_.push_back(contact);
     }
     // Keeps the order of the rest, so contact points come out in the order contacts began.
     void Remove(b2Contact* contact) {
@@ -42,7 +46,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr size_t kInline = 2;
     b2Contact* inline_[kInline] = {};
     size_t inlineCount_ = 0;

@@ -12,7 +12,7 @@ namespace qb {
 
 class WheelJoint : public AnchoredJoint {
     QB_COMPONENT(WheelJoint)
-public:
+  public:
     JointSuspension suspension() const { return suspension_; }
     void SetSuspension(JointSuspension suspension);
     bool useMotor() const { return useMotor_; }
@@ -23,11 +23,11 @@ public:
     float jointTranslation() const;  // along the suspension axis
     float jointSpeed() const;        // the wheel's turn relative to this body, deg/s
 
-protected:
+  protected:
     void Build(JointBuilder& builder) override;
     void OnBodyMassChanged() override;
 
-private:
+  private:
     void ApplySuspension();
     void ApplyMotor();
     JointSuspension suspension_;

@@ -17,7 +17,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -31,7 +31,7 @@ public:
     const std::vector<Keyframe>& keys() const { return keys_; }
     float duration() const { return keys_.empty() ? 0 : keys_.back().time - keys_.front().time; }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -14,8 +14,8 @@ GameObject* FindChild(GameObject& root, const std::string& path) {
     size_t start = 0;
     while (node && start < path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         GameObject* next = nullptr;
         for (Transform* child : node->transform().children())
             if (child->gameObject().name == part) {
@@ -45,13 +45,19 @@ void Animator::AddState(AnimatorState state) {
     states_.push_back(std::move(state));
 }
 
-void Animator::AddTransition(AnimatorTransition t) { transitions_.push_back(std::move(t)); }
-void Animator::SetDefaultState(const std::string& name) { defaultState_ = name; }
+void Animator::AddTransition(AnimatorTransition t) {
+    transitions_.push_back(std::move(t));
+}
+void Animator::SetDefaultState(const std::string& name) {
+    defaultState_ = name;
+}
 
 void Animator::SetTrigger(const std::string& name) {
     if (!IsTriggerSet(name)) triggers_.push_back(name);
 }
-void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase(triggers_, name);
+}
 bool Animator::IsTriggerSet(const std::string& name) const {
     return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
@@ -110,7 +116,9 @@ void Animator::Start() {
     if (current_ < 0 && !defaultState_.empty()) Enter(defaultState_, 0);
 }
 
-void Animator::Update() { Advance(scene().time().deltaTime()); }
+void Animator::Update() {
+    Advance(scene().time().deltaTime());
+}
 
 void Animator::ApplyTracks(const AnimatorState& state, float clipTime) {
     for (const AnimationTrack& track : state.clip->tracks)

@@ -58,7 +58,7 @@ struct AnimatorTransition {
 
 class Animator : public Component {
     QB_COMPONENT(Animator)
-public:
+  public:
     Animator() = default;
 
     float speed = 1;  // multiplies every state's speed
@@ -86,7 +86,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     const AnimatorState* Current() const;
     const AnimatorState* Find(const std::string& name) const;
     void Enter(const std::string& name, float normalizedTime);

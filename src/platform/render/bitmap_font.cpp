@@ -93,7 +93,8 @@ const GlyphRows& RowsFor(char32_t c) {
 }
 
 int CellIndex(char32_t c) {
-    return c >= kFirst && c <= kLast ? static_cast<int>(c - kFirst) : '?' - static_cast<int>(kFirst);
+    return c >= kFirst && c <= kLast ? static_cast<int>(c - kFirst)
+                                     : '?' - static_cast<int>(kFirst);
 }
 }  // namespace
 
@@ -115,7 +116,8 @@ BitmapFont::BitmapFont() {
         for (int row = 0; row < kGlyphHeight; ++row)
             for (int col = 0; col < kGlyphWidth; ++col)
                 if (glyph[static_cast<size_t>(row)][col] == '#')
-                    texture_->SetPixel(x0 + col, y0 + kGlyphHeight - 1 - row, Rgba8{255, 255, 255, 255});
+                    texture_->SetPixel(x0 + col, y0 + kGlyphHeight - 1 - row,
+                                       Rgba8{255, 255, 255, 255});
     }
 }
 

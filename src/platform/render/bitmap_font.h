@@ -12,7 +12,7 @@
 namespace qb {
 
 class BitmapFont {
-public:
+  public:
     static constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
     static constexpr int kAdvance = 6;     // pixels from one glyph to the next
     static constexpr int kLineHeight = 9;  // pixels from one baseline to the next
@@ -23,7 +23,7 @@ public:
     // The glyph's rectangle in the atlas, in pixels (origin bottom-left).
     Rect GlyphRect(char32_t c) const;
 
-private:
+  private:
     BitmapFont();
     TexturePtr texture_;
 };

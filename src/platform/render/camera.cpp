@@ -13,7 +13,9 @@ PixelSize Camera::pixelSize() const {
     return scene().System<RenderWorld>().screenSize();
 }
 
-float Camera::ActualAspect() const { return aspect > 0 ? aspect : pixelSize().Aspect(); }
+float Camera::ActualAspect() const {
+    return aspect > 0 ? aspect : pixelSize().Aspect();
+}
 
 Affine2 Camera::ViewProjection(PixelSize output) const {
     float halfHeight = std::max(orthographicSize, 1e-4f);
@@ -55,9 +57,15 @@ Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
     return {v.x * static_cast<float>(size.width), v.y * static_cast<float>(size.height)};
 }
 
-bool Camera::Render() { return scene().System<RenderWorld>().Render(*this); }
+bool Camera::Render() {
+    return scene().System<RenderWorld>().Render(*this);
+}
 
-void Camera::OnEnable() { scene().System<RenderWorld>().Add(*this); }
-void Camera::OnDisable() { scene().System<RenderWorld>().Remove(*this); }
+void Camera::OnEnable() {
+    scene().System<RenderWorld>().Add(*this);
+}
+void Camera::OnDisable() {
+    scene().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace qb

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
-#include "platform/core/math.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/math.h"
 #include "platform/render/pixel_size.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_target.h"
@@ -26,7 +26,7 @@ enum class ClearMode {
 
 class Camera : public Component {
     QB_COMPONENT(Camera)
-public:
+  public:
     Camera() = default;
 
     float orthographicSize = 5;  // half the view height, world units; values <= 0 are raised
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class RenderWorld;
     RegistrySlot worldSlot_;
     uint64_t joinSerial_ = 0;

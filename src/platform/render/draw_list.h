@@ -38,7 +38,7 @@ struct MaskState {
 };
 
 struct DrawState {
-    Texture* texture = nullptr;       // nullptr draws with the white texture
+    Texture* texture = nullptr;          // nullptr draws with the white texture
     const Material* material = nullptr;  // nullptr draws with Material::Default()
     MaskState mask;
     bool operator==(const DrawState&) const = default;
@@ -51,7 +51,7 @@ struct DrawBatch {
 };
 
 class DrawList {
-public:
+  public:
     void Clear();
     // Room for `vertexCount` vertices; the returned base index is what `AddTriangle` and the
     // quad helpers offset from. The pointer stays valid until the next Begin.
@@ -72,7 +72,7 @@ public:
     const std::vector<DrawBatch>& batches() const { return batches_; }
     bool empty() const { return indices_.empty(); }
 
-private:
+  private:
     std::vector<SpriteVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<DrawBatch> batches_;

@@ -21,11 +21,11 @@ uint32_t generation = 0;
 bool Load() {
     bool complete = true;
     // SDL hands back untyped addresses; the X-macro pairs each name with its exact signature.
-#define QB_GL_LOAD(name, type)                                                  \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));           \
-    if (!name) {                                                                \
-        Log::Warning(std::string("[render] missing GL function gl") + #name);   \
-        complete = false;                                                       \
+#define QB_GL_LOAD(name, type)                                                \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));         \
+    if (!name) {                                                              \
+        Log::Warning(std::string("[render] missing GL function gl") + #name); \
+        complete = false;                                                     \
     }
     QB_GL_FUNCTIONS(QB_GL_LOAD)
 #undef QB_GL_LOAD
@@ -47,8 +47,14 @@ void Unload() {
     ++generation;
 }
 
-bool IsLoaded() { return loaded; }
-bool IsEs() { return es; }
-uint32_t ContextGeneration() { return loaded ? generation : 0; }
+bool IsLoaded() {
+    return loaded;
+}
+bool IsEs() {
+    return es;
+}
+uint32_t ContextGeneration() {
+    return loaded ? generation : 0;
+}
 
 }  // namespace qb::gl

@@ -5,14 +5,30 @@ namespace qb {
 void GlHandle::Reset() {
     if (IsLive()) {
         switch (kind_) {
-            case GlKind::Texture: gl::DeleteTextures(1, &id_); break;
-            case GlKind::Buffer: gl::DeleteBuffers(1, &id_); break;
-            case GlKind::VertexArray: gl::DeleteVertexArrays(1, &id_); break;
-            case GlKind::Framebuffer: gl::DeleteFramebuffers(1, &id_); break;
-            case GlKind::Renderbuffer: gl::DeleteRenderbuffers(1, &id_); break;
-            case GlKind::Program: gl::DeleteProgram(id_); break;
-            case GlKind::Shader: gl::DeleteShader(id_); break;
-            case GlKind::Sampler: gl::DeleteSamplers(1, &id_); break;
+            case GlKind::Texture:
+                gl::DeleteTextures(1, &id_);
+                break;
+            case GlKind::Buffer:
+                gl::DeleteBuffers(1, &id_);
+                break;
+            case GlKind::VertexArray:
+                gl::DeleteVertexArrays(1, &id_);
+                break;
+            case GlKind::Framebuffer:
+                gl::DeleteFramebuffers(1, &id_);
+                break;
+            case GlKind::Renderbuffer:
+                gl::DeleteRenderbuffers(1, &id_);
+                break;
+            case GlKind::Program:
+                gl::DeleteProgram(id_);
+                break;
+            case GlKind::Shader:
+                gl::DeleteShader(id_);
+                break;
+            case GlKind::Sampler:
+                gl::DeleteSamplers(1, &id_);
+                break;
         }
     }
     id_ = 0;

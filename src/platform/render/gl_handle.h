@@ -10,10 +10,19 @@
 
 namespace qb {
 
-enum class GlKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Shader, Sampler };
+enum class GlKind {
+    Texture,
+    Buffer,
+    VertexArray,
+    Framebuffer,
+    Renderbuffer,
+    Program,
+    Shader,
+    Sampler
+};
 
 class GlHandle {
-public:
+  public:
     GlHandle() = default;
     GlHandle(GlKind kind, GLuint id) : id_(id), generation_(gl::ContextGeneration()), kind_(kind) {}
     GlHandle(GlHandle&& o) noexcept { *this = std::move(o); }
@@ -42,7 +51,7 @@ public:
     static GlHandle NewRenderbuffer();
     static GlHandle NewSampler();
 
-private:
+  private:
     GLuint id_ = 0;
     uint32_t generation_ = 0;
     GlKind kind_ = GlKind::Texture;

@@ -8,7 +8,9 @@
 
 namespace qb {
 namespace {
-void Warn(const std::string& what) { Log::Warning("[render] " + what + ": " + SDL_GetError()); }
+void Warn(const std::string& what) {
+    Log::Warning("[render] " + what + ": " + SDL_GetError());
+}
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowDef& def) {
@@ -39,8 +41,8 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowDef& def) {
     if (def.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, def.size.width, def.size.height, flags);
+    w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  def.size.width, def.size.height, flags);
     if (!w->window_) {
         Warn("window creation failed");
         return nullptr;
@@ -105,10 +107,20 @@ bool GlWindow::SetVsync(bool on) {
     return false;
 }
 
-void GlWindow::Show() { SDL_ShowWindow(window_); }
-void GlWindow::Hide() { SDL_HideWindow(window_); }
-void GlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
-void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Show() {
+    SDL_ShowWindow(window_);
+}
+void GlWindow::Hide() {
+    SDL_HideWindow(window_);
+}
+void GlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+void GlWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace qb

@@ -1,7 +1,7 @@
-// GlWindow: one SDL window with an OpenGL 3.3 core (or OpenGL ES 3.0) context, the surface the game draws into.
-// Works on a real display and on SDL's `offscreen` video driver (EGL, no display) used by
-// tests. Creating it loads the GL function table (gl_api.h); destroying it unloads the table,
-// so GPU objects made before are no longer deleted through a dead context.
+// GlWindow: one SDL window with an OpenGL 3.3 core (or OpenGL ES 3.0) context, the surface the game
+// draws into. Works on a real display and on SDL's `offscreen` video driver (EGL, no display) used
+// by tests. Creating it loads the GL function table (gl_api.h); destroying it unloads the table, so
+// GPU objects made before are no longer deleted through a dead context.
 //
 // Invariants: at most one GlWindow exists at a time; its context is current on the thread that
 // created it. Sizes: window size is in points (input coordinates), drawable size in pixels
@@ -21,15 +21,15 @@ struct GlWindowDef {
     std::string title = "Quobble";
     PixelSize size{1280, 720};  // in points
     bool resizable = true;
-    bool highDpi = true;     // ask for a full-resolution drawable on high-DPI displays
-    bool hidden = false;     // create without showing (tests, thumbnails)
-    bool fullscreen = false; // desktop fullscreen
+    bool highDpi = true;      // ask for a full-resolution drawable on high-DPI displays
+    bool hidden = false;      // create without showing (tests, thumbnails)
+    bool fullscreen = false;  // desktop fullscreen
     bool vsync = false;
-    bool openGlEs = false;   // an OpenGL ES 3.0 context instead (mobile builds, shader checks)
+    bool openGlEs = false;  // an OpenGL ES 3.0 context instead (mobile builds, shader checks)
 };
 
 class GlWindow {
-public:
+  public:
     // A window with a current GL 3.3 core context, or nullptr with a log line on failure.
     static std::unique_ptr<GlWindow> Create(const GlWindowDef& def = {});
     ~GlWindow();
@@ -56,7 +56,7 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     SDL_GLContext glContext() const { return context_; }
 
-private:
+  private:
     GlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -14,7 +14,7 @@ struct GradientKey {
 };
 
 class Gradient {
-public:
+  public:
     Gradient() = default;
     explicit Gradient(std::vector<GradientKey> keys);
     static Gradient Between(Color start, Color end) { return Gradient({{0, start}, {1, end}}); }
@@ -22,7 +22,7 @@ public:
     Color Evaluate(float t) const;
     const std::vector<GradientKey>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<GradientKey> keys_;  // sorted by time
 };
 

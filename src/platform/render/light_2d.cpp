@@ -8,8 +8,12 @@
 
 namespace qb {
 
-void Light2D::OnEnable() { scene().System<RenderWorld>().Add(*this); }
-void Light2D::OnDisable() { scene().System<RenderWorld>().Remove(*this); }
+void Light2D::OnEnable() {
+    scene().System<RenderWorld>().Add(*this);
+}
+void Light2D::OnDisable() {
+    scene().System<RenderWorld>().Remove(*this);
+}
 
 void PointLight2D::EmitLight(DrawList& list) const {
     float outer = std::max(outerRadius, 0.0f);

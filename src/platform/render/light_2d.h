@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/math.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/math.h"
 #include "platform/render/draw_list.h"
 
 namespace qb {
 
 class Light2D : public Component {
-public:
+  public:
     Color color = Color::White();
     float intensity = 1;
 
@@ -26,17 +26,17 @@ public:
     // Engine use: adds this light's geometry to the light pass.
     virtual void EmitLight(DrawList& list) const = 0;
 
-protected:
+  protected:
     Light2D() = default;
 
-private:
+  private:
     friend class RenderWorld;
     RegistrySlot worldSlot_;
 };
 
 class PointLight2D : public Light2D {
     QB_COMPONENT(PointLight2D)
-public:
+  public:
     PointLight2D() = default;
     float innerRadius = 0;
     float outerRadius = 1;
@@ -46,7 +46,7 @@ public:
 
 class FreeformLight2D : public Light2D {
     QB_COMPONENT(FreeformLight2D)
-public:
+  public:
     FreeformLight2D() = default;
     std::vector<Vec2> points{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};  // local, in outline order
     void EmitLight(DrawList& list) const override;

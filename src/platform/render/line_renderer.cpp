@@ -10,7 +10,9 @@ namespace {
 // A joint's miter may stretch the half width at most this much; beyond it the turn is cut.
 constexpr float kMaxMiter = 2.0f;
 
-Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+Vec2 Perpendicular(Vec2 v) {
+    return {-v.y, v.x};
+}
 }  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
@@ -41,7 +43,8 @@ Bounds LineRenderer::bounds() const {
     Bounds b;
     std::vector<Vec2> world;
     WorldPoints(world);
-    float half = std::max(std::fabs(startWidth), std::fabs(endWidth)) * std::fabs(widthMultiplier) * 0.5f * kMaxMiter;
+    float half = std::max(std::fabs(startWidth), std::fabs(endWidth)) * std::fabs(widthMultiplier) *
+                 0.5f * kMaxMiter;
     for (Vec2 p : world) {
         b.Encapsulate(p - Vec2{half, half});
         b.Encapsulate(p + Vec2{half, half});
@@ -69,7 +72,9 @@ bool LineRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitConte
     const float total = length > 0 ? length : 1.0f;
 
     // Segment directions, with the closing segment's neighbours wrapping for loops.
-    auto direction = [&](size_t segment) { return (points[segment + 1] - points[segment]).Normalized(); };
+    auto direction = [&](size_t segment) {
+        return (points[segment + 1] - points[segment]).Normalized();
+    };
 
     state.texture = texture ? texture.get() : nullptr;
     uint32_t base = 0;

@@ -22,7 +22,7 @@ enum class LineTextureMode { Stretch, Tile };
 
 class LineRenderer : public Renderer {
     QB_COMPONENT(LineRenderer)
-public:
+  public:
     LineRenderer() = default;
 
     bool useWorldSpace = true;
@@ -45,7 +45,7 @@ public:
     void WorldPoints(std::vector<Vec2>& out) const;
     Bounds bounds() const override;
 
-private:
+  private:
     bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) override;
     std::vector<Vec2> points_;
 };

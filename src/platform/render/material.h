@@ -21,7 +21,7 @@ namespace qb {
 enum class BlendMode { Alpha, Additive };
 
 class Material {
-public:
+  public:
     // nullptr (and a log line) for a shader the library does not know.
     static std::shared_ptr<Material> Create(std::string_view shaderName = "Sprites/Default");
     // The shared "Sprites/Default" material renderers start with. Do not modify it.
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<Material> Clone() const;
 
     std::string name;
-    bool lit = true;           // multiplied by the light buffer when the scene has lights
+    bool lit = true;  // multiplied by the light buffer when the scene has lights
     BlendMode blend = BlendMode::Alpha;
     Vec2 mainTextureScale{1, 1};
     Vec2 mainTextureOffset{0, 0};
@@ -49,7 +49,7 @@ public:
     void SetTextureOffset(std::string_view property, Vec2 offset);
 
     struct Value {
-        Color value;          // floats in value.r
+        Color value;  // floats in value.r
         TexturePtr texture;
     };
     // Values in the order of shader().properties; the renderer reads them when binding.
@@ -57,7 +57,7 @@ public:
     // Changes with every property write, so the renderer can skip unchanged uploads.
     uint32_t revision() const { return revision_; }
 
-private:
+  private:
     Material() = default;
     Value* Slot(std::string_view property);
     const Value* Slot(std::string_view property) const;

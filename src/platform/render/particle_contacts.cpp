@@ -38,8 +38,7 @@ GameObject& TouchedObject(const Collider& collider, bool& listens) {
 }
 }  // namespace
 
-ParticleContacts::ParticleContacts(Scene& scene)
-    : scene_(scene), step_(scene.time().stepCount()) {
+ParticleContacts::ParticleContacts(Scene& scene) : scene_(scene), step_(scene.time().stepCount()) {
     scene.System<PhysicsWorld>();
 }
 
@@ -48,7 +47,9 @@ void ParticleContacts::AfterStep(float) {
     Run(false);
 }
 
-void ParticleContacts::TestAll() { Run(true); }
+void ParticleContacts::TestAll() {
+    Run(true);
+}
 
 void ParticleContacts::Run(bool all) {
     contactsLastStep_ = 0;

@@ -36,7 +36,7 @@ class GameObject;
 class ParticleSystem;
 
 class ParticleContacts : public SceneSystem {
-public:
+  public:
     static constexpr int kStride = 3;  // physics steps between two tests of one emitter
 
     // Made by the first enabled particle system; the physics world comes first, so that the
@@ -56,7 +56,7 @@ public:
 
     int contactsLastStep() const { return contactsLastStep_; }
 
-private:
+  private:
     struct Contact {
         Ref<ParticleSystem> emitter;
         Ref<GameObject> hit;

@@ -34,7 +34,9 @@ const SpritePtr& DefaultDot() {
 }
 }  // namespace
 
-const std::string& ParticleSystem::tag() const { return gameObject().tag; }
+const std::string& ParticleSystem::tag() const {
+    return gameObject().tag;
+}
 
 void ParticleSystem::Awake() {
     if (main.playOnAwake) Play();
@@ -259,7 +261,8 @@ bool ParticleSystem::EmitGeometry(DrawList& list, DrawState state, const EmitCon
     for (size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
         float t = Clamp01(p.age / p.lifetime);
-        float size = p.startSize * (sizeOverLifetime.enabled ? sizeOverLifetime.size.Evaluate(t) : 1.0f);
+        float size =
+            p.startSize * (sizeOverLifetime.enabled ? sizeOverLifetime.size.Evaluate(t) : 1.0f);
         Color c = p.startColor;
         if (colorOverLifetime.enabled) c = c * colorOverLifetime.color.Evaluate(t);
         float h = size * 0.5f;

@@ -69,18 +69,18 @@ struct ParticleBurst {
 };
 
 struct Particle {
-    Vec2 position;  // in the simulation space
-    Vec2 velocity;  // units per second, same space
-    float rotation = 0;         // degrees
-    float angularVelocity = 0;  // degrees per second
-    float startSize = 1;        // world units
+    Vec2 position;                      // in the simulation space
+    Vec2 velocity;                      // units per second, same space
+    float rotation = 0;                 // degrees
+    float angularVelocity = 0;          // degrees per second
+    float startSize = 1;                // world units
     Color startColor = Color::White();  // may be rewritten by game code after spawn
     float age = 0, lifetime = 1;        // seconds
 };
 
 class ParticleSystem : public Renderer {
     QB_COMPONENT(ParticleSystem)
-public:
+  public:
     ParticleSystem() = default;
 
     struct MainModule {
@@ -159,7 +159,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) override;
     void EnsureSeeded();
     void SpawnOne();

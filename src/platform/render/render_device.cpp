@@ -46,7 +46,9 @@ RenderDevice* RenderDevice::Current() {
     return current.get();
 }
 
-void RenderDevice::Shutdown() { current.reset(); }
+void RenderDevice::Shutdown() {
+    current.reset();
+}
 
 RenderDevice::RenderDevice() = default;
 RenderDevice::~RenderDevice() = default;
@@ -61,8 +63,10 @@ bool RenderDevice::Init() {
     SetupVertexLayout();
 
     // A full-screen quad in clip space for post passes (triangle strip BL, BR, TL, TR).
-    const SpriteVertex quad[4] = {{{-1, -1}, {0, 0}, {}, {}}, {{1, -1}, {1, 0}, {}, {}},
-                                  {{-1, 1}, {0, 1}, {}, {}}, {{1, 1}, {1, 1}, {}, {}}};
+    const SpriteVertex quad[4] = {{{-1, -1}, {0, 0}, {}, {}},
+                                  {{1, -1}, {1, 0}, {}, {}},
+                                  {{-1, 1}, {0, 1}, {}, {}},
+                                  {{1, 1}, {1, 1}, {}, {}}};
     quadArray_ = GlHandle::NewVertexArray();
     quadBuffer_ = GlHandle::NewBuffer();
     gl::BindVertexArray(quadArray_.id());
@@ -182,8 +186,8 @@ void RenderDevice::Draw(const DrawList& list, const PassUniforms& pass) {
     bool maskBound = false;
 
     for (const DrawBatch& batch : list.batches()) {
-        const Material* material = batch.state.material ? batch.state.material
-                                                        : Material::Default().get();
+        const Material* material =
+            batch.state.material ? batch.state.material : Material::Default().get();
         Program* program = SpriteProgram(material->shader());
         if (!program) program = SpriteProgram(Material::Default()->shader());
         ShaderProgram& sp = *program->program;
@@ -238,7 +242,7 @@ void RenderDevice::Draw(const DrawList& list, const PassUniforms& pass) {
         }
         const MaskState& mask = batch.state.mask;
         if (!maskBound || !(mask == boundMask)) {
-            float mode = mask.interaction == MaskInteraction::None               ? 0.0f
+            float mode = mask.interaction == MaskInteraction::None                ? 0.0f
                          : mask.interaction == MaskInteraction::VisibleInsideMask ? 1.0f
                                                                                   : 2.0f;
             sp.SetVec4("uMaskParams", mode, mask.alphaCutoff, mask.softEdge ? 1.0f : 0.0f,
@@ -252,8 +256,9 @@ void RenderDevice::Draw(const DrawList& list, const PassUniforms& pass) {
         SetBlend(material->blend == BlendMode::Additive ? kBlendAdditive : kBlendAlpha);
         BindTexture(kMainUnit, batch.state.texture);
         // Index offsets are byte offsets into the bound element buffer, as GL's API takes them.
-        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                         reinterpret_cast<const void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
+        gl::DrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
         ++lastDrawCalls_;
     }
     gl::BindSampler(kMaskUnit, 0);
@@ -304,10 +309,9 @@ RenderTarget* RenderDevice::Scratch(int slot, PixelSize size, bool floatPixels) 
     // Cameras of a few sizes share the pool; the least recently used picture goes first.
     constexpr size_t kMaxScratch = 8;
     if (scratch_.size() >= kMaxScratch) {
-        auto oldest = std::min_element(scratch_.begin(), scratch_.end(),
-                                       [](const ScratchEntry& a, const ScratchEntry& b) {
-                                           return a.lastUse < b.lastUse;
-                                       });
+        auto oldest = std::min_element(
+            scratch_.begin(), scratch_.end(),
+            [](const ScratchEntry& a, const ScratchEntry& b) { return a.lastUse < b.lastUse; });
         scratch_.erase(oldest);
     }
     scratch_.push_back({slot, size, floatPixels, scratchClock_, std::move(target)});

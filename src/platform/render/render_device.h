@@ -22,8 +22,8 @@ namespace qb {
 
 // Settings shared by every batch of one pass.
 struct PassUniforms {
-    Affine2 viewProjection;       // world -> clip
-    float time = 0;               // seconds, for animated shaders
+    Affine2 viewProjection;          // world -> clip
+    float time = 0;                  // seconds, for animated shaders
     Texture* lightBuffer = nullptr;  // borrowed for the pass; nullptr = unlit pass
     PixelSize targetSize;
 };
@@ -38,7 +38,7 @@ struct PostSettings {
 };
 
 class RenderDevice {
-public:
+  public:
     // The device of the current context; nullptr when GL is not loaded.
     static RenderDevice* Current();
     // Releases every GPU object while the context is alive. Safe to call without a device.
@@ -63,7 +63,7 @@ public:
     // For tests: the number of draw calls of the last Draw.
     int lastDrawCalls() const { return lastDrawCalls_; }
 
-private:
+  private:
     struct Program {
         std::unique_ptr<ShaderProgram> program;  // null when the shader failed to build
         std::vector<GLint> propertyLocations;    // per ShaderDesc property

@@ -30,10 +30,9 @@ bool RenderTarget::Bind() {
             gl::RenderbufferStorage(GL_RENDERBUFFER,
                                     depthBits_ > 16 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16,
                                     size_.width, size_.height);
-            gl::FramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                        depthBits_ > 16 ? GL_DEPTH_STENCIL_ATTACHMENT
-                                                        : GL_DEPTH_ATTACHMENT,
-                                        GL_RENDERBUFFER, depth_.id());
+            gl::FramebufferRenderbuffer(
+                GL_FRAMEBUFFER, depthBits_ > 16 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                GL_RENDERBUFFER, depth_.id());
         }
         GLenum status = gl::CheckFramebufferStatus(GL_FRAMEBUFFER);
         if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -55,8 +54,7 @@ Image RenderTarget::ReadPixels(ReadFormat format) {
     }
     Image image(size_.width, size_.height);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::ReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                   image.pixels.data());
+    gl::ReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (format == ReadFormat::Rgb)
         for (Rgba8& p : image.pixels) p.a = 255;

@@ -21,7 +21,7 @@ enum class ReadFormat {
 };
 
 class RenderTarget {
-public:
+  public:
     // nullptr (and a log line) for an empty or oversized target. depthBits 0, 16 or 24: sprites
     // never depth-test, the buffer exists for callers that ask for it.
     static std::shared_ptr<RenderTarget> Create(PixelSize size, int depthBits = 0,
@@ -39,7 +39,7 @@ public:
     // The pixels as last drawn; an empty Image (and a log line) without a context.
     Image ReadPixels(ReadFormat format = ReadFormat::Rgba);
 
-private:
+  private:
     RenderTarget() = default;
     PixelSize size_;
     int depthBits_ = 0;

@@ -17,7 +17,8 @@ constexpr int kSceneSlot = 0, kLightSlot = 1;
 
 uint64_t PrimaryKey(const Renderer& r) {
     // Rank in the high word, order biased to unsigned below it: one integer compare sorts both.
-    auto rank = static_cast<uint64_t>(static_cast<uint32_t>(SortingLayers::RankOf(r.sortingLayerId())));
+    auto rank =
+        static_cast<uint64_t>(static_cast<uint32_t>(SortingLayers::RankOf(r.sortingLayerId())));
     auto order = static_cast<uint64_t>(static_cast<uint32_t>(r.sortingOrder) ^ 0x80000000u);
     return (rank << 32) | order;
 }
@@ -28,15 +29,23 @@ void RenderWorld::Add(Renderer& r) {
     r.joinSerial_ = nextSerial_++;
     renderers_.Add(r, r.worldSlot_);
 }
-void RenderWorld::Remove(Renderer& r) { renderers_.Remove(r.worldSlot_); }
+void RenderWorld::Remove(Renderer& r) {
+    renderers_.Remove(r.worldSlot_);
+}
 void RenderWorld::Add(Camera& c) {
     if (c.worldSlot_.index >= 0) return;
     c.joinSerial_ = nextSerial_++;
     cameras_.Add(c, c.worldSlot_);
 }
-void RenderWorld::Remove(Camera& c) { cameras_.Remove(c.worldSlot_); }
-void RenderWorld::Add(Light2D& l) { lights_.Add(l, l.worldSlot_); }
-void RenderWorld::Remove(Light2D& l) { lights_.Remove(l.worldSlot_); }
+void RenderWorld::Remove(Camera& c) {
+    cameras_.Remove(c.worldSlot_);
+}
+void RenderWorld::Add(Light2D& l) {
+    lights_.Add(l, l.worldSlot_);
+}
+void RenderWorld::Remove(Light2D& l) {
+    lights_.Remove(l.worldSlot_);
+}
 
 bool RenderWorld::LightingActive() const {
     if (lights_.size() > 0) return true;
@@ -89,7 +98,9 @@ bool RenderWorld::RenderFrame(PixelSize windowSize) {
     return ok;
 }
 
-bool RenderWorld::Render(Camera& camera) { return RenderCamera(camera, screenSize_); }
+bool RenderWorld::Render(Camera& camera) {
+    return RenderCamera(camera, screenSize_);
+}
 
 bool RenderWorld::RenderCamera(Camera& camera, PixelSize windowSize) {
     RenderDevice* device = RenderDevice::Current();
@@ -122,7 +133,8 @@ bool RenderWorld::RenderCamera(Camera& camera, PixelSize windowSize) {
     RenderTarget* sceneTarget = post ? device->Scratch(kSceneSlot, size, false) : output;
     bool ok = device->BindTarget(sceneTarget, size);
     if (ok) {
-        if (camera.clearMode == ClearMode::SolidColor || post) device->Clear(camera.backgroundColor);
+        if (camera.clearMode == ClearMode::SolidColor || post)
+            device->Clear(camera.backgroundColor);
         float time = static_cast<float>(scene_.time().time());
         device->Draw(drawList_, {viewProjection, time, lightBuffer, size});
         if (post && sceneTarget && device->BindTarget(output, size))

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
-#include "platform/core/component_registry.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_size.h"
 
@@ -27,7 +27,7 @@ class Camera;
 class Light2D;
 
 class RenderWorld : public SceneSystem {
-public:
+  public:
     explicit RenderWorld(Scene& scene) : scene_(scene) {}
 
     Color globalLightColor = Color::White();
@@ -65,7 +65,7 @@ public:
     void Remove(Light2D& light);
     size_t rendererCount() const { return renderers_.size(); }
 
-private:
+  private:
     bool RenderCamera(Camera& camera, PixelSize windowSize);
     void BuildLightList(DrawList& list);
 

@@ -9,19 +9,26 @@
 namespace qb {
 
 Renderer::Renderer()
-    : materials_{Material::Default()}, ownsInstance_{false},
+    : materials_{Material::Default()},
+      ownsInstance_{false},
       sortingLayerId_(SortingLayers::kDefaultId) {}
 
 Renderer::Renderer(const Renderer& o)
-    : Component(o), sortingOrder(o.sortingOrder), maskInteraction(o.maskInteraction),
-      mask(o.mask), materials_(o.materials_), ownsInstance_(o.materials_.size(), false),
+    : Component(o),
+      sortingOrder(o.sortingOrder),
+      maskInteraction(o.maskInteraction),
+      mask(o.mask),
+      materials_(o.materials_),
+      ownsInstance_(o.materials_.size(), false),
       sortingLayerId_(o.sortingLayerId_) {}
 
 const std::string& Renderer::sortingLayerName() const {
     return SortingLayers::NameOf(sortingLayerId_);
 }
 
-void Renderer::SetSortingLayer(std::string_view name) { sortingLayerId_ = SortingLayers::IdOf(name); }
+void Renderer::SetSortingLayer(std::string_view name) {
+    sortingLayerId_ = SortingLayers::IdOf(name);
+}
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
     materials_[0] = m ? std::move(m) : Material::Default();
@@ -48,12 +55,16 @@ Material& Renderer::InstanceMaterial(size_t slot) {
     return *materials_[slot];
 }
 
-void Renderer::OnEnable() { scene().System<RenderWorld>().Add(*this); }
-void Renderer::OnDisable() { scene().System<RenderWorld>().Remove(*this); }
+void Renderer::OnEnable() {
+    scene().System<RenderWorld>().Add(*this);
+}
+void Renderer::OnDisable() {
+    scene().System<RenderWorld>().Remove(*this);
+}
 
 bool Renderer::ResolveMask(MaskState& state, Affine2& worldToMaskUv) const {
-    const SpriteMask* m = mask.IsNull() ? gameObject().GetComponentInParent<SpriteMask>()
-                                        : mask.Get();
+    const SpriteMask* m =
+        mask.IsNull() ? gameObject().GetComponentInParent<SpriteMask>() : mask.Get();
     const Sprite* shape = m && m->isActiveAndEnabled() ? m->EffectiveSprite() : nullptr;
     bool usable = shape && m->WorldToMaskUv(worldToMaskUv);
     if (!usable) return maskInteraction != MaskInteraction::VisibleInsideMask;

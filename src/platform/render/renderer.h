@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/core/component_registry.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
 
@@ -28,8 +28,8 @@ class SpriteMask;
 
 // What a renderer gets to emit its geometry for one camera.
 struct EmitContext {
-    Bounds view;                            // world rectangle the camera sees
-    const Affine2* worldToMaskUv = nullptr; // set when masked: fill SpriteVertex::maskUv with it
+    Bounds view;                             // world rectangle the camera sees
+    const Affine2* worldToMaskUv = nullptr;  // set when masked: fill SpriteVertex::maskUv with it
     bool Visible(const Bounds& b) const {
         return !b.empty && b.min().x <= view.max().x && b.max().x >= view.min().x &&
                b.min().y <= view.max().y && b.max().y >= view.min().y;
@@ -41,7 +41,7 @@ struct EmitContext {
 };
 
 class Renderer : public Component {
-public:
+  public:
     Renderer();
 
     int sortingOrder = 0;
@@ -76,13 +76,13 @@ public:
     void Draw(DrawList& list, const EmitContext& context);
     uint64_t joinSerial() const { return joinSerial_; }
 
-protected:
+  protected:
     Renderer(const Renderer& other);  // shares the materials; instances stay with the original
     // Writes the geometry for material slot 0 with `state` (the subclass sets the texture);
     // false when nothing was emitted (culled or empty).
     virtual bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) = 0;
 
-private:
+  private:
     friend class RenderWorld;
     // The mask to clip with; false when an "inside" renderer must not draw at all.
     bool ResolveMask(MaskState& state, Affine2& worldToMaskUv) const;

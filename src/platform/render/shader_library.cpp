@@ -230,9 +230,12 @@ Registry& Shaders() {
 
 const char* GlslType(PropertyType t) {
     switch (t) {
-        case PropertyType::Float: return "float";
-        case PropertyType::Color: return "vec4";
-        case PropertyType::Texture: return "sampler2D";
+        case PropertyType::Float:
+            return "float";
+        case PropertyType::Color:
+            return "vec4";
+        case PropertyType::Texture:
+            return "sampler2D";
     }
     return "float";
 }
@@ -277,7 +280,9 @@ std::vector<std::string> Names() {
     return names;
 }
 
-std::string SpriteVertexSource() { return kSpriteVertex; }
+std::string SpriteVertexSource() {
+    return kSpriteVertex;
+}
 
 std::string SpriteFragmentSource(const ShaderDesc& desc) {
     std::string s = kSpriteFragmentHead;
@@ -290,9 +295,15 @@ std::string SpriteFragmentSource(const ShaderDesc& desc) {
     return s;
 }
 
-std::string FullscreenVertexSource() { return kFullscreenVertex; }
-std::string LightFragmentSource() { return kLightFragment; }
-std::string PostFragmentSource() { return kPostFragment; }
+std::string FullscreenVertexSource() {
+    return kFullscreenVertex;
+}
+std::string LightFragmentSource() {
+    return kLightFragment;
+}
+std::string PostFragmentSource() {
+    return kPostFragment;
+}
 
 }  // namespace ShaderLibrary
 }  // namespace qb

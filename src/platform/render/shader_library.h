@@ -24,9 +24,9 @@ namespace qb {
 enum class PropertyType { Float, Color, Texture };
 
 struct ShaderProperty {
-    std::string name;          // as game code names it, e.g. "_DissolveFade"
+    std::string name;  // as game code names it, e.g. "_DissolveFade"
     PropertyType type = PropertyType::Float;
-    Color defaultValue;        // floats use defaultValue.r; textures default to unbound
+    Color defaultValue;  // floats use defaultValue.r; textures default to unbound
 };
 
 struct ShaderDesc {

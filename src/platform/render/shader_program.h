@@ -17,7 +17,7 @@ namespace qb {
 enum class GlslDialect { Glsl330Core, GlslEs300 };
 
 class ShaderProgram {
-public:
+  public:
     // The version header (and precision lines for ES) that starts every source.
     static std::string Header(GlslDialect dialect);
     // The dialect of the current context.
@@ -40,7 +40,7 @@ public:
     // Uploads a 2D affine map as a column-major 3x3 matrix.
     void SetAffine(const std::string& uniform, const Affine2& m);
 
-private:
+  private:
     ShaderProgram() = default;
     std::string name_;
     GlHandle program_;

@@ -17,7 +17,7 @@
 namespace qb {
 
 class Sprite {
-public:
+  public:
     // nullptr (and a log line) without a texture or for a rectangle outside it or empty.
     static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect pixelRect,
                                           Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
@@ -28,8 +28,8 @@ public:
     std::string name;
 
     const TexturePtr& texture() const { return texture_; }
-    Rect rect() const { return rect_; }                 // texture pixels
-    Vec2 pivot() const { return pivot_; }               // normalised within rect
+    Rect rect() const { return rect_; }    // texture pixels
+    Vec2 pivot() const { return pivot_; }  // normalised within rect
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vec2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
     // Local bounds in world units around the pivot.
@@ -44,7 +44,7 @@ public:
     // The texel under a local point, or false when the point is off the sprite.
     bool LocalToPixel(Vec2 local, int& x, int& y) const;
 
-private:
+  private:
     Sprite() = default;
     TexturePtr texture_;
     Rect rect_;

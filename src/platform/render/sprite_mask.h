@@ -14,14 +14,14 @@ namespace qb {
 
 class SpriteMask : public Component {
     QB_COMPONENT(SpriteMask)
-public:
+  public:
     SpriteMask() = default;
     explicit SpriteMask(SpritePtr maskSprite) : sprite(std::move(maskSprite)) {}
 
-    SpritePtr sprite;  // nullptr: the sprite of this object's SpriteRenderer
+    SpritePtr sprite;          // nullptr: the sprite of this object's SpriteRenderer
     float alphaCutoff = 0.5f;  // hard edge: texels with alpha >= cutoff are inside
     bool softEdge = false;
-    float softness = 1.5f;     // soft edge width in mask texels
+    float softness = 1.5f;  // soft edge width in mask texels
 
     // The sprite that shapes the mask now, or nullptr.
     const Sprite* EffectiveSprite() const;

@@ -16,7 +16,7 @@ enum class SpriteDrawMode { Simple, Tiled };
 
 class SpriteRenderer : public Renderer {
     QB_COMPONENT(SpriteRenderer)
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(SpritePtr s) : sprite(std::move(s)) {}
 
@@ -33,7 +33,7 @@ public:
     // Local bounds (before the transform): the sprite's, or the tiled rectangle.
     Bounds localBounds() const;
 
-private:
+  private:
     bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) override;
     std::array<Vec2, 4> LocalCorners() const;
 };

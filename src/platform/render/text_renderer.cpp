@@ -13,14 +13,19 @@ std::vector<char32_t> Decode(const std::string& s) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
-        int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        int length = b < 0x80           ? 1
+                     : (b >> 5) == 0x6  ? 2
+                     : (b >> 4) == 0xE  ? 3
+                     : (b >> 3) == 0x1E ? 4
+                                        : 0;
         if (length == 0 || i + static_cast<size_t>(length) > s.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
         char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
         out.push_back(c);
         i += static_cast<size_t>(length);
     }
@@ -39,8 +44,9 @@ std::vector<std::vector<char32_t>> Lines(const std::string& text) {
 }
 
 float LineWidthPixels(size_t glyphs) {
-    return glyphs == 0 ? 0.0f
-                       : static_cast<float>(glyphs - 1) * BitmapFont::kAdvance + BitmapFont::kGlyphWidth;
+    return glyphs == 0
+               ? 0.0f
+               : static_cast<float>(glyphs - 1) * BitmapFont::kAdvance + BitmapFont::kGlyphWidth;
 }
 }  // namespace
 
@@ -49,7 +55,8 @@ Vec2 TextRenderer::LocalSize() const {
     size_t widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.size());
     float pixel = fontSize / BitmapFont::kGlyphHeight;
-    float height = static_cast<float>(lines.size() - 1) * BitmapFont::kLineHeight + BitmapFont::kGlyphHeight;
+    float height =
+        static_cast<float>(lines.size() - 1) * BitmapFont::kLineHeight + BitmapFont::kGlyphHeight;
     return {LineWidthPixels(widest) * pixel, text.empty() ? 0.0f : height * pixel};
 }
 
@@ -63,7 +70,9 @@ Bounds TextRenderer::bounds() const {
     Bounds b;
     if (text.empty()) return b;
     Vec2 size = LocalSize();
-    float left = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Right ? -size.x : -size.x / 2;
+    float left = alignment == TextAlignment::Left    ? 0
+                 : alignment == TextAlignment::Right ? -size.x
+                                                     : -size.x / 2;
     Affine2 m = DrawMatrix(transform().LocalToWorld());
     for (Vec2 p : {Vec2{left, -size.y / 2}, Vec2{left + size.x, size.y / 2}, Vec2{left, size.y / 2},
                    Vec2{left + size.x, -size.y / 2}})
@@ -80,12 +89,16 @@ bool TextRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitConte
     const float texH = static_cast<float>(font.texture()->height());
     Affine2 m = DrawMatrix(transform().RenderMatrix());
     auto lines = Lines(text);
-    float blockHeight = (static_cast<float>(lines.size() - 1) * BitmapFont::kLineHeight + BitmapFont::kGlyphHeight) * pixel;
+    float blockHeight = (static_cast<float>(lines.size() - 1) * BitmapFont::kLineHeight +
+                         BitmapFont::kGlyphHeight) *
+                        pixel;
     bool any = false;
     for (size_t row = 0; row < lines.size(); ++row) {
         const auto& line = lines[row];
         float width = LineWidthPixels(line.size()) * pixel;
-        float x = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Right ? -width : -width / 2;
+        float x = alignment == TextAlignment::Left    ? 0
+                  : alignment == TextAlignment::Right ? -width
+                                                      : -width / 2;
         float top = blockHeight / 2 - static_cast<float>(row) * BitmapFont::kLineHeight * pixel;
         float bottom = top - BitmapFont::kGlyphHeight * pixel;
         for (char32_t c : line) {

@@ -17,7 +17,7 @@ enum class TextAlignment { Left, Center, Right };
 
 class TextRenderer : public Renderer {
     QB_COMPONENT(TextRenderer)
-public:
+  public:
     TextRenderer() = default;
     explicit TextRenderer(std::string t) : text(std::move(t)) {}
 
@@ -31,7 +31,7 @@ public:
     Vec2 LocalSize() const;
     Bounds bounds() const override;
 
-private:
+  private:
     bool EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) override;
     Affine2 DrawMatrix(const Affine2& world) const;
 };

@@ -19,9 +19,12 @@ bool ValidSize(int width, int height) {
 
 GLint GlWrap(WrapMode m) {
     switch (m) {
-        case WrapMode::Clamp: return GL_CLAMP_TO_EDGE;
-        case WrapMode::Repeat: return GL_REPEAT;
-        case WrapMode::Mirror: return GL_MIRRORED_REPEAT;
+        case WrapMode::Clamp:
+            return GL_CLAMP_TO_EDGE;
+        case WrapMode::Repeat:
+            return GL_REPEAT;
+        case WrapMode::Mirror:
+            return GL_MIRRORED_REPEAT;
     }
     return GL_CLAMP_TO_EDGE;
 }
@@ -44,8 +47,8 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
 
 std::shared_ptr<Texture> Texture::CreateRenderTexture(PixelSize size, bool floatPixels) {
     if (!ValidSize(size.width, size.height)) {
-        Log::Warning("[render] render texture size refused: " + std::to_string(size.width) +
-                     "x" + std::to_string(size.height));
+        Log::Warning("[render] render texture size refused: " + std::to_string(size.width) + "x" +
+                     std::to_string(size.height));
         return nullptr;
     }
     std::shared_ptr<Texture> t(new Texture());

@@ -24,7 +24,7 @@ enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat, Mirror };
 
 class Texture {
-public:
+  public:
     // A width x height texture filled with `fill`; nullptr (and a log line) for a bad size.
     static std::shared_ptr<Texture> Create(int width, int height, Rgba8 fill = {});
     // Takes the picture as the CPU copy; nullptr (and a log line) for an invalid image.
@@ -75,7 +75,7 @@ public:
     // A GPU-only texture for render targets (allocated on first GpuId).
     static std::shared_ptr<Texture> CreateRenderTexture(PixelSize size, bool floatPixels = false);
 
-private:
+  private:
     Texture() = default;
     int WrapX(int x) const {
         if (size_.width <= 0) return x;

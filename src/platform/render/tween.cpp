@@ -9,18 +9,28 @@ float ApplyEase(Ease ease, float t) {
     t = Clamp01(t);
     constexpr float kBack = 1.70158f;  // the classic back overshoot, about 10 %
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-        case Ease::InSine: return 1 - std::cos(t * kPi * 0.5f);
-        case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-        case Ease::InOutSine: return 0.5f - 0.5f * std::cos(t * kPi);
-        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi * 0.5f);
+        case Ease::OutSine:
+            return std::sin(t * kPi * 0.5f);
+        case Ease::InOutSine:
+            return 0.5f - 0.5f * std::cos(t * kPi);
+        case Ease::InBack:
+            return (kBack + 1) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             float u = t - 1;
             return 1 + (kBack + 1) * u * u * u + kBack * u * u;
@@ -68,8 +78,8 @@ bool TweenRunner::IsRunning(TweenId id) const {
 }
 
 size_t TweenRunner::runningCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                             [](const Running& t) { return !t.done; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Running& t) { return !t.done; }));
 }
 
 void TweenRunner::Advance(float deltaTime, float unscaledDeltaTime) {

@@ -17,9 +17,15 @@ namespace qb {
 
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InSine, OutSine, InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
     InBack,
     OutBack,  // overshoots past 1 near the end, then settles
 };
@@ -41,7 +47,7 @@ struct TweenDef {
 using TweenId = uint32_t;  // 0 is never a tween
 
 class TweenRunner : public SceneSystem {
-public:
+  public:
     explicit TweenRunner(Scene& scene) : scene_(scene) {}
 
     TweenId Start(TweenDef def);
@@ -55,7 +61,7 @@ public:
     void Advance(float deltaTime, float unscaledDeltaTime);
     void OnFrameEnd() override;
 
-private:
+  private:
     struct Running {
         TweenId id;
         TweenDef def;

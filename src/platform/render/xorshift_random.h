@@ -7,7 +7,7 @@
 namespace qb {
 
 class XorshiftRandom {
-public:
+  public:
     explicit XorshiftRandom(uint64_t seed = 1) { Seed(seed); }
     // Seed 0 would stick at 0, so it is replaced by a fixed odd constant.
     void Seed(uint64_t seed) { state_ = seed ? seed : 0x9E3779B97F4A7C15ull; }
@@ -22,7 +22,7 @@ public:
     // [a, b) for a < b; a when b <= a.
     float Range(float a, float b) { return b > a ? a + (b - a) * Value() : a; }
 
-private:
+  private:
     uint64_t state_ = 1;
 };
 

@@ -4,6 +4,10 @@ namespace qb {
 namespace {
 UiContext* current = nullptr;
 }
-UiContext* CurrentUi() { return current; }
-void SetCurrentUi(UiContext* ui) { current = ui; }
+UiContext* CurrentUi() {
+    return current;
+}
+void SetCurrentUi(UiContext* ui) {
+    current = ui;
+}
 }  // namespace qb

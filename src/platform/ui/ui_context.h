@@ -109,7 +109,7 @@ class UiContext {
     UiFontSet fonts_;
     GlyphSet glyphs_;
     bool glyphsChanged_ = true;
-    size_t glyphTextsTaken_ = 0;  // how many of GlyphTexts::All() glyphs_ holds
+    size_t glyphTextsTaken_ = 0;         // how many of GlyphTexts::All() glyphs_ holds
     std::optional<UiMetrics> builtFor_;  // metrics the atlas and style were last built for
     UiMetrics metrics_;
     bool textInputActive_ = false;

@@ -1,5 +1,7 @@
 // Clips from sound files: a written WAV decodes to the same samples, corrupt or unsuitable
 // input gives an empty clip with a reason, and only regular local files are read.
+#include "platform/audio/audio_clip_file.h"
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sys/stat.h>
@@ -10,7 +12,6 @@
 #include <fstream>
 
 #include "audio_test_support.h"
-#include "platform/audio/audio_clip_file.h"
 
 namespace qb {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class AudioClipFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("qb-audio-clip-" + std::to_string(::getpid()) + "-" +
@@ -105,7 +106,8 @@ TEST_F(AudioClipFiles, CompressedFormatsDecodeWhereLibsndfileHasThem) {
         EXPECT_EQ(clip.channels(), 1) << f.file;
         EXPECT_NEAR(clip.length(), 0.5f, 0.06f) << f.file;  // lossy codecs pad a little
         float peak = 0;
-        for (int64_t i = 0; i < clip.frameCount(); ++i) peak = std::max(peak, std::fabs(clip.Sample(i, 0)));
+        for (int64_t i = 0; i < clip.frameCount(); ++i)
+            peak = std::max(peak, std::fabs(clip.Sample(i, 0)));
         EXPECT_NEAR(peak, 0.5f, 0.08f) << f.file;
         ++decoded;
     }

@@ -1,11 +1,12 @@
 // The device: without hardware the game runs silent after one log line; on OpenAL Soft's null
 // backend a thousand playing sources share the voice cap and the loudest are rendered.
+#include "platform/audio/audio_device.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "audio_test_support.h"
-#include "platform/audio/audio_device.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -51,7 +52,7 @@ TEST(AudioDevice, WithoutADeviceEverythingIsSilentAfterOneLogLine) {
 }
 
 class NullBackendDevice : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AudioDeviceOptions options;
         options.maxVoices = 16;

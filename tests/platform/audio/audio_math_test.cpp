@@ -1,12 +1,13 @@
 // The audio arithmetic and the mixer: decibel conversions, attenuation and pan by distance to
 // the camera, and how a group's volume and pitch combine with a source's own.
+#include "platform/audio/audio_math.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "audio_test_support.h"
-#include "platform/audio/audio_math.h"
 #include "platform/audio/audio_mixer.h"
 
 namespace qb {
@@ -18,8 +19,8 @@ TEST(AudioMath, DecibelConversionsMatchTheSettingsFormula) {
         float decibels;
     };
     // The volume slider stores a linear value and the mixer gets 20 * log10(value).
-    const Case cases[] = {{1.0f, 0.0f}, {0.1f, -20.0f}, {0.5f, -6.0206f}, {0.01f, -40.0f},
-                          {10.0f, 20.0f}};
+    const Case cases[] = {
+        {1.0f, 0.0f}, {0.1f, -20.0f}, {0.5f, -6.0206f}, {0.01f, -40.0f}, {10.0f, 20.0f}};
     for (const auto& c : cases) {
         EXPECT_NEAR(LinearToDecibels(c.linear), c.decibels, 1e-3f) << c.linear;
         EXPECT_NEAR(DecibelsToLinear(c.decibels), c.linear, 1e-4f) << c.decibels;

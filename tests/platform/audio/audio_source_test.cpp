@@ -1,5 +1,7 @@
 // Sources and point sounds in a headless scene: their clocks run without any device, follow
 // pitch and the effects pitch, end with their clip, and stop with their object.
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "audio_test_support.h"
 #include "platform/audio/audio_mixer.h"
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr float kFrame = 0.02f;
 
 class AudioSources : public ::testing::Test {
-protected:
+  protected:
     AudioSource& MakeSource(Vec2 position = {}) {
         GameObject& o = scene.CreateObject("speaker");
         o.transform().SetPosition(position);
@@ -157,7 +158,7 @@ TEST_F(AudioSources, DisablingDestroyingOrSwappingTheClipStops) {
 // Asks its object's source for a sound while the object is still being built.
 class PlaysOnAwake : public Component {
     QB_COMPONENT(PlaysOnAwake)
-public:
+  public:
     AudioClip clip;
     void Awake() override {
         if (auto* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(clip);

@@ -13,7 +13,7 @@ namespace qb::test {
 
 // Records every log line written while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         id_ = Log::Subscribe([this](LogLevel, const std::string& line) { lines.push_back(line); });
     }
@@ -28,7 +28,7 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     int id_ = 0;
 };
 

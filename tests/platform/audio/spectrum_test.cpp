@@ -1,12 +1,13 @@
 // The spectrum of a playing sound: a pure tone peaks in its own bin, pitch moves the peak, and
 // requests the analysis cannot serve give zeros.
+#include "platform/audio/spectrum.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "audio_test_support.h"
-#include "platform/audio/spectrum.h"
 
 namespace qb {
 namespace {

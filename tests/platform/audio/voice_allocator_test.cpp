@@ -1,12 +1,12 @@
 // The voice pool's policy: a cap on voices, the loudest sounds heard, the quietest (then
 // oldest) stolen, and no ping-pong between sounds of about the same loudness.
+#include "platform/audio/voice_allocator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
-
-#include "platform/audio/voice_allocator.h"
 
 namespace qb {
 namespace {

@@ -17,7 +17,7 @@ std::vector<std::string>* journal = nullptr;
 
 class Recorder : public Component {
     QB_COMPONENT(Recorder)
-public:
+  public:
     std::string label = "r";
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -27,7 +27,7 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     int updates = 0;
 
-private:
+  private:
     void Note(const char* what) {
         if (journal) journal->push_back(label + ":" + what);
     }
@@ -35,7 +35,7 @@ private:
 
 class Linker : public Component {
     QB_COMPONENT(Linker)
-public:
+  public:
     Ref<GameObject> target;
     Ref<Recorder> recorder;
     std::vector<Ref<GameObject>> many;
@@ -163,7 +163,7 @@ TEST_F(ObjectModel, CloneRemapsHandlesInsideTheTreeOnly) {
 // under it; also a child under another object destroyed in the same pass.
 class DyingBuilder : public Component {
     QB_COMPONENT(DyingBuilder)
-public:
+  public:
     Ref<GameObject> moveUnder, alsoUnder;
     std::vector<Ref<GameObject>>* built = nullptr;
     void OnDestroy() override {
@@ -200,9 +200,9 @@ TEST_F(ObjectModel, DestroyHooksThatBuildOnTheDyingTreeLeaveNothingBehind) {
     scene.Frame(1.0f / 60);
     // What joined the dying trees never woke; the live object moved into one was destroyed
     // with its hooks; nothing else survives, and later frames touch no freed memory.
-    EXPECT_EQ(log, (std::vector<std::string>{"first:OnDisable", "first:OnDestroy",
-                                             "dying:OnDisable", "dying:OnDestroy",
-                                             "mover:OnDisable", "mover:OnDestroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first:OnDisable", "first:OnDestroy", "dying:OnDisable",
+                                        "dying:OnDestroy", "mover:OnDisable", "mover:OnDestroy"}));
     ASSERT_EQ(built.size(), 2u);
     for (auto& ref : built) EXPECT_FALSE(ref) << "a child created under a dying object";
     ASSERT_EQ(scene.objects().size(), 1u);

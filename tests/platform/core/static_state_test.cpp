@@ -1,5 +1,7 @@
 // Process-wide values: a scene value returns to its declared start only when no scene is left,
 // a run value survives every scene and returns only on ResetAll.
+#include "platform/core/static_state.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
-#include "platform/core/static_state.h"
 
 namespace qb {
 namespace {

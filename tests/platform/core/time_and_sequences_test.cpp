@@ -15,7 +15,7 @@ constexpr float kFrame = 1.0f / 60;
 
 class Stepper : public Component {
     QB_COMPONENT(Stepper)
-public:
+  public:
     Stepper() { RegisterMethod("Ping", &Stepper::Ping); }
     int steps = 0, pings = 0;
     std::vector<float> stepDeltas;
@@ -36,7 +36,11 @@ struct Clock : ::testing::Test {
 };
 
 TEST_F(Clock, PhysicsStepsFollowGameTime) {
-    struct Case { float scale; float realSeconds; int steps; };
+    struct Case {
+        float scale;
+        float realSeconds;
+        int steps;
+    };
     for (Case c : {Case{1.0f, 1.0f, 50}, Case{0.2f, 1.0f, 10}, Case{0.0f, 1.0f, 0}}) {
         stepper.steps = 0;
         scene.time().timeScale = c.scale;
@@ -47,8 +51,10 @@ TEST_F(Clock, PhysicsStepsFollowGameTime) {
 }
 
 Sequence WaitThenMark(float seconds, bool real, int& mark) {
-    if (real) co_await WaitRealSeconds{seconds};
-    else co_await WaitSeconds{seconds};
+    if (real)
+        co_await WaitRealSeconds{seconds};
+    else
+        co_await WaitSeconds{seconds};
     mark = 1;
 }
 
@@ -98,7 +104,9 @@ Sequence Forever(int& ticks) {
 }
 
 TEST_F(Clock, SequencesStopWithTheirOwner) {
-    struct Case { const char* how; };
+    struct Case {
+        const char* how;
+    };
     for (const char* how : {"stop", "deactivate", "destroy"}) {
         GameObject& o = scene.CreateObject(how);
         auto& s = o.AddComponent<Stepper>();
@@ -123,7 +131,7 @@ TEST_F(Clock, SequencesStopWithTheirOwner) {
 // Keeps the id of its running sequence the way game components do.
 class Ticker : public Component {
     QB_COMPONENT(Ticker)
-public:
+  public:
     int ticks = 0;
     RunningSequence ticking;
     void Begin() { ticking = StartSequence(Forever(ticks)); }
@@ -165,14 +173,18 @@ Sequence Repeating(const Scene& scene, float period, int count, bool steady,
                    std::vector<double>& ends) {
     SteadyTicks ticks;
     for (int i = 0; i < count; ++i) {
-        if (steady) co_await ticks.Next(period);
-        else co_await WaitSeconds{period};
+        if (steady)
+            co_await ticks.Next(period);
+        else
+            co_await WaitSeconds{period};
         ends.push_back(scene.time().time());
     }
 }
 
 // The n-th planned tick of `period` after the start, as the clock adds it up.
-double PlannedTick(int n, float period) { return static_cast<double>(period) * n; }
+double PlannedTick(int n, float period) {
+    return static_cast<double>(period) * n;
+}
 
 TEST_F(Clock, SteadyTicksEndOnTheirPlannedTicksHoweverManyCameBefore) {
     // 0.11 s is 6.6 frames: every plain wait ends up to a frame late and the lateness of 200

@@ -33,8 +33,9 @@ TEST(TransformTest, WorldPoseThroughRotatedAndMirroredParents) {
     EXPECT_NEAR(child.transform().rotation(), 45, 1e-3f);
     child.transform().SetPosition({7, 2});
     ExpectNear(child.transform().position(), {7, 2});
-    ExpectNear(child.transform().InverseTransformPoint(child.transform().TransformPoint({0.3f, -2})),
-               {0.3f, -2});
+    ExpectNear(
+        child.transform().InverseTransformPoint(child.transform().TransformPoint({0.3f, -2})),
+        {0.3f, -2});
 }
 
 TEST(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {

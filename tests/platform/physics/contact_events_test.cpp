@@ -85,7 +85,7 @@ TEST_F(ContactEvents, ListenersAddedLaterHearTheNextEvents) {
 // Hears only the start of a touch, like most game objects.
 class EnterOnly : public Component {
     QB_COMPONENT(EnterOnly)
-public:
+  public:
     int enters = 0;
     void OnCollisionEnter(const Collision&) override { ++enters; }
 };
@@ -199,7 +199,7 @@ TEST_F(ContactEvents, TriggersReportEnterStayExitAgainstCollidersAndTriggers) {
 // A component that destroys what it touches and spawns a ball in its place.
 class Smasher : public Component {
     QB_COMPONENT(Smasher)
-public:
+  public:
     void OnCollisionEnter(const Collision& c) override {
         if (GameObject* other = c.gameObject.Get(); other && other->name == "box") {
             other->GetComponent<BoxCollider>()->SetEnabled(false);

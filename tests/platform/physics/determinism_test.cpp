@@ -17,7 +17,7 @@ std::vector<std::string>* deliveries = nullptr;
 
 class DeliveryLog : public Component {
     QB_COMPONENT(DeliveryLog)
-public:
+  public:
     void OnCollisionEnter(const Collision& c) override { Note("enter", c.gameObject); }
     void OnCollisionStay(const Collision& c) override { Note("stay", c.gameObject); }
     void OnCollisionExit(const Collision& c) override { Note("exit", c.gameObject); }
@@ -25,7 +25,7 @@ public:
     void OnTriggerStay(const TriggerContact& t) override { Note("trigger stay", t.gameObject); }
     void OnTriggerExit(const TriggerContact& t) override { Note("trigger exit", t.gameObject); }
 
-private:
+  private:
     void Note(const char* kind, const Ref<GameObject>& other) {
         deliveries->push_back(std::to_string(scene().time().stepCount()) + " " + kind + " " +
                               std::to_string(gameObject().number()) + "<" +

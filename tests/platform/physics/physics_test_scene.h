@@ -21,7 +21,7 @@ namespace qb::testing {
 // Records hooks as "Kind:otherObjectName" lines, plus the last collision data.
 class HookLog : public Component {
     QB_COMPONENT(HookLog)
-public:
+  public:
     std::vector<std::string> lines;
     Collision lastEnter;
     int stays = 0;
@@ -55,13 +55,13 @@ public:
         return n;
     }
 
-private:
+  private:
     static std::string NameOf(const Ref<GameObject>& o) { return o ? o->name : "?"; }
 };
 
 // Counts warnings logged while it lives.
 class WarningCounter {
-public:
+  public:
     WarningCounter()
         : id_(Log::Subscribe([this](LogLevel level, const std::string&) {
               count += level == LogLevel::Warning;
@@ -71,7 +71,7 @@ public:
     WarningCounter& operator=(const WarningCounter&) = delete;
     int count = 0;
 
-private:
+  private:
     int id_;
 };
 

@@ -57,11 +57,16 @@ TEST(Tween, RunnerHonoursDelayTimeKindOwnerAndStop) {
     TweenRunner& runner = scene.System<TweenRunner>();
     float scaled = -1, unscaled = -1;
     bool completed = false;
-    runner.Start({.from = 0, .to = 10, .duration = 1, .delay = 0.5f,
+    runner.Start({.from = 0,
+                  .to = 10,
+                  .duration = 1,
+                  .delay = 0.5f,
                   .onUpdate = [&](float v) { scaled = v; },
                   .onComplete = [&] { completed = true; }});
-    runner.Start({.from = 0, .to = 1, .duration = 1, .unscaledTime = true,
-                  .onUpdate = [&](float v) { unscaled = v; }});
+    runner.Start(
+        {.from = 0, .to = 1, .duration = 1, .unscaledTime = true, .onUpdate = [&](float v) {
+             unscaled = v;
+         }});
     runner.Advance(0.4f, 0.4f);
     EXPECT_EQ(scaled, -1);  // still in its delay
     EXPECT_FLOAT_EQ(unscaled, 0.4f);
@@ -97,14 +102,14 @@ TEST(Tween, RunnerHonoursDelayTimeKindOwnerAndStop) {
 // A component whose methods animation events call by name.
 struct Gun : Component {
     QB_COMPONENT(Gun)
-public:
+  public:
     Gun() { RegisterMethod("PlayReloadSound", &Gun::PlayReloadSound); }
     void PlayReloadSound() { ++reloads; }
     int reloads = 0;
 };
 
 class Animation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject& body = scene.CreateObject("gun");
         scene.CreateObject("Barrel", &body.transform());
@@ -123,9 +128,7 @@ protected:
         animator->AddState({"Shoot", shoot, 1, "Idle"});
         animator->AddTransition({"", "Shoot", "Shoot"});
     }
-    float BarrelRotation() {
-        return gun->transform().GetChild(0)->localRotation();
-    }
+    float BarrelRotation() { return gun->transform().GetChild(0)->localRotation(); }
     Scene scene;
     Gun* gun = nullptr;
     Animator* animator = nullptr;
@@ -154,7 +157,7 @@ TEST_F(Animation, SpeedScalesTimeAndLengthAndPlayJumps) {
     ASSERT_TRUE(animator->Play("Shoot", 0.2f));
     EXPECT_NEAR(animator->currentStateLength(), 0.25f, 1e-6f);
     EXPECT_NEAR(BarrelRotation(), 18, 1e-3f);  // placed at once
-    animator->Advance(0.1f);                     // 0.2 s of clip time at double speed
+    animator->Advance(0.1f);                   // 0.2 s of clip time at double speed
     EXPECT_NEAR(animator->normalizedTime(), 0.6f, 1e-5f);
     EXPECT_FALSE(animator->Play("Missing"));
     EXPECT_TRUE(animator->IsInState("Shoot"));
@@ -168,7 +171,7 @@ TEST_F(Animation, LoopingClipFiresItsEventEveryPass) {
     animator->AddState({"Spin", spin});
     animator->Play("Spin");
     for (int i = 0; i < 35; ++i) animator->Advance(0.1f);  // 3.5 s
-    EXPECT_EQ(gun->reloads, 4);  // at 0.45, 1.45, 2.45 and 3.45 s
+    EXPECT_EQ(gun->reloads, 4);                            // at 0.45, 1.45, 2.45 and 3.45 s
     EXPECT_NEAR(animator->normalizedTime(), 3.5f, 1e-4f);
 }
 

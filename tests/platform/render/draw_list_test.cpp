@@ -1,7 +1,8 @@
 // The GL path below the components: a DrawList submitted by the RenderDevice into a target.
+#include "platform/render/draw_list.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/render/draw_list.h"
 #include "platform/render/gl_window.h"
 #include "platform/render/material.h"
 #include "platform/render/render_device.h"

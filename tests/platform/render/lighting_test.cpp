@@ -1,6 +1,5 @@
 // The light buffer (global light + 2D lights) and the camera's post effects, in pictures.
 #include "platform/render/light_2d.h"
-
 #include "platform/render/material.h"
 #include "platform/render/render_world.h"
 #include "platform/render/sprite_renderer.h"

@@ -18,7 +18,7 @@ TEST_F(LineRendering, CoversItsWidthAlongThePoints) {
     EXPECT_EQ(At(image, {-2, 0.3f}), kRed);
     EXPECT_EQ(At(image, {-2, -0.3f}), kRed);
     EXPECT_EQ(At(image, {-2, 0.7f}), kBlack);
-    EXPECT_EQ(At(image, {0.3f, 2}), kRed);   // second segment, going up
+    EXPECT_EQ(At(image, {0.3f, 2}), kRed);     // second segment, going up
     EXPECT_EQ(At(image, {0.3f, 0.3f}), kRed);  // the joint is filled
     EXPECT_EQ(At(image, {-3.5f, 0}), kBlack);  // no cap beyond the first point
     EXPECT_EQ(At(image, {2, 2}), kBlack);
@@ -48,10 +48,10 @@ TEST_F(LineRendering, LocalPointsFollowTheTransformAndLoopsClose) {
     line.startWidth = line.endWidth = 0.5f;
     line.SetPositions({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
     Image image = Render();
-    EXPECT_EQ(At(image, {1, -1}), kWhite);   // bottom edge, moved up by 1
-    EXPECT_EQ(At(image, {-1, 1}), kWhite);   // the closing edge
-    EXPECT_EQ(At(image, {1, 1}), kBlack);    // the inside stays empty
-    EXPECT_EQ(At(image, {1, -3}), kBlack);   // where the unmoved edge would be
+    EXPECT_EQ(At(image, {1, -1}), kWhite);  // bottom edge, moved up by 1
+    EXPECT_EQ(At(image, {-1, 1}), kWhite);  // the closing edge
+    EXPECT_EQ(At(image, {1, 1}), kBlack);   // the inside stays empty
+    EXPECT_EQ(At(image, {1, -3}), kBlack);  // where the unmoved edge would be
     Bounds b = line.bounds();
     EXPECT_LT(b.min().x, -0.9f);
     EXPECT_GT(b.max().y, 2.9f);

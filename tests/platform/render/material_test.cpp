@@ -70,7 +70,7 @@ TEST_F(Shaders, ColorMaskRecoloursTheWholeSpriteOrOnlyTheMaskedPart) {
     mask.SetTexture("_MaskTex", maskTexture);
     mask.SetFloat("_UseMask", 1);
     Image image = Render();
-    EXPECT_LT(At(image, {-0.5f, 0}).r, 10);              // masked half: recoloured
+    EXPECT_LT(At(image, {-0.5f, 0}).r, 10);                        // masked half: recoloured
     EXPECT_EQ(At(image, {0.5f, 0}), (Rgba8{128, 128, 128, 255}));  // the rest untouched
 }
 

@@ -22,7 +22,7 @@ using Log = std::vector<std::string>;
 
 class ParticleListener : public Component {
     QB_COMPONENT(ParticleListener)
-public:
+  public:
     Log* log = nullptr;
     void OnParticleCollision(const ParticleCollision& c) override {
         log->push_back(gameObject().name + "<-" + c.emitter->gameObject().name + "#" +
@@ -73,16 +73,16 @@ TEST(ParticleContacts, EachTouchedObjectHearsOnceWithTheOldestParticleInQueryOrd
     w.Listen(body);
     w.Box("limb", {6, 0}, false, &body);
     w.Box("hand", {6.8f, 0}, false, &body);
-    ParticleSystem& emitter = w.Emitter(
-        "spray", {{3.1f, 0}, {0.2f, 0}, {-0.2f, 0}, {6, 0}, {6.6f, 0}, {20, 0}});
+    ParticleSystem& emitter =
+        w.Emitter("spray", {{3.1f, 0}, {0.2f, 0}, {-0.2f, 0}, {6, 0}, {6.6f, 0}, {20, 0}});
     emitter.collision.onParticleCollision = [&](ParticleSystem& e, size_t i, GameObject& hit) {
         w.log.push_back(e.gameObject().name + ">" + hit.name + "#" + std::to_string(i));
     };
 
     // The query is centred on the particles' box (x 9.9): the hand is nearest, then the limb
     // (whose body was reached already), far, near. The emitter's own callback comes first.
-    const Log once{"spray>body#4", "body<-spray#4@hand", "spray>far#0", "far<-spray#0@far",
-                   "spray>near#1", "near<-spray#1@near"};
+    const Log once{"spray>body#4",     "body<-spray#4@hand", "spray>far#0",
+                   "far<-spray#0@far", "spray>near#1",       "near<-spray#1@near"};
     w.contacts().TestAll();
     EXPECT_EQ(w.log, once);
     EXPECT_EQ(w.contacts().contactsLastStep(), 3);

@@ -7,7 +7,7 @@ namespace qb::test {
 namespace {
 
 class Particles : public ::testing::Test {
-protected:
+  protected:
     ParticleSystem& System(uint32_t seed, Vec2 position = {}) {
         GameObject& go = scene.CreateObject("emitter");
         go.transform().SetPosition(position);
@@ -71,7 +71,7 @@ TEST_F(Particles, RateBurstsAndMaxParticlesSetTheCount) {
     ps.main.startLifetime = 10;
     ps.emission.rateOverTime = 10;
     ps.emission.bursts = {{0, 5}, {0.5f, 3, 2, 0.1f}};  // 5 at once, then 3 at 0.5 s and 0.6 s
-    Run(ps, 50);  // one second
+    Run(ps, 50);                                        // one second
     EXPECT_EQ(ps.particleCount(), 10 + 5 + 6);
 
     auto& capped = System(2);

@@ -28,7 +28,7 @@ inline constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0,
     kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
 class RenderSceneTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { window_ = GlWindow::Create({.size = {64, 64}, .hidden = true}); }
     static void TearDownTestSuite() { window_.reset(); }
 
@@ -84,7 +84,7 @@ protected:
     Camera* camera = nullptr;
     RenderTargetPtr target;
 
-private:
+  private:
     int dumpCount_ = 0;
 };
 

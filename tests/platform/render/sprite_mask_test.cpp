@@ -8,7 +8,7 @@ namespace qb::test {
 namespace {
 
 class SpriteMasking : public RenderSceneTest {
-protected:
+  protected:
     void SetUp() override {
         RenderSceneTest::SetUp();
         // The mask: 4 x 4 world units, opaque on its left half only.
@@ -16,7 +16,8 @@ protected:
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, kWhite);
         maskObject = &Object("item");
-        maskComponent = &maskObject->AddComponent<SpriteMask>(Sprite::Create(texture, {0.5f, 0.5f}, 2));
+        maskComponent =
+            &maskObject->AddComponent<SpriteMask>(Sprite::Create(texture, {0.5f, 0.5f}, 2));
     }
     // A 6 x 6 unit decal parented to the masked item.
     SpriteRenderer& Decal(Rgba8 colour, MaskInteraction interaction) {
@@ -32,8 +33,8 @@ protected:
 TEST_F(SpriteMasking, InsideShowsOnlyOverTheMaskAndOutsideOnlyBeyondIt) {
     Decal(kRed, MaskInteraction::VisibleInsideMask);
     Image image = Render();
-    EXPECT_EQ(At(image, {-1, 0}), kRed);    // opaque half of the mask
-    EXPECT_EQ(At(image, {1, 0}), kBlack);   // transparent half
+    EXPECT_EQ(At(image, {-1, 0}), kRed);       // opaque half of the mask
+    EXPECT_EQ(At(image, {1, 0}), kBlack);      // transparent half
     EXPECT_EQ(At(image, {-2.5f, 0}), kBlack);  // beyond the mask sprite
 
     auto& outside = Decal(kGreen, MaskInteraction::VisibleOutsideMask);
@@ -75,7 +76,7 @@ TEST_F(SpriteMasking, SoftEdgeBlendsAcrossTheBorder) {
     uint8_t edge = At(image, {-0.1f, 0}).r;
     EXPECT_GT(edge, 20);
     EXPECT_LT(edge, 235);
-    EXPECT_LT(At(image, {0.9f, 0}).r, 20);     // well outside
+    EXPECT_LT(At(image, {0.9f, 0}).r, 20);  // well outside
 }
 
 TEST_F(SpriteMasking, AMaskWithoutASpriteFollowsTheItemsRenderer) {

@@ -2,7 +2,6 @@
 #include "platform/render/sprite_renderer.h"
 
 #include "platform/render/render_world.h"
-
 #include "render_test_scene.h"
 
 namespace qb::test {
@@ -16,8 +15,8 @@ TEST_F(SpriteRendering, HigherOrderDrawsOnTopRegardlessOfCreationOrder) {
     front.sortingOrder = 5;
     back.sortingOrder = -1;
     Image image = Render();
-    EXPECT_EQ(At(image, {0.4f, 0.4f}), kRed);     // overlap: the higher order wins
-    EXPECT_EQ(At(image, {1.7f, 0.4f}), kGreen);   // only the back sprite
+    EXPECT_EQ(At(image, {0.4f, 0.4f}), kRed);      // overlap: the higher order wins
+    EXPECT_EQ(At(image, {1.7f, 0.4f}), kGreen);    // only the back sprite
     EXPECT_EQ(At(image, {-3.5f, -3.5f}), kBlack);  // background
 
     // A later sorting layer beats any order in an earlier one.
@@ -89,7 +88,7 @@ TEST_F(SpriteRendering, TexturePixelWritesShowOnTheNextDraw) {
     auto texture = Texture::Create(4, 4, kWhite);
     Object("canvas").AddComponent<SpriteRenderer>(Sprite::Create(texture, {0.5f, 0.5f}, 1));
     EXPECT_EQ(At(Render(), {1.5f, 1.5f}), kWhite);
-    texture->SetPixel(3, 3, kGreen);  // top-right texel: world [1, 2]^2
+    texture->SetPixel(3, 3, kGreen);       // top-right texel: world [1, 2]^2
     texture->SetPixelWrapX(-4, 0, kBlue);  // wraps to column 0
     Image image = Render();
     EXPECT_EQ(At(image, {1.5f, 1.5f}), kGreen);

@@ -12,7 +12,7 @@ TEST(Texture, PixelAccessWrapsOnlyAlongXAndIgnoresWritesOutside) {
     t->SetPixel(3, 1, Rgba8{9, 9, 9, 9});
     EXPECT_EQ(t->GetPixelWrapX(-1, 1), (Rgba8{9, 9, 9, 9}));  // left of column 0: column 3
     EXPECT_EQ(t->GetPixelWrapX(7, 1), (Rgba8{9, 9, 9, 9}));
-    EXPECT_EQ(t->GetPixelWrapX(0, 2), Rgba8{});               // no wrap in y
+    EXPECT_EQ(t->GetPixelWrapX(0, 2), Rgba8{});  // no wrap in y
     EXPECT_EQ(t->GetPixel(-1, 1), Rgba8{});
     t->SetPixel(4, 0, Rgba8{7, 7, 7, 7});
     EXPECT_EQ(t->GetPixel(0, 0), (Rgba8{1, 2, 3, 4}));

@@ -170,7 +170,8 @@ TEST_F(UiContextTest, FontHoldsTheRegisteredTextsAndLearnsLateOnes) {
     GlyphSet known;
     for (const std::string& text : GlyphTexts::All()) known.AddText(text);
     const char8_t* late = nullptr;
-    for (const char8_t* candidate : {u8"鳳", u8"麟", u8"龜", u8"鷹", u8"猫", u8"狗", u8"马", u8"羊"})
+    for (const char8_t* candidate :
+         {u8"鳳", u8"麟", u8"龜", u8"鷹", u8"猫", u8"狗", u8"马", u8"羊"})
         if (known.AddText(std::u8string_view(candidate))) {
             late = candidate;
             break;
@@ -180,7 +181,7 @@ TEST_F(UiContextTest, FontHoldsTheRegisteredTextsAndLearnsLateOnes) {
     lateGlyphs.AddText(std::u8string_view(late));
     const ImWchar lateCode = *lateGlyphs.ExtraCodePoints().begin();
     EXPECT_FALSE(font->FindGlyphNoFallback(lateCode));  // in the font file, in no text yet
-    GlyphTexts::Register(std::u8string_view(late));  // while the UI runs: in the next atlas
+    GlyphTexts::Register(std::u8string_view(late));     // while the UI runs: in the next atlas
     Frame();
     EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(lateCode));
     EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kTiger));
