@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "common/settings_store.h"
+
 namespace qb {
 namespace {
 
@@ -22,6 +24,14 @@ bool IsOneOf(std::string_view answer, std::initializer_list<std::string_view> wo
 }
 
 }  // namespace
+
+void DialogueManager::Start() {
+    // On the first frame, once every service has woken and the settings have been read.
+    if (auto notice = SettingsStore::TakeUnreadableFileNotice()) {
+        ConfigureButtons(nullptr, nullptr);
+        ShowDialogue(DialogueType::Information, *notice, true, false, "Ok", "");
+    }
+}
 
 void DialogueManager::ConfigureButtons(std::function<void()> posButtonEvent,
                                        std::function<void()> negButtonEvent) {

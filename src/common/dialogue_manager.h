@@ -17,6 +17,8 @@
 //   break them is refused whole and the old text kept. (A prefill is cut to a later limit.)
 // - The model works without a window: tests and scenarios answer through PressButton and
 //   TypeText; Draw() only shows the model with Dear ImGui and feeds the same calls.
+// - On its first frame the box tells the player, once per run, that the settings file could
+//   not be read and where it was kept (SettingsStore::TakeUnreadableFileNotice).
 #pragma once
 
 #include <array>
@@ -101,6 +103,8 @@ class DialogueManager : public SceneService<DialogueManager> {
     // the UiContext's NewFrame and Render, outside any other window). Enter in the input presses
     // the positive button when it is shown.
     void Draw(UiContext& ui);
+
+    void Start() override;  // shows the unreadable-settings notice, if one is due
 
   private:
     // Each press runs: RememberPressedDialogue, the caller's action, CloseIfStillShown.

@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "platform/core/static_state.h"
+
 namespace qb::SettingsStore {
 namespace {
+
+// The current store kept an unreadable file aside and the player has not been told yet.
+RunStatic<bool> unreadableFileNoticeDue{false};
 
 // Destroyed at program exit, which saves whatever is still pending.
 std::unique_ptr<StoredSettings>& Current() {
@@ -11,11 +16,18 @@ std::unique_ptr<StoredSettings>& Current() {
     return store;
 }
 
+void Opened() {
+    unreadableFileNoticeDue = !Current()->KeptUnreadableFile().empty();
+}
+
 }  // namespace
 
 StoredSettings& Get() {
     auto& store = Current();
-    if (!store) store = std::make_unique<StoredSettings>();
+    if (!store) {
+        store = std::make_unique<StoredSettings>();
+        Opened();
+    }
     return *store;
 }
 
@@ -23,10 +35,18 @@ void Open(const std::filesystem::path& file) {
     auto& store = Current();
     if (store) store->Save();
     store = std::make_unique<StoredSettings>(file);
+    Opened();
 }
 
 bool Save() {
     return Get().Save();
+}
+
+std::optional<std::string> TakeUnreadableFileNotice() {
+    if (!unreadableFileNoticeDue || !Current()) return std::nullopt;
+    unreadableFileNoticeDue = false;
+    return "Your settings file could not be read. It was kept as " +
+           Current()->KeptUnreadableFile().filename().string() + " and the defaults are used.";
 }
 
 }  // namespace qb::SettingsStore

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/storage/stored_settings.h"
 
@@ -17,5 +19,9 @@ StoredSettings& Get();
 void Open(const std::filesystem::path& file);
 // Saves pending changes now; false (and logged) when the file cannot be written.
 bool Save();
+// The message for the player when the open store could not read its file and kept it aside
+// (see StoredSettings::KeptUnreadableFile); given once per store, then empty. Never opens the
+// store.
+std::optional<std::string> TakeUnreadableFileNotice();
 
 }  // namespace qb::SettingsStore

@@ -44,6 +44,15 @@ void StatisticsManager::OnServiceAwake() {
     UpdateStatisticsUI();
 }
 
+void StatisticsManager::Update() {
+    if (!hasUnsavedCounts_) return;
+    const double now = scene().time().unscaledTime();
+    if (now - lastSaveTime_ < kSecondsBetweenSaves) return;
+    // A failed write is logged by the store and tried again a second later, not every frame.
+    lastSaveTime_ = now;
+    if (SettingsStore::Save()) hasUnsavedCounts_ = false;
+}
+
 void StatisticsManager::OnServiceDestroy() {
     SettingsStore::Save();
 }
@@ -54,12 +63,14 @@ void StatisticsManager::AddValue(int id, int amount) {
     StoredSettings& store = SettingsStore::Get();
     const int64_t sum = int64_t{store.GetInt(it->second, 0)} + amount;
     store.SetInt(it->second, static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
+    CountsChanged();
 }
 
 void StatisticsManager::SetDefeatedBoss(int id) {
     auto it = statisticKeys.find(id);
     if (it == statisticKeys.end()) return;
     SettingsStore::Get().SetInt(it->second, 1);
+    CountsChanged();
 }
 
 bool StatisticsManager::IsBossDefeated(int id) const {

@@ -8,6 +8,9 @@
 // - Only ids listed in `statistics` count; others are ignored (mod creatures use -3).
 // - Every listed key exists in the store once the manager has started (created with 0).
 // - The two text lists are rebuilt from the store by UpdateStatisticsUI, never edited apart.
+// - A change reaches the settings file on the next frame, then at most once per
+//   kSecondsBetweenSaves of real time while kills keep coming, so a crash loses at most that
+//   last second; leaving the scene saves whatever is still pending.
 #pragma once
 
 #include <map>
@@ -42,6 +45,8 @@ class StatisticsManager : public SceneService<StatisticsManager> {
     static constexpr const char* kResetBossesQuestion =
         "您确定要重置所有被击败的 Boss 的统计数据吗？";
     static constexpr const char* kCannotBeUndoneNote = "此操作无法撤消";
+    // Real seconds between two writes of the settings file for changed counts.
+    static constexpr double kSecondsBetweenSaves = 1.0;
 
     // --- Template settings (not saved) ---
     // The scene's entries, in display order (set before the manager wakes).
@@ -72,9 +77,18 @@ class StatisticsManager : public SceneService<StatisticsManager> {
     // Sets every stored count of that type to 0 and rebuilds the lists.
     void ResetStatistics(int typeIndex);
 
+    void Update() override;  // writes changed counts, spaced out
+
   protected:
     void OnServiceAwake() override;
     void OnServiceDestroy() override;  // saves pending counts
+
+  private:
+    void CountsChanged() { hasUnsavedCounts_ = true; }
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    bool hasUnsavedCounts_ = false;
+    double lastSaveTime_ = -kSecondsBetweenSaves;  // scene real time of the last write
 };
 
 }  // namespace qb

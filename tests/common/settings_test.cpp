@@ -2,6 +2,7 @@
 // mixer, and how the component survives a broken or hand-edited settings file.
 #include <cmath>
 
+#include "common/dialogue_manager.h"
 #include "platform/audio/audio_math.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/file_io.h"
@@ -145,6 +146,42 @@ TEST_F(SettingsTest, CorruptFileGivesDefaultsAndIsReplacedOnSave) {
     auto json = ParseJson(*text, error);
     ASSERT_TRUE(json && json->is_object()) << error;
     EXPECT_EQ((*json)["Gore"], 1);
+}
+
+TEST_F(SettingsTest, TruncatedFileIsKeptAsideAndThePlayerToldOnce) {
+    const std::string truncated = R"({"Gore":0,"DestroyedCount_Apple":41,"SlowMoPerc)";
+    WriteSettingsFile(truncated);
+    DialogueManager* dialogue = nullptr;
+    {
+        Scene::BuildScope build(*scene);
+        GameObject& object = scene->CreateObject("frontend");
+        object.AddComponent<Settings>();
+        dialogue = &object.AddComponent<DialogueManager>();
+    }
+    scene->Frame(0.02f);
+    EXPECT_TRUE(Settings::isGoreEnabled);  // defaults
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename() != "settings.json")
+            kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].starts_with("settings.json.unreadable-"));
+    EXPECT_EQ(Files::ReadText(folder / kept[0]), truncated);
+
+    ASSERT_TRUE(dialogue->IsOpen());
+    EXPECT_EQ(dialogue->text(), "Your settings file could not be read. It was kept as " + kept[0] +
+                                    " and the defaults are used.");
+    EXPECT_TRUE(dialogue->PressButton(DialogueManager::kPositiveButton));
+
+    // Told once: the next scene's box stays closed.
+    scene = std::make_unique<Scene>();
+    {
+        Scene::BuildScope build(*scene);
+        dialogue = &scene->CreateObject("frontend").AddComponent<DialogueManager>();
+    }
+    scene->Frame(0.02f);
+    EXPECT_FALSE(dialogue->IsOpen());
 }
 
 TEST_F(SettingsTest, HandEditedValuesAreBroughtIntoRange) {

@@ -83,6 +83,32 @@ TEST_F(StatisticsTest, CountsSurviveTheSceneAndARestart) {
     EXPECT_TRUE(again.IsBossDefeated(kBoss));
 }
 
+TEST_F(StatisticsTest, KillsReachTheFileWithoutAnExitAtMostOncePerSecond) {
+    StatisticsManager& stats = MakeStatistics();
+    scene->Frame(0.02f);
+    // What a crash right now would leave: the file as it is, read without saving anything.
+    auto onDisk = [&](const char* key) { return StoredSettings(SettingsFile()).GetInt(key, -1); };
+
+    stats.AddValue(kApple, 1);
+    scene->Frame(0.02f);
+    EXPECT_EQ(onDisk("DestroyedCount_Apple"), 1);
+
+    // A burst of kills within the second is written once, when the second is up.
+    stats.AddValue(kApple, 1);
+    stats.SetDefeatedBoss(kBoss);
+    scene->Frame(0.5f);
+    EXPECT_EQ(onDisk("DestroyedCount_Apple"), 1);
+    scene->Frame(0.5f);
+    EXPECT_EQ(onDisk("DestroyedCount_Apple"), 2);
+    EXPECT_EQ(onDisk("DefeatedBoss_ShadowKeeper"), 1);
+
+    // Paused game time does not hold the write back.
+    scene->time().timeScale = 0.0f;
+    stats.AddValue(kBanana, 1);
+    scene->Frame(1.0f);
+    EXPECT_EQ(onDisk("DestroyedCount_Banana"), 1);
+}
+
 TEST_F(StatisticsTest, ResetAsksFirstAndClearsOnlyItsOwnKind) {
     struct Case {
         int typeIndex;

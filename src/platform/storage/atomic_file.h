@@ -3,6 +3,12 @@
 // system, so the final rename is atomic), which is flushed, fsync'd and then renamed over the
 // target. Until Commit succeeds the target is untouched; an uncommitted writer removes its
 // temporary file when destroyed.
+//
+// A process killed mid-write cannot remove its temporary file, so every writer first removes
+// the target's temporaries that no write will finish (owner process gone, or older than
+// kStaleTemporarySeconds). Temporary names carry the pid and 64 random bits and are created
+// with O_EXCL, retrying on a name already taken, so a new process never trips over a name an
+// earlier one left behind.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +20,12 @@ namespace qb {
 
 class AtomicFile {
   public:
-    // Creates the temporary file next to `target`; IsOpen() tells whether that worked.
+    // A temporary file this old is abandoned even if a process with its pid is running: far
+    // longer than any save takes, and pids are reused.
+    static constexpr int kStaleTemporarySeconds = 10 * 60;
+
+    // Removes stale temporaries of `target`, then creates a fresh temporary one next to it;
+    // IsOpen() tells whether that worked.
     explicit AtomicFile(std::filesystem::path target);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;

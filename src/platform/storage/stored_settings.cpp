@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -13,7 +14,17 @@
 namespace qb {
 namespace {
 constexpr size_t kMaxSettingsFileBytes = size_t{4} << 20;  // far above any real settings file
+
+// "2026-12-25T14-03-00" in local time: sorts by date and is a valid file name everywhere.
+std::string FileNameDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H-%M-%S", &local);
+    return text;
 }
+}  // namespace
 
 std::filesystem::path StoredSettings::DefaultFile() {
     return DataPaths::DataFolder() / "settings.json";
@@ -30,19 +41,13 @@ StoredSettings::~StoredSettings() {
 void StoredSettings::Load() {
     auto text = Files::ReadText(file_, kMaxSettingsFileBytes);
     if (!text) {
-        if (Files::Exists(file_)) {
-            Log::Warning("[settings] cannot read " + file_.filename().string() +
-                         "; using defaults");
-            dirty_ = true;  // the next save replaces the broken file
-        }
+        if (Files::Exists(file_)) KeepUnreadableFile("cannot be read");
         return;
     }
     std::string error;
     auto json = ParseJson(*text, error);
     if (!json || !json->is_object()) {
-        Log::Warning("[settings] " + file_.filename().string() + " is corrupt (" +
-                     (json ? std::string("not an object") : error) + "); using defaults");
-        dirty_ = true;  // the next save replaces the broken file
+        KeepUnreadableFile("is corrupt (" + (json ? std::string("not an object") : error) + ")");
         return;
     }
     for (const auto& [key, value] : json->items()) {
@@ -62,6 +67,22 @@ void StoredSettings::Load() {
             Log::Warning("[settings] skipped \"" + key + "\" of an unsupported type");
         }
     }
+}
+
+void StoredSettings::KeepUnreadableFile(const std::string& problem) {
+    dirty_ = true;  // the next save writes the defaults in its place
+    const std::string stem = file_.filename().string() + ".unreadable-" + FileNameDate();
+    std::filesystem::path kept = file_.parent_path() / stem;
+    for (int n = 2; Files::Exists(kept); ++n)
+        kept = file_.parent_path() / (stem + "-" + std::to_string(n));
+    if (!Files::Move(file_, kept)) {
+        Log::Warning("[settings] " + file_.filename().string() + " " + problem +
+                     " and could not be kept aside; using defaults");
+        return;
+    }
+    keptUnreadableFile_ = kept;
+    Log::Warning("[settings] " + file_.filename().string() + " " + problem + "; kept as " +
+                 kept.filename().string() + ", using defaults");
 }
 
 bool StoredSettings::Save() {

@@ -2,9 +2,10 @@
 // `settings.json` in the data folder as one compact JSON object whose keys stay in the order
 // they were first set. (The game's own `Settings` component reads and writes through this.)
 //
-// - Loaded once at construction. A missing file starts empty; a corrupt or unreadable one is
-//   replaced by defaults (empty) with a "[settings]" warning; entries of other JSON types are
-//   skipped. Nothing here throws.
+// - Loaded once at construction. A missing file starts empty. A corrupt, unreadable or
+//   oversized one is renamed aside, byte for byte, to `settings.json.unreadable-<local date>`
+//   (KeptUnreadableFile) with a "[settings]" warning, and the defaults (empty) are used;
+//   entries of other JSON types are skipped. Nothing here throws.
 // - A key has one type at a time: Set* replaces the value and type, keeping the key's position.
 //   Get* of a key stored with another type returns the default, like a missing key.
 // - Changes are kept in memory until Save(), which writes the file atomically; the destructor
@@ -48,15 +49,20 @@ class StoredSettings {
     bool Save();
 
     const std::filesystem::path& File() const { return file_; }
+    // Where a file that could not be loaded was kept; empty when the load went well (or the
+    // file could not even be moved).
+    const std::filesystem::path& KeptUnreadableFile() const { return keptUnreadableFile_; }
 
   private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    void KeepUnreadableFile(const std::string& problem);
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
     std::filesystem::path file_;
+    std::filesystem::path keptUnreadableFile_;
     std::vector<std::pair<std::string, Value>> entries_;  // in insertion order; few keys
     bool dirty_ = false;
 };

@@ -1,5 +1,5 @@
-// Stored settings: typed values persist across instances in key order; broken files fall back
-// to defaults and are replaced on the next save.
+// Stored settings: typed values persist across instances in key order; broken files are kept
+// aside, fall back to defaults and are replaced on the next save.
 #include "platform/storage/stored_settings.h"
 
 #include <gtest/gtest.h>
@@ -75,16 +75,39 @@ TEST_F(StoredSettingsTest, DeleteKeyAndDeleteAllPersist) {
     EXPECT_EQ(Files::ReadText(file), "{}");
 }
 
-TEST_F(StoredSettingsTest, CorruptFilesGiveDefaultsAndAreReplaced) {
-    for (const char* broken : {"{\"Gore\": 1,", "[1, 2]", "\x89PNG garbage", ""}) {
+TEST_F(StoredSettingsTest, CorruptFilesAreKeptAsideByteForByteAndDefaultsUsed) {
+    const std::string oversized = "{\"Gore\":1," + std::string(size_t{5} << 20, ' ') + "}";
+    const std::string cases[] = {"{\"DestroyedCount_Apple\": 41, \"Gore\": 1,", "[1, 2]",
+                                 "\x89PNG garbage", "", oversized};
+    for (const std::string& broken : cases) {
+        SCOPED_TRACE(broken.substr(0, 40));
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         ASSERT_TRUE(Files::WriteText(file, broken));
+        std::filesystem::path kept;
         {
             StoredSettings settings(file);
-            EXPECT_FALSE(settings.HasKey("Gore")) << broken;
+            EXPECT_FALSE(settings.HasKey("Gore"));
             EXPECT_EQ(settings.GetInt("Gore", 7), 7);
+            kept = settings.KeptUnreadableFile();
         }
-        EXPECT_EQ(Files::ReadText(file), "{}") << broken;
+        // Named after the file and the date, in the same folder, holding the lost bytes.
+        EXPECT_EQ(kept.parent_path(), folder.Path());
+        EXPECT_TRUE(kept.filename().string().starts_with("settings.json.unreadable-20"));
+        EXPECT_EQ(Files::ReadText(kept), broken);
+        EXPECT_EQ(Files::ReadText(file), "{}");
+        EXPECT_EQ(folder.Names().size(), 2u);
     }
+}
+
+TEST_F(StoredSettingsTest, EachUnreadableFileGetsItsOwnCopy) {
+    for (const char* broken : {"{", "[", "{\"a\""}) {
+        ASSERT_TRUE(Files::WriteText(file, broken));
+        StoredSettings settings(file);
+    }
+    // Within the same second too: three copies and the rewritten file.
+    EXPECT_EQ(folder.Names().size(), 4u);
+    EXPECT_TRUE(StoredSettings(file).KeptUnreadableFile().empty());
 }
 
 TEST_F(StoredSettingsTest, UnsupportedEntriesAreSkippedOthersKept) {
