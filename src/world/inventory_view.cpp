@@ -1,11 +1,10 @@
 // Drawing the inventory with Dear ImGui: a panel along the bottom of the screen with the
 // category tabs, the search field and the flip-side switch above a paged row of cells; it
-// folds down to the tab row. A
-// press on a cell becomes a cell drag once the finger leaves the cell's row in any direction
-// (or off the panel), or rises a little before the row began to swipe; a sideways swipe that
-// stays in the row turns the page. Every button is recorded with ButtonLocator for
-// scripted presses: the tabs by their category, the cells by their item's name, "<" and ">"
-// for the page arrows, "Search", "Flip side" and "inventory-fold".
+// folds down to the tab row. A press on a cell becomes a cell drag once the finger leaves the
+// cell's row in any direction (or the panel), or rises a little before the row began to swipe;
+// a sideways swipe that stays in the row turns the page. Every button is recorded with
+// ButtonLocator for scripted presses: the tabs by their category, the cells by their item's
+// name, "<" and ">" for the page arrows, "Search", "Flip side" and "inventory-fold".
 #include <imgui.h>
 
 #include <algorithm>

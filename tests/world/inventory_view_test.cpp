@@ -1,6 +1,7 @@
-// The drawn inventory on a real offscreen window, worked by a scripted finger: a cell dragged
-// up out of the panel and released over the world spawns its item under the finger; one
-// released back over the panel spawns nothing.
+// The drawn inventory on a real offscreen window, worked by a scripted finger: a cell pulled
+// out of its row in any direction and released over the world spawns its item under the
+// finger; one released back over the panel spawns nothing; a sideways swipe in the row only
+// scrolls it.
 #include <imgui_internal.h>
 
 #include <algorithm>
