@@ -92,6 +92,19 @@ void CameraMovement::WheelZoom() {
     SetPosition(restingPosition_ + (before - after));
 }
 
+void CameraMovement::PinchZoom(const Touch& a, const Touch& b) {
+    Camera* cam = Cam();
+    if (!cam) return;
+    const Vec2 previousA = a.position - a.deltaPosition, previousB = b.position - b.deltaPosition;
+    // The world point that was between the fingers goes to where they are now, so the fingers
+    // keep hold of what they pinch (and two fingers moving together pan), as the wheel does.
+    const Vec2 held = cam->ScreenToWorldPoint((previousA + previousB) * 0.5f);
+    Zoom(Distance(previousA, previousB) - Distance(a.position, b.position), touchZoomSpeed);
+    if (isFollowing) return;
+    const Vec2 now = cam->ScreenToWorldPoint((a.position + b.position) * 0.5f);
+    SetPosition(restingPosition_ + (held - now));
+}
+
 void CameraMovement::MouseButtonPan() {
     const Input* input = CurrentInput();
     Camera* cam = Cam();
@@ -132,10 +145,7 @@ void CameraMovement::Update() {
         if (touches != 2) {
             isZooming = false;
         } else if (!DragTool::draggedObject) {
-            Touch a = GameInput::GetTouch(0), b = GameInput::GetTouch(1);
-            float previous = Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
-            float current = Distance(a.position, b.position);
-            Zoom(previous - current, touchZoomSpeed);
+            PinchZoom(GameInput::GetTouch(0), GameInput::GetTouch(1));
             isZooming = true;
         }
     }
@@ -169,7 +179,9 @@ void CameraMovement::Update() {
         return;
     }
     if (isMovementBlocked) return;
-    if (first.id != previousFingerId) SetDragStartingPoint();
+    // While two fingers pinch, the pinch places the view; the pan starts afresh from where it
+    // left the view, so the finger that stays after the other lifts does not jump it back.
+    if (isZooming || first.id != previousFingerId) SetDragStartingPoint();
     Vec2 moved =
         cam->ScreenToWorldPoint(first.position) - cam->ScreenToWorldPoint(touchScreenPosition.xy());
     SetPosition(touchPosition.xy() - moved);

@@ -1,7 +1,8 @@
 // CameraMovement: the player's view. It lives on the main camera object and, every frame,
-// zooms with a two-finger pinch (or the mouse wheel about the pointer), follows a chosen
-// object, or pans with one finger (or the middle button, or the right button once it moved a
-// few pixels, so that a right click stays a click for the context menu).
+// zooms with a two-finger pinch about the point between the fingers (or the mouse wheel about
+// the pointer), follows a chosen object, or pans with one finger (or the middle button, or the
+// right button once it moved a few pixels, so that a right click stays a click for the context
+// menu).
 //
 // Invariants:
 // - The orthographic size stays within zoomMinOrtho..zoomMaxOrtho and the camera's x and y
@@ -22,6 +23,7 @@ namespace qb {
 
 class Camera;
 class WaterCamera;
+struct Touch;
 
 class CameraMovement : public SceneService<CameraMovement> {
     QB_COMPONENT(CameraMovement)
@@ -80,6 +82,8 @@ class CameraMovement : public SceneService<CameraMovement> {
   private:
     void Zoom(float deltaMagnitudeDiff, float speed);
     void WheelZoom();
+    // Zooms by the change of the two fingers' distance about the point between them.
+    void PinchZoom(const Touch& a, const Touch& b);
     void MouseButtonPan();
     Camera* Cam() const;
 

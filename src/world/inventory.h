@@ -102,7 +102,9 @@ class Inventory : public SceneService<Inventory> {
 
   private:
     int AddCell(DragCell cell, int page);
-    void DrawCell(UiContext& ui, int cellIndex, ImVec2 size);
+    void DrawCell(int cellIndex, ImVec2 size);
+    // Starts dragging the pressed cell once the finger pulled it out of its row.
+    void PullPressedCell(const UiContext& ui, bool swipingBefore);
     void CarryDraggedCell(const UiContext* ui, const Input& input);
 
     // --- Runtime (rebuilt on load, never copied) ---
@@ -111,6 +113,7 @@ class Inventory : public SceneService<Inventory> {
     std::vector<std::pair<int, ImVec2>> drawnCellCenters_;  // cell index, centre; last Draw
     int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet
     ImVec2 pressStart_{0, 0};
+    float pressRowTop_ = 0, pressRowBottom_ = 0;  // the pressed cell's row, ImGui points
 };
 
 }  // namespace qb

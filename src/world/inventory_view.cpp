@@ -1,10 +1,10 @@
 // Drawing the inventory with Dear ImGui: a panel along the bottom of the screen with the
 // category tabs, the search field and the flip-side switch above a paged row of cells; it
-// folds down to the tab row. A
-// press on a cell that moves up out of the row (or off the panel) becomes a cell drag; a
-// sideways swipe still turns the page. Every button is recorded with ButtonLocator for
-// scripted presses: the tabs by their category, the cells by their item's name, "<" and ">"
-// for the page arrows, "Search", "Flip side" and "inventory-fold".
+// folds down to the tab row. A press on a cell becomes a cell drag once the finger leaves the
+// cell's row in any direction (or the panel), or rises a little before the row began to swipe;
+// a sideways swipe that stays in the row turns the page. Every button is recorded with
+// ButtonLocator for scripted presses: the tabs by their category, the cells by their item's
+// name, "<" and ">" for the page arrows, "Search", "Flip side" and "inventory-fold".
 #include <imgui.h>
 
 #include <algorithm>
@@ -113,13 +113,20 @@ void Inventory::Draw(UiContext& ui) {
             const ImVec2 cellSize{target * 1.5f, target * 1.5f};
             const ImVec2 viewSize{ImGui::GetContentRegionAvail().x,
                                   cellSize.y + style.ItemSpacing.y + target * 0.3f};
+            // A press that began on a cell is forgotten at the next press or release; the
+            // swipe state is read before the view tracks this frame's move.
+            if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) ||
+                !ImGui::IsMouseDown(ImGuiMouseButton_Left))
+                pressedCell_ = -1;
+            const bool swipingBefore = pageView_.IsSwiping();
             pageView_.arrowsBeside = true;
             pageView_.previousLabel = "<";
             pageView_.nextLabel = ">";
             pageView_.Draw(
                 ui, "##cells", static_cast<int>(cells.size()), cellSize,
-                [&](int i, ImVec2 size) { DrawCell(ui, cells[static_cast<size_t>(i)], size); },
+                [&](int i, ImVec2 size) { DrawCell(cells[static_cast<size_t>(i)], size); },
                 viewSize);
+            PullPressedCell(ui, swipingBefore);
         }
     }
     ImGui::End();
@@ -139,7 +146,7 @@ void Inventory::Update() {
     if (const Input* input = CurrentInput()) CarryDraggedCell(CurrentUi(), *input);
 }
 
-void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
+void Inventory::DrawCell(int cellIndex, ImVec2 size) {
     DragCell& cell = spawnedCells[static_cast<size_t>(cellIndex)];
     const ImVec2 min = ImGui::GetCursorScreenPos();
     drawnCellCenters_.push_back({cellIndex, {min.x + size.x * 0.5f, min.y + size.y * 0.5f}});
@@ -169,18 +176,25 @@ void Inventory::DrawCell(UiContext& ui, int cellIndex, ImVec2 size) {
     if (ImGui::IsItemActivated()) {
         pressedCell_ = cellIndex;
         pressStart_ = ImGui::GetIO().MousePos;
+        pressRowTop_ = min.y;
+        pressRowBottom_ = min.y + size.y;
     }
-    if (active && pressedCell_ == cellIndex && draggedCell < 0) {
-        const ImVec2 now = ImGui::GetIO().MousePos;
-        const float rise = pressStart_.y - now.y;
-        const bool offPanel =
-            !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-        if (rise > ui.Metrics().touchTarget * 0.4f || offPanel) {
-            if (cell.BeginDrag(scene(), cellIndex)) {
-                pressedCell_ = -1;
-                pageView_.CancelSwipe();  // the page stays put under a cell being dragged out
-            }
-        }
+}
+
+void Inventory::PullPressedCell(const UiContext& ui, bool swipingBefore) {
+    if (pressedCell_ < 0 || draggedCell >= 0 || !ImGui::IsMouseDown(ImGuiMouseButton_Left)) return;
+    // The row follows a sideways swipe, so the finger is still on the pressed cell when it
+    // leaves the row: any direction out of the row pulls that cell. A quick rise counts too
+    // until the row has begun to swipe, so a pull that is mostly upwards starts at once.
+    const ImVec2 now = ImGui::GetIO().MousePos;
+    const bool leftRow = now.y < pressRowTop_ || now.y > pressRowBottom_;
+    const bool rose = !swipingBefore && pressStart_.y - now.y > ui.Metrics().touchTarget * 0.4f;
+    const bool offPanel = !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    if (!leftRow && !rose && !offPanel) return;
+    DragCell& cell = spawnedCells[static_cast<size_t>(pressedCell_)];
+    if (cell.BeginDrag(scene(), pressedCell_)) {
+        pressedCell_ = -1;
+        pageView_.CancelSwipe();  // the page stays put under a cell being dragged out
     }
 }
 

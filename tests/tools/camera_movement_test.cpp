@@ -41,6 +41,47 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CameraPinch,
                                            PinchCase{100, 900, 1.0f},  // never below 1
                                            PinchCase{3000, 100, 30.0f}));  // never above 30
 
+// A pinch anywhere on the screen zooms about the point between the fingers: the world point
+// under their midpoint when they land is still under it when they lift, in and out.
+struct PinchCentreCase {
+    const char* where;
+    Vec2 centre;     // screen point between the fingers (pixels, y up)
+    float from, to;  // finger distance, pixels
+};
+
+class CameraPinchCentre : public ::testing::TestWithParam<PinchCentreCase> {};
+
+TEST_P(CameraPinchCentre, KeepsTheWorldPointBetweenTheFingersUnderThem) {
+    ToolsFixture f;
+    const PinchCentreCase c = GetParam();
+    auto fingers = [&](TouchAction action, float d) {
+        return std::vector<InputEvent>{
+            ToolsFixture::ScreenFinger(1, action, c.centre - Vec2{d * 0.5f, 0}),
+            ToolsFixture::ScreenFinger(2, action, c.centre + Vec2{d * 0.5f, 0})};
+    };
+    const Vec2 before = f.camera->ScreenToWorldPoint(c.centre);
+    f.Frame(fingers(TouchAction::Began, c.from));
+    for (int i = 1; i <= 10; ++i)
+        f.Frame(fingers(TouchAction::Moved, c.from + (c.to - c.from) * static_cast<float>(i) / 10));
+    EXPECT_NE(f.camera->orthographicSize, 5) << c.where;
+    const Vec2 after = f.camera->ScreenToWorldPoint(c.centre);
+    EXPECT_NEAR(after.x, before.x, 0.02f) << c.where;
+    EXPECT_NEAR(after.y, before.y, 0.02f) << c.where;
+    // The view stays where the pinch left it while the fingers lift one after the other.
+    const Vec2 resting = f.movement().RestingPosition();
+    f.Frame({ToolsFixture::ScreenFinger(2, TouchAction::Ended, c.centre + Vec2{c.to * 0.5f, 0})});
+    f.Frame({ToolsFixture::ScreenFinger(1, TouchAction::Ended, c.centre - Vec2{c.to * 0.5f, 0})});
+    EXPECT_NEAR(f.movement().RestingPosition().x, resting.x, 1e-3f) << c.where;
+    EXPECT_NEAR(f.movement().RestingPosition().y, resting.y, 1e-3f) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Centres, CameraPinchCentre,
+                         ::testing::Values(PinchCentreCase{"left, in", {200, 360}, 100, 260},
+                                           PinchCentreCase{"right, out", {1100, 360}, 260, 100},
+                                           PinchCentreCase{"high left, in", {300, 620}, 120, 300},
+                                           PinchCentreCase{
+                                               "low right, out", {900, 120}, 300, 150}));
+
 TEST(CameraMovementTest, PinchWhileHoldingAnObjectDoesNotZoom) {
     ToolsFixture f;
     f.Crate({0, 0.5f});

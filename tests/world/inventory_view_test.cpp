@@ -1,6 +1,7 @@
-// The drawn inventory on a real offscreen window, worked by a scripted finger: a cell dragged
-// up out of the panel and released over the world spawns its item under the finger; one
-// released back over the panel spawns nothing.
+// The drawn inventory on a real offscreen window, worked by a scripted finger: a cell pulled
+// out of its row in any direction and released over the world spawns its item under the
+// finger; one released back over the panel spawns nothing; a sideways swipe in the row only
+// scrolls it.
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -84,6 +85,55 @@ TEST_F(InventoryViewTest, CellDraggedOntoTheWorldSpawnsUnderTheFinger) {
     EXPECT_NEAR(spawned->transform().position().x, expected.x, 0.05f);
     EXPECT_NEAR(spawned->transform().position().y, expected.y, 0.2f);
 }
+
+// A cell comes out in whatever direction it is pulled, as long as the finger leaves the
+// cell's row; a sideways swipe that stays in the row scrolls the row and spawns nothing.
+struct PullCase {
+    const char* name;
+    Vec2 to;    // where the finger goes from the cell's centre (pixels, y up)
+    int steps;  // move events on the way
+    bool pullsOut;
+};
+
+class InventoryPull : public InventoryViewTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(InventoryPull, LeavingTheRowPullsTheCellOutAndStayingInItScrolls) {
+    const PullCase c = GetParam();
+    Vec2 cell = FirstCellPoint();
+    Frames(1, {Finger(1, TouchAction::Began, cell)});
+    for (int i = 1; i <= c.steps; ++i)
+        Frames(1, {Finger(1, TouchAction::Moved,
+                          cell + c.to * (static_cast<float>(i) / static_cast<float>(c.steps)))});
+    const int dragged = world->inventory->draggedCell;
+    ImVec2 drawn;
+    ASSERT_TRUE(
+        world->inventory->LastDrawnCellCenter(world->inventory->shownCells().front(), drawn));
+    const float followed = ui->ToScreen(drawn).x - cell.x;
+    Vec2 release = c.pullsOut ? Vec2{640, 500} : cell + c.to;
+    if (c.pullsOut) Frames(2, {Finger(1, TouchAction::Moved, release)});
+    Frames(1, {Finger(1, TouchAction::Ended, release)});
+    Frames(1);
+
+    EXPECT_EQ(world->inventory->draggedCell, -1);
+    if (c.pullsOut) {
+        EXPECT_GE(dragged, 0) << c.name;
+        EXPECT_EQ(world->registry->createdObjects.size(), 1u) << c.name;
+    } else {
+        EXPECT_EQ(dragged, -1) << c.name;
+        EXPECT_TRUE(world->registry->allObjects.empty()) << c.name;
+        // The row followed the finger (held back past the last page, but moved).
+        EXPECT_GT(followed * c.to.x, 0.2f * c.to.x * c.to.x) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, InventoryPull,
+    ::testing::Values(PullCase{"straight up", {0, 90}, 3, true},
+                      PullCase{"up-left", {-90, 90}, 2, true},
+                      PullCase{"up-right", {90, 90}, 2, true},
+                      PullCase{"shallow, out of the row", {300, 100}, 12, true},
+                      PullCase{"sideways right in the row", {240, 10}, 12, false},
+                      PullCase{"sideways left in the row", {-60, -8}, 6, false}));
 
 TEST_F(InventoryViewTest, CellReleasedBackOverThePanelSpawnsNothing) {
     Vec2 cell = FirstCellPoint();

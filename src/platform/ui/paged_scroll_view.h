@@ -34,6 +34,8 @@ class PagedScrollView {
 
     int Page() const { return page_; }
     int PageCount() const { return pageCount_; }
+    // A swipe is under way: the press moved sideways past the swipe threshold.
+    bool IsSwiping() const { return swiping_; }
     // Forgets a swipe in progress: the press became something else (a cell dragged out).
     void CancelSwipe() {
         swipeArmed_ = swiping_ = false;
