@@ -76,7 +76,11 @@ TEST_F(StoredSettingsTest, DeleteKeyAndDeleteAllPersist) {
 }
 
 TEST_F(StoredSettingsTest, CorruptFilesGiveDefaultsAndAreReplaced) {
-    for (const char* broken : {"{\"Gore\": 1,", "[1, 2]", "\x89PNG garbage", ""}) {
+    // Nesting that deep overflowed the stack while the parsed value was copied.
+    const std::string deep =
+        "{\"Gore\": " + std::string(90'000, '[') + std::string(90'000, ']') + "}";
+    for (const std::string& broken :
+         std::vector<std::string>{"{\"Gore\": 1,", "[1, 2]", "\x89PNG garbage", "", deep}) {
         ASSERT_TRUE(Files::WriteText(file, broken));
         {
             StoredSettings settings(file);
