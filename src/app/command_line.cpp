@@ -31,6 +31,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--data-dir") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
+            // An empty folder name would fall back to the player's real data folder.
+            if (v->empty()) {
+                error = "--data-dir needs a folder name";
+                return std::nullopt;
+            }
             cl.dataDir = *v;
         } else if (a == "--scene") {
             auto v = value(i, a);

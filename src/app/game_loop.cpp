@@ -27,6 +27,7 @@
 #include "platform/services/main_thread_queue.h"
 #include "platform/storage/file_io.h"
 #include "platform/storage/image_files.h"
+#include "platform/storage/json_records.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 
@@ -79,7 +80,7 @@ bool Game::Open() {
     PixelSize size{commandLine_.width, commandLine_.height};
     std::string sceneName = commandLine_.scene;
     if (commandLine_.mode == CommandLine::Mode::Script) {
-        auto text = Files::ReadText(commandLine_.file);
+        auto text = Files::ReadText(commandLine_.file, kMaxJsonBytes);
         if (!text) {
             std::fprintf(stderr, "quobble: cannot read input script %s\n",
                          commandLine_.file.c_str());

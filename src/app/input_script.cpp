@@ -3,14 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/storage/json_records.h"
 #include "platform/ui/button_locator.h"
 
 namespace qb {
-
-using Json = nlohmann::ordered_json;
 
 std::vector<Key> ParseKeyChord(const std::string& name) {
     static const std::map<std::string, Key> named = {
@@ -49,8 +47,14 @@ std::vector<Key> ParseKeyChord(const std::string& name) {
 }
 
 std::optional<InputScript> ParseInputScript(const std::string& text, std::string& error) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::string parseError;
+    std::optional<Json> parsed = ParseJson(text, parseError);
+    if (!parsed) {
+        error = "input script is not valid JSON: " + parseError;
+        return std::nullopt;
+    }
+    const Json& j = *parsed;
+    if (!j.is_object()) {
         error = "input script is not a JSON object";
         return std::nullopt;
     }
@@ -64,14 +68,14 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
     }
     if (j.contains("size")) {
         const Json& s = j["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() ||
-            !s[1].is_number_integer() || s[0].get<int>() < 160 || s[1].get<int>() < 120 ||
-            s[0].get<int>() > 8192 || s[1].get<int>() > 8192) {
+        int width = 0, height = 0;
+        if (!s.is_array() || s.size() != 2 || !FromJson(s[0], width) || !FromJson(s[1], height) ||
+            width < 160 || height < 120 || width > 8192 || height > 8192) {
             error = "\"size\" must be [width, height] in pixels";
             return std::nullopt;
         }
-        script.width = s[0].get<int>();
-        script.height = s[1].get<int>();
+        script.width = width;
+        script.height = height;
     }
     if (j.contains("scene")) {
         if (!j["scene"].is_string()) {
@@ -80,7 +84,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         }
         script.scene = j["scene"].get<std::string>();
     }
-    const Json events = j.contains("events") ? j["events"] : Json::array();
+    const Json noEvents = Json::array();
+    const Json& events = j.contains("events") ? j["events"] : noEvents;
     if (!events.is_array()) {
         error = "\"events\" must be an array";
         return std::nullopt;
@@ -125,11 +130,10 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 return std::nullopt;
             }
             if (ev.kind == ScriptEvent::Kind::Touch) {
-                if (!e.contains("finger") || !e["finger"].is_number_integer()) {
-                    error = where + " (\"touch\"): \"finger\" must be an integer";
+                if (!e.contains("finger") || !FromJson(e["finger"], ev.finger)) {
+                    error = where + " (\"touch\"): \"finger\" must be an integer that fits 32 bits";
                     return std::nullopt;
                 }
-                ev.finger = e["finger"].get<int>();
             }
             if (ev.kind == ScriptEvent::Kind::Pointer && e.contains("button")) {
                 std::string b = e["button"].is_string() ? e["button"].get<std::string>() : "";

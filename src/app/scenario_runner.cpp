@@ -1,9 +1,8 @@
 #include "app/scenario_runner.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "app/base_actions.h"
 #include "app/world_dump.h"
@@ -11,6 +10,8 @@
 #include "platform/core/scene.h"
 #include "platform/harness/scenario_actions.h"
 #include "platform/harness/scene_builders.h"
+#include "platform/storage/file_io.h"
+#include "platform/storage/json_records.h"
 
 namespace qb {
 
@@ -32,8 +33,14 @@ int RunScenario(const std::string& scenarioText, std::ostream& out, std::string&
     RegisterContent();
     RegisterEngineDumpFields();
 
-    Json scenario = Json::parse(scenarioText, nullptr, false);
-    if (scenario.is_discarded() || !scenario.is_object()) {
+    std::string parseError;
+    std::optional<Json> parsed = ParseJson(scenarioText, parseError);
+    if (!parsed) {
+        error = "scenario is not valid JSON: " + parseError;
+        return 2;
+    }
+    const Json& scenario = *parsed;
+    if (!scenario.is_object()) {
         error = "scenario is not a JSON object";
         return 2;
     }
@@ -53,7 +60,8 @@ int RunScenario(const std::string& scenarioText, std::ostream& out, std::string&
         }
         sceneName = scenario["scene"].get<std::string>();
     }
-    const Json actions = scenario.contains("actions") ? scenario["actions"] : Json::array();
+    const Json noActions = Json::array();
+    const Json& actions = scenario.contains("actions") ? scenario["actions"] : noActions;
     if (!actions.is_array()) {
         error = "\"actions\" must be an array";
         return 2;
@@ -91,15 +99,14 @@ int RunScenario(const std::string& scenarioText, std::ostream& out, std::string&
 }
 
 int RunScenarioFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A file past the record size limit is refused before it is read into memory.
+    std::optional<std::string> text = Files::ReadText(path, kMaxJsonBytes);
+    if (!text) {
         std::cerr << "quobble: cannot read scenario " << path << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     std::string error;
-    int code = RunScenario(text.str(), std::cout, error);
+    int code = RunScenario(*text, std::cout, error);
     if (code != 0) std::cerr << "quobble: scenario " << path << ": " << error << '\n';
     return code;
 }

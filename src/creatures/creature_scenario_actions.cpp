@@ -1,6 +1,8 @@
 #include "creatures/creature_scenario_actions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "creatures/entity_connection.h"
@@ -86,10 +88,13 @@ std::string Impact(ScenarioContext& c, const Json& a) {
     if (a.contains("at") && !ReadPoint(a["at"], point.point.x, point.point.y))
         return "\"at\" must be [x, y]";
     point.normalImpulse = a["impulse"].get<float>();
+    // A real collision has a handful of contact points; far more would only cost memory.
+    constexpr int kMaxContactPoints = 64;
+    int points = 1;
+    if (a.contains("points") && !ReadInteger(a["points"], 1, kMaxContactPoints, points))
+        return "\"points\" must be an integer from 1 to " + std::to_string(kMaxContactPoints);
     Collision collision;
-    int points =
-        a.contains("points") && a["points"].is_number_integer() ? a["points"].get<int>() : 1;
-    for (int i = 0; i < std::max(points, 1); ++i) collision.contacts.push_back(point);
+    for (int i = 0; i < points; ++i) collision.contacts.push_back(point);
     living->OnCollisionEnter(collision);
     return {};
 }
@@ -122,8 +127,13 @@ std::string Burn(ScenarioContext& c, const Json& a) {
     return {};
 }
 
+// A whole count (seconds, damage) from the action, `fallback` when absent or not a number;
+// fractions are dropped. A number beyond int range is kept out of the conversion.
 int Number(const Json& a, const char* key, int fallback) {
-    return a.contains(key) && a[key].is_number() ? a[key].get<int>() : fallback;
+    if (!a.contains(key) || !a[key].is_number()) return fallback;
+    const double value = a[key].get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<int>::max())) return fallback;
+    return static_cast<int>(value);
 }
 
 std::string Effect(ScenarioContext& c, const Json& a) {

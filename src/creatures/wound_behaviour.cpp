@@ -1,6 +1,8 @@
 #include "creatures/wound_behaviour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/settings.h"
 #include "creatures/bone.h"
@@ -229,20 +231,32 @@ void WoundBehaviour::CreateWound(Vec2 position, Vec2 radius, WoundType woundType
 
 void WoundBehaviour::Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost) {
     if (!woundedTexture || !(radius.x > 0) || !(radius.y > 0)) return;
+    if (!std::isfinite(uv.x) || !std::isfinite(uv.y)) return;
     if (woundColorShades.empty())
         woundColorShades = ShadeColor(WoundTone(woundColor), 0.05f, 0.025f);
     Random& random = scene().random();
     const int width = woundedTexture->width(), height = woundedTexture->height();
-    const int cx = static_cast<int>(std::floor(uv.x * static_cast<float>(width)));
-    const int cy = static_cast<int>(std::floor(uv.y * static_cast<float>(height)));
+    // The wound's centre pixel, which may lie far off the texture.
+    const double cx = std::floor(uv.x * static_cast<float>(width));
+    const double cy = std::floor(uv.y * static_cast<float>(height));
+    // Offsets run from trunc(-r) up to below r; only the texture pixels among them are painted,
+    // so the range is clipped to the texture in floating point first: any radius or centre then
+    // costs at most one pass over the texture and never converts out of int range.
+    auto clip = [](double centre, float r, int size) {
+        const double first = std::max(0.0, centre + std::trunc(-static_cast<double>(r)));
+        const double end = std::min(static_cast<double>(size), centre + std::ceil(r));
+        if (!(first < end)) return std::pair{0, 0};
+        return std::pair{static_cast<int>(first), static_cast<int>(end)};
+    };
+    const auto [left, right] = clip(cx, radius.x, width);
+    const auto [bottom, top] = clip(cy, radius.y, height);
     const int shadeCount = static_cast<int>(woundColorShades.size());
     bool boneChanged = false;
-    for (int x = static_cast<int>(-radius.x); static_cast<float>(x) < radius.x; ++x) {
-        for (int y = static_cast<int>(-radius.y); static_cast<float>(y) < radius.y; ++y) {
-            float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    for (int px = left; px < right; ++px) {
+        for (int py = bottom; py < top; ++py) {
+            const float fx = static_cast<float>(px - cx), fy = static_cast<float>(py - cy);
             if (fx * fx / (radius.x * radius.x) + fy * fy / (radius.y * radius.y) > 1) continue;
-            PixelPos at{cx + x, cy + y};
-            if (at.x < 0 || at.x >= width || at.y < 0 || at.y >= height) continue;
+            const PixelPos at{px, py};
             Color p = GetPixel(at);
             Color s = woundColorShades[static_cast<size_t>(random.Range(0, shadeCount))];
             if (woundType == WoundType::Critical) {

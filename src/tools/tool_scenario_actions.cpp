@@ -10,6 +10,7 @@
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/storage/json_records.h"
 #include "tools/camera_movement.h"
 #include "tools/drag_tool.h"
 #include "tools/raycast_controller.h"
@@ -56,9 +57,10 @@ std::string ReadAt(const Json& a, const char* key, Vec2& out) {
 }
 
 std::string ReadObject(ScenarioContext& c, const Json& a, GameObject*& object) {
-    if (!a.contains("object") || !a["object"].is_number_integer())
+    int number = 0;
+    if (!a.contains("object") || !FromJson(a["object"], number))
         return "\"object\" must be an object number";
-    object = c.scene.FindByNumber(a["object"].get<int>());
+    object = c.scene.FindByNumber(number);
     if (!object || object->isDestroyQueued()) return "no object with that number";
     return {};
 }
@@ -256,7 +258,9 @@ std::string Tool(ScenarioContext& c, const Json& a) {
     ToolsManager* tools = ToolsManager::Instance;
     if (!tools) return ScenarioActions::kNotHandled;
     std::string name = a["name"].get<std::string>();
-    int cable = a.contains("cable") && a["cable"].is_number_integer() ? a["cable"].get<int>() : 0;
+    int cable = 0;
+    if (a.contains("cable") && !FromJson(a["cable"], cable))
+        return "\"cable\" must be an integer that fits 32 bits";
     if (name == "wire-remove") {
         bool wasRemoving = tools->isWireDeleting;
         tools->SelectTool();

@@ -4,6 +4,7 @@
 #include "platform/storage/data_paths.h"
 #include "platform/storage/file_io.h"
 #include "platform/storage/file_ops.h"
+#include "platform/storage/json_records.h"
 #include "world/item_catalogue.h"
 #include "world/spawn_manager.h"
 #include "world/utility.h"
@@ -54,16 +55,20 @@ void Inventory::LoadMods() {
     std::filesystem::path folder = modFolder.empty() ? DataPaths::DataFolder() / "Mods" : modFolder;
     if (!Files::Exists(folder)) return;
     for (const std::filesystem::path& file : Files::ListFiles(folder, ModItemRecord::kFileEnding)) {
-        std::optional<std::string> text = Files::ReadText(file);
+        std::optional<std::string> text = Files::ReadText(file, kMaxJsonBytes);
         if (!text || text->empty()) continue;
-        std::optional<ModItemRecord> record = ModItemRecord::Parse(*text);
-        if (!record) continue;
-        InitializeModItem(*record, file, -1);
+        std::string error;
+        std::optional<ModItemRecord> record = ModItemRecord::Parse(*text, error);
+        if (!record) {
+            Log::Warning("[inventory] skipped mod file " + file.filename().string() + ": " + error);
+            continue;
+        }
+        InitializeModItem(std::move(*record), file, -1);
     }
 }
 
-bool Inventory::InitializeModItem(const ModItemRecord& modItemData,
-                                  const std::filesystem::path& path, int modListSibling) {
+bool Inventory::InitializeModItem(ModItemRecord modItemData, const std::filesystem::path& path,
+                                  int modListSibling) {
     // The page comes from the file: a value outside the pages is a broken record.
     if (modItemData.category < 0 ||
         modItemData.category >= static_cast<int>(inventoryCategories.size())) {
@@ -91,13 +96,14 @@ bool Inventory::InitializeModItem(const ModItemRecord& modItemData,
                  : base                  ? base->itemIcon
                                          : SpritePtr();
     cell.label = modItemData.name;
-    cell.modItemData = modItemData;
+    const int page = modItemData.category;
+    cell.modItemData = std::move(modItemData);  // the record's JSON moves, never copied
     cell.modTemplate = base ? base->prefab : std::string();
     if (base) cell.modTemplateScale = base->prefabScale;
     cell.modFileName = path.stem().string();
     cell.imageMirrored = SpawnManagerFlipped();
-    if (itemEditor) itemEditor(modItemData, cell.image, path, modListSibling);
-    AddCell(std::move(cell), modItemData.category);
+    if (itemEditor) itemEditor(*cell.modItemData, cell.image, path, modListSibling);
+    AddCell(std::move(cell), page);
     return true;
 }
 

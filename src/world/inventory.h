@@ -65,7 +65,7 @@ class Inventory : public SceneService<Inventory> {
     void LoadMods();
     // Adds a cell for a mod record read from `path`; false (and no cell) when it cannot be
     // built, which LoadMods ignores.
-    bool InitializeModItem(const ModItemRecord& modItemData, const std::filesystem::path& path,
+    bool InitializeModItem(ModItemRecord modItemData, const std::filesystem::path& path,
                            int modListSibling);
     // Adds a contraption cell (the contraption list calls this) and returns its index.
     int AddContraptionCell(std::any contraptionData, std::string name, SpritePtr icon,

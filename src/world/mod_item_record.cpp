@@ -4,9 +4,13 @@
 
 namespace qb {
 
-std::optional<ModItemRecord> ModItemRecord::Parse(std::string_view text) {
-    std::optional<Json> parsed = ParseJson(text);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
+std::optional<ModItemRecord> ModItemRecord::Parse(std::string_view text, std::string& error) {
+    std::optional<Json> parsed = ParseJson(text, error);
+    if (!parsed) return std::nullopt;
+    if (!parsed->is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
     const Json& j = *parsed;
     ModItemRecord record;
     record.name = Read(j, "name", "");

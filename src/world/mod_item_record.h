@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,8 @@ struct ModItemRecord {
     std::vector<Vec2> childOffsets;
     nlohmann::ordered_json json;  // the whole record as read
 
-    // The record in `text`, or nothing when the text is not a JSON object.
-    static std::optional<ModItemRecord> Parse(std::string_view text);
+    // The record in `text`, or nothing with `error` set when the text is not a JSON object.
+    static std::optional<ModItemRecord> Parse(std::string_view text, std::string& error);
 };
 
 }  // namespace qb

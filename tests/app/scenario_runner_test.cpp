@@ -68,7 +68,13 @@ TEST(ScenarioRunner, BadScenariosNameTheProblem) {
         const char* text;
         const char* message;
     };
-    for (Case c : {Case{"not json", "not a JSON object"},
+    const std::string deep = "{\"actions\": " + std::string(90'000, '[') + "]}";
+    for (Case c : {Case{"not json", "not valid JSON: [json.exception.parse_error"},
+                   Case{"[1, 2]", "scenario is not a JSON object"},
+                   // NaN is no JSON: the parser's own message says where it stopped.
+                   Case{R"({"actions": [{"do": "step", "seconds": NaN}]})",
+                        "not valid JSON: [json.exception.parse_error.101] parse error at line 1"},
+                   Case{deep.c_str(), "not valid JSON: arrays and objects are nested more than"},
                    Case{R"({"scene": "nowhere"})", "unknown scene \"nowhere\""},
                    Case{R"({"actions": [{"do": "fly"}]})", "action 1: unknown action \"fly\""},
                    Case{R"({"actions": [{"go": 1}]})", "action 1: each action must be an object"},

@@ -75,14 +75,24 @@ TEST(InputScriptFormat, BadScriptsNameTheProblem) {
         const char* text;
         const char* message;
     };
-    for (Case c :
-         {Case{"[]", "not a JSON object"},
-          Case{R"({"events": [{"do": "jump"}]})", "event 1: unknown event \"jump\""},
-          Case{R"({"events": [{"do": "pointer", "phase": "tap", "at": [1, 2]}]})", "\"phase\""},
-          Case{R"({"events": [{"do": "touch", "phase": "down", "at": [1, 2]}]})", "\"finger\""},
-          Case{R"({"events": [{"do": "key", "key": "hyper"}]})", "unknown key"},
-          Case{R"({"size": [10, 10]})", "\"size\""},
-          Case{R"({"events": [{"do": "wait", "seconds": -1}]})", "\"seconds\""}}) {
+    const std::string deep = "{\"events\": " + std::string(90'000, '[') + "]}";
+    for (
+        Case c :
+        {Case{"[]", "not a JSON object"},
+         Case{"{\"seed\": NaN}", "not valid JSON: [json.exception.parse_error"},
+         Case{deep.c_str(), "not valid JSON: arrays and objects are nested more than"},
+         // Numbers past 32 bits once wrapped into small, accepted ones.
+         Case{R"({"size": [4294968096, 600]})", "\"size\""},
+         Case{R"({"size": [800, 4294967896]})", "\"size\""},
+         Case{
+             R"({"events": [{"do": "touch", "phase": "down", "at": [1, 2], "finger": 4294967297}]})",
+             "\"finger\""},
+         Case{R"({"events": [{"do": "jump"}]})", "event 1: unknown event \"jump\""},
+         Case{R"({"events": [{"do": "pointer", "phase": "tap", "at": [1, 2]}]})", "\"phase\""},
+         Case{R"({"events": [{"do": "touch", "phase": "down", "at": [1, 2]}]})", "\"finger\""},
+         Case{R"({"events": [{"do": "key", "key": "hyper"}]})", "unknown key"},
+         Case{R"({"size": [10, 10]})", "\"size\""},
+         Case{R"({"events": [{"do": "wait", "seconds": -1}]})", "\"seconds\""}}) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;

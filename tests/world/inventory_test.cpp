@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/codecs/png_codec.h"
+#include "platform/core/log.h"
 #include "platform/storage/json_records.h"
 #include "world_fixture.h"
 
@@ -52,6 +53,11 @@ TEST_F(ModFolder, BrokenFilesAreSkippedAndTheRestStillBuilds) {
     Write("array.qmod", "[1, 2, 3]");
     Write("binary.qmod", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
     Write("wrong page.qmod", Mod("Lost", 99));
+    // Nested deep enough to overflow the stack if it were ever built and copied.
+    std::string deep = Mod("Deep", 0);
+    deep.insert(deep.size() - 1,
+                ",\"childOffsets\":" + std::string(90'000, '[') + std::string(90'000, ']'));
+    Write("deep.qmod", deep);
     Write("not a mod.txt", Mod("Ignored", 0));
     std::filesystem::create_directory(folder / "folder.qmod");
     std::filesystem::create_symlink(folder / "missing-target", folder / "dangling.qmod");
@@ -63,9 +69,20 @@ TEST_F(ModFolder, BrokenFilesAreSkippedAndTheRestStillBuilds) {
         Mod("Red Crate", 1,
             {{"icon", png}, {"textures", Json::array({{{"bytes", png}, {"pixelsPerUnit", 32}}})}}));
 
+    std::vector<std::string> warnings;
+    const int logId =
+        Log::Subscribe([&](LogLevel, const std::string& line) { warnings.push_back(line); });
     WorldFixture world(folder);
+    Log::Unsubscribe(logId);
     const Inventory& inventory = *world.inventory;
     EXPECT_EQ(ModNames(inventory), (std::vector<std::string>{"Red Crate", "Blue Crate"}));
+    EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
+                           [](const std::string& line) {
+                               return line.find("deep.qmod") != std::string::npos &&
+                                      line.find("nested more than") != std::string::npos;
+                           }),
+              warnings.end())
+        << "a refused mod file is named in the log";
     EXPECT_EQ(inventory.spawnedCells.size(), 5u) << "3 catalogue items and 2 mods";
 
     const DragCell& red = inventory.spawnedCells[3];

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/storage/json_records.h"
 
 namespace qb {
 namespace ScenarioActions {
@@ -62,16 +63,24 @@ const std::vector<SceneDumpField>& SceneFields() {
 }  // namespace ScenarioActions
 
 GameObject* ActionObject(ScenarioContext& context, const Json& action, std::string& error) {
-    if (!action.contains("object") || !action["object"].is_number_integer()) {
+    int number = 0;
+    if (!action.contains("object") || !FromJson(action["object"], number)) {
         error = "\"object\" must be a number";
         return nullptr;
     }
-    GameObject* object = context.scene.FindByNumber(action["object"].get<int>());
+    GameObject* object = context.scene.FindByNumber(number);
     if (!object || object->isDestroyQueued()) {
         error = "no object with that number";
         return nullptr;
     }
     return object;
+}
+
+bool ReadInteger(const Json& value, int lo, int hi, int& out) {
+    int read = 0;
+    if (!FromJson(value, read) || read < lo || read > hi) return false;
+    out = read;
+    return true;
 }
 
 bool ReadPoint(const Json& value, float& x, float& y) {

@@ -52,6 +52,9 @@ const std::vector<SceneDumpField>& SceneFields();
 
 // Reads a JSON [x, y] pair; false when `value` is not two numbers.
 bool ReadPoint(const Json& value, float& x, float& y);
+// Reads a JSON integer from `lo` to `hi`; false, leaving `out` as it was, for anything else, so
+// a number past the range is refused before it is converted instead of wrapping.
+bool ReadInteger(const Json& value, int lo, int hi, int& out);
 // The live object numbered by the action's "object"; nullptr with `error` set when the field is
 // no whole number or no such object exists (or it is about to be destroyed).
 GameObject* ActionObject(ScenarioContext& context, const Json& action, std::string& error);

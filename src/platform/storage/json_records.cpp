@@ -1,5 +1,6 @@
 #include "platform/storage/json_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,30 @@ bool ReadInteger(const Json& j, Int& out) {
         return true;
     }
     return false;
+}
+
+// The deepest nesting of arrays and objects in `text`, counting brackets outside strings. For
+// valid JSON this is the depth the parser would build; on broken text the parser stops at the
+// first fault, so what it builds is never deeper than the count up to there.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (ch == '"')
+                inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // Reads each named float component into `fields`, keeping the current value when missing.
@@ -66,6 +91,16 @@ std::string DumpJson(const Json& json) {
 }
 
 std::optional<Json> ParseJson(std::string_view text, std::string& error) {
+    if (text.size() > kMaxJsonBytes) {
+        error = "the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(kMaxJsonBytes) + " a record may have";
+        return std::nullopt;
+    }
+    if (NestingDepth(text) > kMaxJsonDepth) {
+        error = "arrays and objects are nested more than " + std::to_string(kMaxJsonDepth) +
+                " levels deep";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

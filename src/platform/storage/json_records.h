@@ -41,7 +41,15 @@ Json ToJson(const T& value) {
 std::string DumpJson(const Json& json);
 
 // ---- parsing --------------------------------------------------------------------------------
-// nullopt on any syntax error. The second form also gives the parser's message.
+// Every file the game reads as JSON goes through ParseJson, which refuses text longer than
+// kMaxJsonBytes or nested deeper than kMaxJsonDepth before building anything: a value nested
+// tens of thousands deep would overflow the stack when copied, and no real record comes close
+// to either limit (mod files with their pictures are the largest, a few megabytes).
+inline constexpr size_t kMaxJsonBytes = size_t{64} << 20;  // 64 MiB
+inline constexpr int kMaxJsonDepth = 512;                  // arrays and objects inside each other
+
+// nullopt on any syntax error or a text past the limits. The second form also gives the
+// message (the parser's own for a syntax error).
 std::optional<Json> ParseJson(std::string_view text);
 std::optional<Json> ParseJson(std::string_view text, std::string& error);
 

@@ -99,6 +99,44 @@ TEST(JsonRecords, ParseNeverThrows) {
     EXPECT_TRUE(ParseJson(" {\"ok\": true} "));
 }
 
+// Text nested `depth` levels deep: arrays, or objects whose single key holds the next level.
+std::string Nested(int depth, bool objects) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
+    text += "0";
+    for (int i = 0; i < depth; ++i) text += objects ? "}" : "]";
+    return text;
+}
+
+TEST(JsonRecords, ParseRefusesTextPastTheLimitsBeforeBuildingIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"90,000 nested arrays", Nested(90'000, false), "nested more than"},
+        {"90,000 nested objects", Nested(90'000, true), "nested more than"},
+        {"unclosed deep arrays", std::string(90'000, '['), "nested more than"},
+        {"one level past the limit", Nested(kMaxJsonDepth + 1, false), "nested more than"},
+        {"arrays at the limit", Nested(kMaxJsonDepth, false), nullptr},
+        {"objects at the limit", Nested(kMaxJsonDepth, true), nullptr},
+        {"brackets in a string after an escaped quote",
+         "[\"\\\"" + std::string(90'000, '[') + "\"]", nullptr},
+        {"over-size text", "[" + std::string(kMaxJsonBytes, ' ') + "]", "bytes, more than"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<Json> parsed = ParseJson(c.text, error);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(parsed) << c.what << ": " << error;
+        } else {
+            EXPECT_FALSE(parsed) << c.what;
+            EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        }
+    }
+}
+
 TEST(JsonRecords, DumpReplacesInvalidUtf8) {
     Json record = Json::object();
     record["name"] = std::string("bad\xff name");
