@@ -130,6 +130,7 @@ void DestructionBehaviour::SpawnDebris(Vec2 position, float rotation) {
     const PhysicalBehaviour* physical = physicalBehaviour.Get();
     const Rigidbody* body = physical ? physical->rb.Get() : nullptr;
     auto* pack = debris->GetComponent<DebrisPackBehaviour>();
+    if (pack) pack->removeEmptyHolder = true;
     if (!pack || !body) return;
     const Vec2 velocity = body->velocity() / pack->velocityDivider;
     for (auto& pieceRef : pack->debris)

@@ -81,7 +81,13 @@ void HumanoidBehaviour::Start() {
         for (auto& element : additionalElements)
             if (Collider* b = element.Get()) physics.IgnoreCollision(*a, *b, true);
     }
-    ActionManager::AddObject(gameObject());
+    // The creature is one entry in the registry, and it is this object: the holder it was built
+    // under goes a moment later (DestroyExtraParents), so a spawner's entry for it moves here.
+    bool recorded = false;
+    for (auto& container : extraParents)
+        if (GameObject* holder = container.Get())
+            recorded = ActionManager::ReplaceObject(*holder, gameObject()) || recorded;
+    if (!recorded) ActionManager::AddObject(gameObject());
     for (auto& element : additionalElements)
         if (Collider* c = element.Get()) c->transform().SetParent(nullptr, true);
     // The animation rig lives apart from the parts: it keeps world angles for the targets.

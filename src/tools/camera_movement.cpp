@@ -142,7 +142,8 @@ void CameraMovement::Update() {
     // 1. Pinch zoom.
     if (!Utility::IsPointerOverUIObject()) {
         int touches = GameInput::TouchCount();
-        if (touches != 2) {
+        // A hand-over lists the lifted finger beside the new one: a press, not a pinch.
+        if (touches != 2 || GameInput::IsPointerHandedOver()) {
             isZooming = false;
         } else if (!DragTool::draggedObject) {
             PinchZoom(GameInput::GetTouch(0), GameInput::GetTouch(1));

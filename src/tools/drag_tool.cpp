@@ -81,9 +81,16 @@ void DragTool::Update() {
     }
     if (!input) return;
 
-    // 1. Start.
-    if (input->IsPointerDown() && !Utility::IsPointerOverUIObject() && !CameraMovement::isZooming &&
-        canDrag && !isDrag) {
+    // 1. End. A finger landing as the holding one lifts ends the old drag and starts its own.
+    const bool handOver = GameInput::IsPointerHandedOver();
+    if (GameInput::IsPointerUp() && isDrag) {
+        EndCurrentDrag();
+        if (!handOver) return;
+    }
+
+    // 2. Start.
+    if (GameInput::IsPointerDown() && !Utility::IsPointerOverUIObject() &&
+        !CameraMovement::isZooming && canDrag && !isDrag) {
         PointerHit pressed = RaycastController::UseRaycast(scene());
         GameObject* object = pressed.object.Get();
         PhysicalBehaviour* physical = object ? object->GetComponent<PhysicalBehaviour>() : nullptr;
@@ -102,12 +109,8 @@ void DragTool::Update() {
             }
         }
     }
-
-    // 2. End.
-    if (input->IsPointerUp() && isDrag) {
-        EndCurrentDrag();
-        return;
-    }
+    // The lifted finger is still listed this frame: following starts on the next one.
+    if (handOver) return;
 
     // 3. Follow the pointer.
     if (!input->IsPointerHeld()) return;

@@ -19,9 +19,25 @@ int GameInput::TouchCount() {
     return input ? input->TouchCount() : 0;
 }
 
+bool GameInput::IsPointerHandedOver() {
+    const Input* input = CurrentInput();
+    if (!input || !input->IsPointerHeld() || input->IsPointerDown()) return false;
+    int began = 0, lifted = 0;
+    for (int i = 0; i < input->TouchCount(); ++i) {
+        Touch touch = input->GetTouch(i);
+        if (!touch.IsActive())
+            ++lifted;
+        else if (touch.phase == TouchPhase::Began)
+            ++began;
+        else
+            return false;  // a finger held from before keeps the press going
+    }
+    return began == 1 && lifted > 0;
+}
+
 bool GameInput::IsPointerDown() {
     const Input* input = CurrentInput();
-    return input && input->IsPointerDown();
+    return input && (input->IsPointerDown() || IsPointerHandedOver());
 }
 
 bool GameInput::IsPointerHeld() {
@@ -31,7 +47,7 @@ bool GameInput::IsPointerHeld() {
 
 bool GameInput::IsPointerUp() {
     const Input* input = CurrentInput();
-    return input && input->IsPointerUp();
+    return input && (input->IsPointerUp() || IsPointerHandedOver());
 }
 
 }  // namespace qb

@@ -14,9 +14,14 @@ class GameInput {
     // The touch at `index` in the order the touches began; the empty touch when out of range.
     static Touch GetTouch(int index);
     static int TouchCount();
+    // Down and up also report a hand-over, so a tool ends the old press before it starts the
+    // new one in the same frame.
     static bool IsPointerDown();
     static bool IsPointerHeld();
     static bool IsPointerUp();
+    // One finger lands in the frame the last held one lifts: the pointer stays held, yet it is
+    // a release and a new press.
+    static bool IsPointerHandedOver();
 };
 
 }  // namespace qb

@@ -60,6 +60,8 @@ PointerHit RaycastController::UseRaycast(Scene& scene) {
 }
 
 void RaycastController::Update() {
+    // A release goes before a press: in a hand-over both land in one frame.
+    if (GameInput::IsPointerUp()) detectedObject = nullptr;
     if (GameInput::IsPointerDown() && !Utility::IsPointerOverUIObject()) {
         PointerHit pressed = UseRaycast(scene());
         if (GameObject* object = pressed.object.Get()) {
@@ -75,7 +77,6 @@ void RaycastController::Update() {
             }
         }
     }
-    if (GameInput::IsPointerUp()) detectedObject = nullptr;
 }
 
 }  // namespace qb

@@ -37,6 +37,18 @@ void ActionManager::AddObject(GameObject& target) {
     Instance->allObjects.emplace_back(target);
 }
 
+bool ActionManager::ReplaceObject(GameObject& recorded, GameObject& replacement) {
+    if (!Instance) return false;
+    bool replaced = false;
+    for (auto* list : {&Instance->createdObjects, &Instance->allObjects})
+        for (auto& entry : *list)
+            if (entry == &recorded) {
+                entry = Ref<GameObject>(replacement);
+                replaced = true;
+            }
+    return replaced;
+}
+
 void ActionManager::AddWire(Component& wire) {
     if (!Instance) return;
     Instance->createdWires.emplace_back(wire);

@@ -40,6 +40,9 @@ class ActionManager : public SceneService<ActionManager> {
 
     // --- Registration (static: they go to the scene's registry, if there is one) ----------
     static void AddObject(GameObject& target);
+    // Lets the entries of `recorded` stand for `replacement` from now on (a creature taking the
+    // place of the holder it was spawned in); false when `recorded` has no entry.
+    static bool ReplaceObject(GameObject& recorded, GameObject& replacement);
     // `wire` is the WireBehaviour; its object goes into the undo history.
     static void AddWire(Component& wire);
     static void AddDebris(GameObject& target);

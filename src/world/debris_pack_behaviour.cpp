@@ -1,5 +1,7 @@
 #include "world/debris_pack_behaviour.h"
 
+#include <algorithm>
+
 #include "platform/core/scene.h"
 
 namespace qb {
@@ -15,7 +17,16 @@ void DebrisPackBehaviour::Start() {
     }
     for (auto& otherRef : otherObjects)
         if (GameObject* other = otherRef.Get()) other->transform().SetParent(nullptr, true);
-    scene().Destroy(*this);
+    // An emptied holder is out of reach of undo and clearing: it would stay for ever.
+    const auto& children = transform().children();
+    const bool emptyHolder = removeEmptyHolder && gameObject().components().size() == 1 &&
+                             std::all_of(children.begin(), children.end(), [](const Transform* c) {
+                                 return c->gameObject().isDestroyQueued();
+                             });
+    if (emptyHolder)
+        scene().Destroy(gameObject());
+    else
+        scene().Destroy(*this);
 }
 
 }  // namespace qb

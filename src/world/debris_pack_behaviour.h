@@ -1,6 +1,7 @@
 // DebrisPackBehaviour: the pieces an object breaks into. On its first frame every piece is
 // detached to the top level and thrown in a random direction, the other objects are detached
-// too, and the pack component removes itself (the pieces live on as debris).
+// too, and the pack component removes itself (the pieces live on as debris). With
+// removeEmptyHolder, a holder object left with nothing on it goes as well.
 #pragma once
 
 #include <vector>
@@ -22,6 +23,9 @@ class DebrisPackBehaviour : public Component {
     std::vector<Ref<GameObject>> otherObjects;
     float throwForce = 50;
     float velocityDivider = 10;  // the breaking object's velocity is divided by this first
+    // Set for what a breaking object leaves: nothing else would ever remove its empty holder.
+    // A spawned pack keeps its root, the entry its spawner recorded.
+    bool removeEmptyHolder = false;
 
     void Start() override;
 };

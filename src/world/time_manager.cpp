@@ -11,6 +11,12 @@ namespace qb {
 
 void TimeManager::Start() {
     if (GlobalVars::Instance) effectsMixerGroup = GlobalVars::Instance->effectsMixerGroup;
+    // A pause or slow motion asked for before the first frame holds; otherwise the clock
+    // starts running, showing the icon the scene gave it.
+    if (isPaused || slowMo) {
+        CalculatePercent();
+        return;
+    }
     if (pausedImage) resumedSprite = pausedImage;
     Resume();
 }

@@ -311,6 +311,35 @@ TEST(FruitHumanoid, DestroyingOnePartDestroysTheWholeCreature) {
     EXPECT_FALSE(rig);
 }
 
+TEST(FruitHumanoid, ASpawnedCreatureIsRecordedOnceAndOneUndoTakesItBack) {
+    // Spawned from the inventory nothing records the root; spawned by template name the
+    // spawner records it: either way the creature is one entry in each list.
+    for (bool spawnerRecordsRoot : {false, true}) {
+        SCOPED_TRACE(spawnerRecordsRoot ? "root recorded by the spawner" : "root not recorded");
+        CreatureWorld world;
+        GameObject* root = nullptr;
+        {
+            Scene::BuildScope build(world.scene);
+            root = &BuildFruitHumanoid(world.scene, ApplePlan());
+            root->transform().SetPosition({0, 1});
+            if (spawnerRecordsRoot) ActionManager::AddObject(*root);
+        }
+        HumanoidBehaviour& human = *root->GetComponentInChildren<HumanoidBehaviour>(true);
+        world.Run(2);
+        const Ref<GameObject> creature(&human.gameObject());
+        ASSERT_TRUE(creature);
+        for (auto* list : {&world.registry->createdObjects, &world.registry->allObjects}) {
+            ASSERT_EQ(list->size(), 1u);
+            EXPECT_EQ(list->front().Get(), creature.Get());
+        }
+        world.registry->Undo();
+        world.scene.Frame(kFrame);
+        EXPECT_FALSE(creature) << "one undo takes the creature back";
+        EXPECT_TRUE(world.registry->allObjects.empty());
+        EXPECT_TRUE(world.registry->createdObjects.empty());
+    }
+}
+
 TEST(FruitHumanoid, TheCatalogueListsTheFiveCreaturesOnTheEntityPage) {
     std::vector<StarterItem> items = CreatureCatalogue();
     ASSERT_EQ(items.size(), 5u);

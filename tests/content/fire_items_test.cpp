@@ -110,5 +110,18 @@ TEST(FireItems, ACrateBurntHalfwayBreaksIntoCharredBoards) {
     EXPECT_EQ(CountNamed(w.scene, "Crate Boards Piece"), 0);
 }
 
+TEST(FireItems, ABrokenCrateLeavesNothingBehindAfterClearing) {
+    FireItemsWorld w;
+    GameObject& crate = w.Spawn("Wooden Crate", {0, 0.6f});
+    crate.GetComponent<DestructionBehaviour>()->Destruct();
+    w.Run(0.1f);
+    ASSERT_EQ(CountNamed(w.scene, "Crate Boards Piece"), 6);
+    EXPECT_EQ(CountNamed(w.scene, "Crate Boards"), 0) << "the emptied holder goes at once";
+    w.registry->ClearWorld();
+    w.Run(0.1f);
+    EXPECT_EQ(CountNamed(w.scene, "Crate Boards Piece"), 0);
+    EXPECT_EQ(CountNamed(w.scene, "Crate Boards"), 0);
+}
+
 }  // namespace
 }  // namespace qb::test

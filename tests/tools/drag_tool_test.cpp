@@ -79,6 +79,31 @@ TEST(DragToolTest, PressesThatMustNotStartADrag) {
     }
 }
 
+TEST(DragToolTest, AFingerLandingAsTheHoldingOneLiftsStartsItsOwnDrag) {
+    // The first finger held a crate or panned the sky; either way the second one, landing on
+    // the other crate in the frame the first lifts, picks that crate up.
+    for (Vec2 firstAt : {Vec2{-3, 0.5f}, Vec2{0, 3}}) {
+        SCOPED_TRACE(firstAt.y);
+        ToolsFixture f;
+        f.Crate({-3, 0.5f});
+        GameObject& other = f.Crate({3, 0.5f});
+        f.Frames(0.3f);
+        f.Down(firstAt, 1);
+        f.Move(firstAt + Vec2{0, 0.2f}, 1);
+        f.Frame({f.Finger(1, TouchAction::Ended, firstAt + Vec2{0, 0.2f}),
+                 f.Finger(2, TouchAction::Began, {3, 0.5f})});
+        EXPECT_EQ(DragTool::draggedObject.Get(), &other);
+        EXPECT_EQ(RaycastController::detectedObject.Get(), other.GetComponent<PhysicalBehaviour>());
+        Vec2 view = f.movement().RestingPosition();
+        for (int i = 1; i <= 8; ++i) f.Move({3, 0.5f + 0.25f * static_cast<float>(i)}, 2);
+        EXPECT_EQ(DragTool::draggedObject.Get(), &other);
+        EXPECT_EQ(f.movement().RestingPosition(), view) << "the finger drags, it does not pan";
+        EXPECT_GT(other.transform().position().y, 1.2f);
+        f.Up({3, 2.5f}, 2);
+        EXPECT_FALSE(DragTool::draggedObject);
+    }
+}
+
 TEST(DragToolTest, GridRoundsTheDragPointHalvesToEven) {
     ToolsFixture f;
     EXPECT_EQ(f.drag().SnapPoint({2.5f, -1.5f}), Vec2(2.5f, -1.5f));  // no grid: as it is

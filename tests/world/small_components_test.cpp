@@ -172,27 +172,44 @@ TEST(FlashingObjectTest, DarkForAQuarterSecondAfterEachFlashTimeAndStillWhilePau
     EXPECT_FALSE(bulb.activeSelf()) << "game time: a paused world keeps the beacon as it is";
 }
 
-TEST(DebrisPackTest, PiecesFlyApartAtTopLevelAndThePackRemovesItself) {
-    Scene scene;
-    scene.System<PhysicsWorld>().SetGravity({0, 0});
-    GameObject& pack = scene.CreateObject("Broken crate");
-    std::vector<Ref<Rigidbody>> pieces;
-    {
-        Scene::BuildScope build(scene);
-        for (int i = 0; i < 3; ++i) {
-            GameObject& piece = scene.CreateObject("Piece", &pack.transform());
-            piece.transform().SetLocalPosition({static_cast<float>(i) * 2, 0});
-            pieces.emplace_back(&piece.AddComponent<Rigidbody>());
-            piece.AddComponent<BoxCollider>();
+TEST(DebrisPackTest, PiecesFlyApartAtTopLevelAndAnEmptiedHolderGoesWithThePack) {
+    // A holder with nothing else on it goes when asked to; one that keeps a child or a
+    // component stays, and so does one not asked to go (a spawned pack's recorded root).
+    enum class Keeps { Nothing, AChild, AComponent, NotAsked };
+    for (Keeps keeps : {Keeps::Nothing, Keeps::AChild, Keeps::AComponent, Keeps::NotAsked}) {
+        SCOPED_TRACE(static_cast<int>(keeps));
+        Scene scene;
+        scene.System<PhysicsWorld>().SetGravity({0, 0});
+        GameObject& pack = scene.CreateObject("Broken crate");
+        const Ref<GameObject> holder(&pack);
+        std::vector<Ref<Rigidbody>> pieces;
+        {
+            Scene::BuildScope build(scene);
+            for (int i = 0; i < 3; ++i) {
+                GameObject& piece = scene.CreateObject("Piece", &pack.transform());
+                piece.transform().SetLocalPosition({static_cast<float>(i) * 2, 0});
+                pieces.emplace_back(&piece.AddComponent<Rigidbody>());
+                piece.AddComponent<BoxCollider>();
+            }
+            if (keeps == Keeps::AChild) scene.CreateObject("Label", &pack.transform());
+            if (keeps == Keeps::AComponent) pack.AddComponent<SpriteRenderer>();
+            auto& behaviour = pack.AddComponent<DebrisPackBehaviour>();
+            behaviour.debris = pieces;
+            behaviour.removeEmptyHolder = keeps != Keeps::NotAsked;
         }
-        pack.AddComponent<DebrisPackBehaviour>().debris = pieces;
-    }
-    scene.Frame(kFrame);
-    scene.Frame(kFrame);
-    EXPECT_EQ(pack.GetComponent<DebrisPackBehaviour>(), nullptr);
-    for (auto& piece : pieces) {
-        EXPECT_EQ(piece->transform().parent(), nullptr);
-        EXPECT_GT(piece->velocity().Length(), 0);
+        scene.Frame(kFrame);
+        scene.Frame(kFrame);
+        if (keeps == Keeps::Nothing) {
+            EXPECT_FALSE(holder) << "an empty holder would outlive undo and clearing";
+        } else {
+            ASSERT_TRUE(holder);
+            EXPECT_EQ(holder->GetComponent<DebrisPackBehaviour>(), nullptr);
+        }
+        for (auto& piece : pieces) {
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->transform().parent(), nullptr);
+            EXPECT_GT(piece->velocity().Length(), 0);
+        }
     }
 }
 

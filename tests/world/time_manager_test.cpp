@@ -2,6 +2,8 @@
 // the effects pitch that follows the time scale.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/settings.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/input/input.h"
@@ -118,6 +120,29 @@ TEST_F(ClockTest, SpaceTogglesPauseAndCtrlZUndoes) {
     EXPECT_TRUE(world.registry->allObjects.empty());
     press({Key::Space});
     EXPECT_FALSE(TimeManager::isPaused);
+}
+
+TEST(ClockBeforeTheFirstFrame, APauseOrSlowMotionGivenBeforeItHolds) {
+    struct Case {
+        const char* button;
+        float scale;
+        bool paused, slowMo;
+    };
+    for (Case c : {Case{"pause", 0.0f, true, false}, Case{"slow", 0.2f, false, true},
+                   Case{"none", 1.0f, false, false}}) {
+        SCOPED_TRACE(c.button);
+        Settings::slowMoPercentage = 20;
+        WorldFixture world;
+        if (std::string(c.button) == "pause") world.clock->ChangeTime();
+        if (std::string(c.button) == "slow") world.clock->SlowTime();
+        world.Frame();
+        world.Frame();
+        EXPECT_FLOAT_EQ(world.scene.time().timeScale, c.scale);
+        EXPECT_EQ(TimeManager::isPaused, c.paused);
+        EXPECT_EQ(world.clock->slowMo, c.slowMo);
+        EXPECT_EQ(world.clock->timePercent,
+                  std::to_string(static_cast<int>(c.scale * 100)) + "\n%");
+    }
 }
 
 }  // namespace
