@@ -80,8 +80,12 @@ TEST_F(StoredSettingsTest, CorruptFilesAreKeptAsideByteForByteAndDefaultsUsed) {
     // Nesting that deep overflowed the stack while the parsed value was copied.
     const std::string deep =
         "{\"Gore\": " + std::string(90'000, '[') + std::string(90'000, ']') + "}";
-    const std::string cases[] = {"{\"DestroyedCount_Apple\": 41, \"Gore\": 1,", "[1, 2]",
-                                 "\x89PNG garbage", "", oversized, deep};
+    const std::string cases[] = {"{\"DestroyedCount_Apple\": 41, \"Gore\": 1,",
+                                 "[1, 2]",
+                                 "\x89PNG garbage",
+                                 "",
+                                 oversized,
+                                 deep};
     for (const std::string& broken : cases) {
         SCOPED_TRACE(broken.substr(0, 40));
         std::filesystem::remove_all(folder.Path());
