@@ -201,6 +201,7 @@ void WoundBehaviour::CreateWound(Vec2 position, Vec2 radius, WoundType woundType
                                  const std::vector<Ref<GameObject>>* multiWoundIgnored,
                                  float multiWoundRadius, float criticalAlphaLost) {
     if (!isGoreEnabled) return;
+    if (woundType == WoundType::Wound || woundType == WoundType::Critical) SpillJuice(position);
     if (!multiWound) {
         Paint(PixelPosition(position), radius, woundType, criticalAlphaLost);
         return;
@@ -227,6 +228,15 @@ void WoundBehaviour::CreateWound(Vec2 position, Vec2 radius, WoundType woundType
         if (WoundBehaviour* painter = target.Get())
             painter->CreateWound(position, radius, woundType, false, nullptr, 0.2f,
                                  criticalAlphaLost);
+}
+
+void WoundBehaviour::SpillJuice(Vec2 position) {
+    if (woundParticle.empty()) return;
+    const double now = scene().time().time();
+    if (now - juiceSpilledAt < juiceInterval) return;
+    juiceSpilledAt = now;
+    const Vec2 away = position - transform().position();
+    CreateParticle({position.x, position.y, 0}, away, 0);
 }
 
 void WoundBehaviour::Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost) {

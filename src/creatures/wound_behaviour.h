@@ -9,6 +9,8 @@
 // - No pixel outside the textures is written; painting uploads once per wound.
 // - paintedPixels holds no duplicates from wounds (charring may append duplicates).
 // - The renderers keep the authored sprites until the first painted pixel of their layer.
+// - A wound or critical wound spills the juice effect (woundParticle) once per juiceInterval at
+//   most, however many contact points or touching parts paint at the same moment.
 #pragma once
 
 #include <string>
@@ -46,6 +48,7 @@ class WoundBehaviour : public Component {
     Color zombieColor{0.45f, 0.62f, 0.3f, 1};
     std::string woundParticle;            // juice effect template spawned at a wound
     std::string underwaterWoundParticle;  // used instead while submerged
+    float juiceInterval = 0.25f;          // game seconds between two juice effects of this part
 
     // --- Saved state ---
     PaintedPixels paintedPixels;  // skin pixels painted since the last regeneration
@@ -60,6 +63,7 @@ class WoundBehaviour : public Component {
     std::vector<Color> woundColorShades;  // three shades of woundColor, built on the first frame
     Ref<Collider> thisCollider;           // found when created
     bool isGoreEnabled = true;            // the Gore setting, taken on the first frame
+    double juiceSpilledAt = -1e9;         // game time of the last juice effect
 
     // --- Operations --------------------------------------------------------------------------
     // (Re)creates both painting textures from the renderers' current sprites.
@@ -99,6 +103,8 @@ class WoundBehaviour : public Component {
     void Start() override;
 
   private:
+    // The juice effect at a fresh wound, spraying away from the part's middle.
+    void SpillJuice(Vec2 position);
     void Paint(Vec2 uv, Vec2 radius, WoundType woundType, float criticalAlphaLost);
     void ShowPaintedSprite();
     void ShowPaintedBoneSprite();

@@ -107,7 +107,8 @@ void AddSkinTexture(LightField& light, const Mask& shape, FruitKind fruit, BodyP
     }
 }
 
-Image PaintSkin(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, uint32_t seed) {
+Image PaintSkin(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, uint32_t seed,
+                bool withFace) {
     ArtCanvas canvas(std::max(1, widthPx - 2 * kOutlineMargin),
                      std::max(1, heightPx - 2 * kOutlineMargin), kOutlineMargin);
     const Rect area = canvas.Area();
@@ -126,7 +127,7 @@ Image PaintSkin(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
     if (IsRoundPart(part)) {
         const FruitBodyFrame frame = BodyFrameOf(fruit, part, area);
         PaintFruitStem(canvas, fruit, frame, seed);
-        PaintCreatureFace(canvas, frame, shape, fruit);
+        if (withFace) PaintCreatureFace(canvas, frame, shape, fruit);
     }
     return canvas.TakeOutlined();
 }
@@ -228,8 +229,8 @@ Image PaintBone(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
         // Eye sockets where the face's eyes are.
         const FruitBodyFrame frame = BodyFrameOf(fruit, part, area);
         const float size = std::min(frame.radii.x, frame.radii.y);
-        const float faceX = frame.center.x + frame.radii.x * 0.12f;
-        const float gap = std::max(4.0f, std::round(frame.radii.x * 0.52f));
+        const float faceX = frame.center.x + frame.radii.x * 0.28f;
+        const float gap = std::max(4.0f, std::round(frame.radii.x * 0.5f));
         for (float s : {-0.5f, 0.5f}) {
             Mask socket = canvas.NewMask();
             FillEllipse(
@@ -246,10 +247,10 @@ Image PaintBone(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx, u
 }  // namespace
 
 CreaturePartArt PaintCreaturePart(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx,
-                                  uint32_t seed) {
+                                  uint32_t seed, bool withFace) {
     widthPx = std::max(widthPx, 3);
     heightPx = std::max(heightPx, 3);
-    return {PaintSkin(fruit, part, widthPx, heightPx, seed),
+    return {PaintSkin(fruit, part, widthPx, heightPx, seed, withFace),
             PaintBone(fruit, part, widthPx, heightPx, seed)};
 }
 

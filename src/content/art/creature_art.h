@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "creatures/face_expression.h"
 #include "platform/core/image.h"
 #include "platform/core/math.h"
 
@@ -33,9 +34,17 @@ struct CreaturePartArt {
 };
 
 // Skin and bone of one part, both widthPx x heightPx (at least 3 x 3); the seed varies the
-// surface detail. Heads and the single body carry the face; apple and grape heads their stem.
+// surface detail. Heads and the single body carry the calm face unless withFace is false (a
+// live creature wears its face as a picture of its own, so that it can change); apple and grape
+// heads carry their stem.
 CreaturePartArt PaintCreaturePart(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx,
-                                  uint32_t seed);
+                                  uint32_t seed, bool withFace = true);
+
+// The face alone in one expression, transparent elsewhere: the size and placement of the skin
+// PaintCreaturePart paints for the same part and size, to be drawn over a faceless skin. Empty
+// (all transparent) for parts that carry no face.
+Image PaintCreatureFacePicture(FruitKind fruit, BodyPartKind part, int widthPx, int heightPx,
+                               FaceExpression expression);
 
 // The fruit's colours: skin and its shade, the flesh under it, the juice it bleeds (the wound
 // colour) and the pale bone.

@@ -33,9 +33,9 @@ MaterialPalette BonePalette(FruitKind fruit);
 
 // Stem and leaf above the body; returns their mask (already painted).
 Mask PaintFruitStem(ArtCanvas& canvas, FruitKind fruit, const FruitBodyFrame& frame, uint32_t seed);
-// Eyes, cheeks and a small smile, turned a little toward +x (the way the creature faces), kept
-// inside the head's silhouette.
+// Eyes, cheeks and mouth in the given expression, in three-quarter profile toward +x (the way
+// the creature faces), kept inside the head's silhouette.
 void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mask& head,
-                       FruitKind fruit);
+                       FruitKind fruit, FaceExpression expression = FaceExpression::Calm);
 
 }  // namespace qb

@@ -30,10 +30,15 @@ namespace {
 struct EmoteEntry {
     const char* name;
     EmoteKind kind;
+    FaceExpression face;  // what the face shows while the bubble is up
 };
 constexpr EmoteEntry kEmotes[] = {
-    {"Happy", EmoteKind::Happy},         {"Sad", EmoteKind::Sad},       {"Angry", EmoteKind::Angry},
-    {"Surprised", EmoteKind::Surprised}, {"Sleepy", EmoteKind::Sleepy}, {"Love", EmoteKind::Love},
+    {"Happy", EmoteKind::Happy, FaceExpression::Happy},
+    {"Sad", EmoteKind::Sad, FaceExpression::Sad},
+    {"Angry", EmoteKind::Angry, FaceExpression::Angry},
+    {"Surprised", EmoteKind::Surprised, FaceExpression::Surprised},
+    {"Sleepy", EmoteKind::Sleepy, FaceExpression::Sleepy},
+    {"Love", EmoteKind::Love, FaceExpression::Love},
 };
 
 // How far above the head's origin the bubble's centre sits: its tail just over the top of the
@@ -69,6 +74,13 @@ void AddEmotes(HumanoidEmoteController& controller, Transform& head, FruitKind f
         controller.emotes.push_back({entry.name, Ref<GameObject>(bubble), false});
     }
     controller.emotes.push_back({"No emote", Ref<GameObject>(), true});
+}
+
+std::vector<FaceExpression> EmoteFaces() {
+    std::vector<FaceExpression> faces;
+    for (const EmoteEntry& entry : kEmotes) faces.push_back(entry.face);
+    faces.push_back(FaceExpression::Calm);  // "No emote"
+    return faces;
 }
 
 }  // namespace qb

@@ -3,6 +3,8 @@
 // The objects are part of the creature's own tree, so every copy of a template gets its own.
 #pragma once
 
+#include <vector>
+
 #include "content/art/creature_art.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -29,5 +31,8 @@ class UprightAboveParent : public Component {
 // Fills controller.emotes with "Happy", "Sad", "Angry", "Surprised", "Sleepy", "Love" and the
 // stop entry "No emote", creating their bubble objects above `head`.
 void AddEmotes(HumanoidEmoteController& controller, Transform& head, FruitKind fruit);
+
+// The face each entry AddEmotes adds shows while it is up, in the same order.
+std::vector<FaceExpression> EmoteFaces();
 
 }  // namespace qb

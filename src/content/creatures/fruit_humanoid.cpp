@@ -14,13 +14,16 @@
 #include "content/creatures/creature_icons.h"
 #include "content/creatures/emote_set.h"
 #include "content/creatures/fruit_animations.h"
+#include "content/creatures/fruit_juice.h"
 #include "content/items/item_body.h"
 #include "content/items/item_sounds.h"
 #include "creatures/bone.h"
+#include "creatures/creature_face.h"
 #include "creatures/entity_connection.h"
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
+#include "creatures/idle_life.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
 #include "creatures/wound_behaviour.h"
@@ -156,19 +159,39 @@ struct PartSprites {
 };
 
 // Pictures are painted once per fruit, part and size and shared by every copy: wounds paint
-// private copies.
-const PartSprites& SpritesOf(FruitKind fruit, BodyPartKind kind, int w, int h, uint32_t seed) {
-    static std::map<std::tuple<int, int, int, int, uint32_t>, PartSprites> cache;
-    auto key = std::make_tuple(static_cast<int>(fruit), static_cast<int>(kind), w, h, seed);
+// private copies. A live creature's head is painted without its face, which it wears as a
+// picture of its own (see AddFace); the one-piece pictures of the inventory keep it.
+const PartSprites& SpritesOf(FruitKind fruit, BodyPartKind kind, int w, int h, uint32_t seed,
+                             bool withFace = false) {
+    static std::map<std::tuple<int, int, int, int, uint32_t, bool>, PartSprites> cache;
+    auto key =
+        std::make_tuple(static_cast<int>(fruit), static_cast<int>(kind), w, h, seed, withFace);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     PartSprites sprites;
-    sprites.art = PaintCreaturePart(fruit, kind, w, h, seed);
+    sprites.art = PaintCreaturePart(fruit, kind, w, h, seed, withFace);
     sprites.skin = Sprite::Create(Texture::FromImage(sprites.art.skin), {0.5f, 0.5f},
                                   static_cast<float>(kPixelsPerUnit));
     sprites.bone = Sprite::Create(Texture::FromImage(sprites.art.bone), {0.5f, 0.5f},
                                   static_cast<float>(kPixelsPerUnit));
     return cache.emplace(key, std::move(sprites)).first->second;
+}
+
+// One face picture per expression, painted once per fruit, part and size.
+const std::array<SpritePtr, kFaceExpressionCount>& FacePictures(FruitKind fruit, BodyPartKind kind,
+                                                                int w, int h) {
+    static std::map<std::tuple<int, int, int, int>, std::array<SpritePtr, kFaceExpressionCount>>
+        cache;
+    auto key = std::make_tuple(static_cast<int>(fruit), static_cast<int>(kind), w, h);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::array<SpritePtr, kFaceExpressionCount> pictures;
+    for (int i = 0; i < kFaceExpressionCount; ++i)
+        pictures[static_cast<size_t>(i)] =
+            Sprite::Create(Texture::FromImage(PaintCreatureFacePicture(
+                               fruit, kind, w, h, static_cast<FaceExpression>(i))),
+                           {0.5f, 0.5f}, static_cast<float>(kPixelsPerUnit));
+    return cache.emplace(key, std::move(pictures)).first->second;
 }
 
 uint32_t SeedOf(const FruitBodyPlan& plan, BodySlot slot) {
@@ -245,6 +268,7 @@ BuiltPart BuildPart(Scene& scene, Transform& root, const FruitBodyPlan& plan, Fr
     built.collider = object.GetComponent<Collider>();
     auto& wounds = object.AddComponent<WoundBehaviour>();
     wounds.woundColor = FruitLookOf(fruit).juice;
+    wounds.woundParticle = JuiceTemplate(fruit);
     wounds.bone = &bone;
     built.living = &object.AddComponent<LivingBehaviour>();
     built.living->statisticID = plan.statisticID;
@@ -328,6 +352,24 @@ std::vector<Animation> AnimationsFor(const std::vector<PoseClip>& clips,
     return animations;
 }
 
+// The face over the head's skin: same size and pivot, drawn right after the skin at its order.
+CreatureFace& AddFace(Scene& scene, const BuiltPart& head, FruitKind fruit, BodyPartKind kind,
+                      Vec2 size, HumanoidBehaviour& human) {
+    GameObject& object = scene.CreateObject("Face", &head.object->transform());
+    const auto& pictures = FacePictures(fruit, kind, Pixels(size.x), Pixels(size.y));
+    auto& renderer = object.AddComponent<SpriteRenderer>(pictures[0]);
+    if (const auto* skin = head.object->GetComponent<SpriteRenderer>())
+        renderer.sortingOrder = skin->sortingOrder;
+    auto& face = object.AddComponent<CreatureFace>();
+    face.pictures = pictures;
+    face.emoteFaces = EmoteFaces();
+    face.renderer = &renderer;
+    face.head = head.living;
+    face.humanoid = &human;
+    face.pixelsPerUnit = static_cast<float>(kPixelsPerUnit);
+    return face;
+}
+
 void WireDrag(PhysicalBehaviour& physical, HumanoidBehaviour& human) {
     physical.onDrag.AddListener(human, &HumanoidBehaviour::OnPartDragged);
     physical.onDragEnded.AddListener(human, &HumanoidBehaviour::OnPartDragEnded);
@@ -336,6 +378,7 @@ void WireDrag(PhysicalBehaviour& physical, HumanoidBehaviour& human) {
 }  // namespace
 
 GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
+    RegisterJuiceTemplates();
     GameObject& root = scene.CreateObject(plan.name);
     auto& mediator = root.AddComponent<ObjectMediator>();
     const auto& layout = BodyPlan();
@@ -362,6 +405,8 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
     emotes.humanoidBehaviour = &human;
     human.emoteController = &emotes;
     AddEmotes(emotes, head.object->transform(), plan.fruit);
+    CreatureFace& face = AddFace(scene, head, plan.fruit, BodyPartKind::Head,
+                                 scaled[indexOf(BodySlot::Head)].size, human);
 
     const std::vector<PoseClip>& clips = FruitHumanoidClips();
     std::array<GameObject*, kBodySlotCount> targets{};
@@ -461,12 +506,32 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
     human.jumpTime = 0.5f;
     human.extraParents = {&root};
     mediator.mainObject = upper.physical;
+
+    // Idle life: breathing in the chest and arms, a slow shift of weight in the legs (the
+    // knees turning against the thighs so the feet stay put), the head tilting when it
+    // glances up. Degrees and game seconds.
+    auto& idle = upper.object->AddComponent<IdleLife>();
+    idle.humanoid = &human;
+    idle.face = &face;
+    constexpr float kBreath = 4.2f, kShift = 9.0f;
+    auto sway = [&](BodySlot slot, float amplitude, float period, float phase, float tilt) {
+        idle.sways.push_back({bySlot[static_cast<size_t>(slot)], amplitude, period, phase, tilt});
+    };
+    sway(BodySlot::UpperBody, 1.6f, kBreath, 0, 0);
+    sway(BodySlot::Head, 1.2f, kBreath, -0.6f, 7);
+    sway(BodySlot::UpperArmFront, 2.5f, kBreath, 0.5f, 0);
+    sway(BodySlot::UpperArmBack, 2.5f, kBreath, 0.9f, 0);
+    sway(BodySlot::UpperLegFront, 1.5f, kShift, 0, 0);
+    sway(BodySlot::UpperLegBack, 1.5f, kShift, 0, 0);
+    sway(BodySlot::LowerLegFront, -1.5f, kShift, 0, 0);
+    sway(BodySlot::LowerLegBack, -1.5f, kShift, 0, 0);
     return root;
 }
 
 // --- The grape ----------------------------------------------------------------------------------
 
 GameObject& BuildGrape(Scene& scene) {
+    RegisterJuiceTemplates();
     FruitBodyPlan plan{"Grape", FruitKind::Grape, 6, 1, 1, 1, 1, 1, 53};
     GameObject& root = scene.CreateObject("Grape");
     auto& mediator = root.AddComponent<ObjectMediator>();
@@ -480,6 +545,8 @@ GameObject& BuildGrape(Scene& scene) {
     emotes.humanoidBehaviour = &human;
     human.emoteController = &emotes;
     AddEmotes(emotes, b.object->transform(), FruitKind::Grape);
+    CreatureFace& face = AddFace(scene, b, FruitKind::Grape, BodyPartKind::Body,
+                                 {diameter, diameter * 1.08f}, human);
 
     // Its few movements: a rocking walk and run, a lean for sitting, a wobble for poses.
     std::vector<PoseClip> clips(FruitAnimationIds::kCount);
@@ -550,6 +617,11 @@ GameObject& BuildGrape(Scene& scene) {
     human.jumpTime = 0.3f;
     human.extraParents = {&root};
     mediator.mainObject = b.physical;
+    // The one body breathes by rocking a little.
+    auto& idle = b.object->AddComponent<IdleLife>();
+    idle.humanoid = &human;
+    idle.face = &face;
+    idle.sways.push_back({&part, 2.0f, 3.6f, 0, 4});
     return root;
 }
 
@@ -583,7 +655,7 @@ Image PaintFruitHumanoidPicture(const FruitBodyPlan& plan) {
     for (size_t i : order) {
         int w = Pixels(scaled[i].size.x), h = Pixels(scaled[i].size.y);
         const PartSprites& sprites =
-            SpritesOf(plan.fruit, layout[i].kind, w, h, SeedOf(plan, layout[i].slot));
+            SpritesOf(plan.fruit, layout[i].kind, w, h, SeedOf(plan, layout[i].slot), true);
         int left = (picture.width - w) / 2;
         int low = Pixels(scaled[i].centerY - bottom) - h / 2 + 1;
         Blit(picture, sprites.art.skin, left, low);
@@ -595,7 +667,7 @@ Image PaintGrapePicture() {
     const float diameter = 0.62f;
     int w = Pixels(diameter), h = Pixels(diameter * 1.08f);
     return SpritesOf(FruitKind::Grape, BodyPartKind::Body, w, h,
-                     53u * 97u + static_cast<uint32_t>(BodySlot::UpperBody))
+                     53u * 97u + static_cast<uint32_t>(BodySlot::UpperBody), true)
         .art.skin;
 }
 

@@ -336,6 +336,15 @@ void RegisterFirePropTemplates() {
                                    .sprite,
                                {0.95f, 0.95f, 0.92f, 0.7f});
     });
+    Templates::Register(kMelonBurstTemplate, [](Scene& scene) -> GameObject& {
+        return BuildShardBurst(scene, "Melon Burst",
+                               CachedPicture("effect/melon chip",
+                                             [] {
+                                                 return PaintChip({0.86f, 0.2f, 0.26f, 1});
+                                             })
+                                   .sprite,
+                               {0.9f, 0.35f, 0.4f, 0.7f});
+    });
     Templates::Register(kGlassPaneDebris, BuildGlassDebris);
     Templates::Register(kVaseDebris, BuildVaseDebris);
     Templates::Register(kCrateDebris,

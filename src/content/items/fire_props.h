@@ -14,6 +14,7 @@ namespace qb {
 inline const std::string kGlassBurstTemplate = "Effect/Glass Burst";
 inline const std::string kWoodDustTemplate = "Effect/Wood Dust";
 inline const std::string kPorcelainDustTemplate = "Effect/Porcelain Dust";
+inline const std::string kMelonBurstTemplate = "Effect/Melon Burst";
 inline const std::string kGlassPaneDebris = "Debris/Glass Pane";
 inline const std::string kVaseDebris = "Debris/Vase";
 inline const std::string kCrateDebris = "Debris/Wooden Crate";

@@ -39,6 +39,7 @@
 #include "content/items/item_parts.h"
 #include "content/items/palette_free_art.h"
 #include "content/items/starter_items.h"
+#include "tools/impact_shake.h"
 #include "world/massive_sound_fix.h"
 #include "world/physical_behaviour.h"
 
@@ -210,6 +211,7 @@ std::vector<PropRow> PropRows() {
          Body(60, ItemShape::Polygon(AnvilOutline()), {1, 0.7f, 0.0f}, kMetalHard, 0.2f),
          [](GameObject& o) {
              AddLandingDust(o, 3);
+             o.AddComponent<ImpactShake>();
              // Shots and blasts barely nudge it.
              o.GetComponent<PhysicalBehaviour>()->pushDivide = 3;
          }},
@@ -218,7 +220,10 @@ std::vector<PropRow> PropRows() {
          Body(0.6f, ItemShape::Hull(), {1, 0.4f, 0.1f}, kGlassSoft, 1.5f),
          [](GameObject& o) {
              AddGrip(o, {0, 0.2f});
-             AddBreakable(o, {.strength = 6,
+             // Contact impulses in newton-seconds: the bottle, the jar and the melon burst when
+             // dropped from about three units or more onto something hard (a six-unit drop
+             // lands at about half as much again), and survive being set down or tipped over.
+             AddBreakable(o, {.strength = 2.6f,
                               .health = 20,
                               .debris = {},
                               .burntDebris = {},
@@ -230,23 +235,28 @@ std::vector<PropRow> PropRows() {
          Body(0.5f, ItemShape::Box({0.625f, 0.75f}, 3 * kPx), {1, 0.45f, 0.1f}, kGlassSoft, 1.2f),
          [](GameObject& o) {
              AddGrip(o, {0, 0});
-             AddBreakable(o, {.strength = 6,
+             AddBreakable(o, {.strength = 2.2f,
                               .health = 20,
                               .debris = {},
                               .burntDebris = {},
                               .particle = kGlassBurstTemplate,
                               .sound = "glass_shatter"});
          }},
-        {1023,
-         "Watermelon",
-         "A big striped melon. Heavy, juicy and a little wobbly.",
+        {1023, "Watermelon", "A big striped melon. Heavy, juicy and a little wobbly.",
          [](uint32_t s) { return PaintWatermelon(s); },
          // The capsule leaves out the stalk at the right end.
          Body(5,
               ItemShape::Capsule({1.25f - 4 * kPx, 0.875f}, CapsuleDirection::Horizontal,
                                  {-2 * kPx, 0}),
               {1, 0.6f, 0.15f}, kFleshSoft, 1.1f),
-         {}},
+         [](GameObject& o) {
+             AddBreakable(o, {.strength = 22,
+                              .health = 40,
+                              .debris = {},
+                              .burntDebris = {},
+                              .particle = kMelonBurstTemplate,
+                              .sound = "impact_flesh_hard"});
+         }},
         {1026, "Trash Can", "A ribbed dustbin with a lid. Noisy when knocked over.",
          [](uint32_t s) { return PaintTrashCan(s); },
          Body(7, ItemShape::Hull(), {1, 0.5f, 0.05f}, kMetalSoft, 1.2f),
