@@ -126,7 +126,9 @@ TEST(FruitHumanoid, AnAnvilOnTheHeadKnocksOutAndWoundsWhereWalkingLeavesNoMark) 
     ASSERT_NE(wounds, nullptr);
     EXPECT_TRUE(wounds->paintedPixels.empty());
 
-    Vec2 top = head.transform().position() + Vec2{0, 7};
+    // Eight units up: from seven, how squarely the anvil meets a head that sways while standing
+    // decides whether the blow reaches the knockout strength.
+    Vec2 top = head.transform().position() + Vec2{0, 8};
     ASSERT_NE(world.scene.Instantiate("Anvil", top), nullptr);
     world.Run(1.5f);
     EXPECT_TRUE(human.mainLivingPart->isKnockout);

@@ -172,7 +172,8 @@ void PaintCreatureFace(ArtCanvas& canvas, const FruitBodyFrame& frame, const Mas
     const Color eyeColor = FromHex(0x24141e);
     const Color glint = FromHex(0xfdf8ee);
     const Color mouthColor = FromHex(0x3a0f18);
-    const Color heartColor = FromHex(0xe8415f);
+    // Light enough to read on a red apple as well as on green or orange skin.
+    const Color heartColor = FromHex(0xff9ab4);
     const Color tearColor = FromHex(0x3b7fe0);
     const Color blush = fruit == FruitKind::Watermelon || fruit == FruitKind::Grape
                             ? Color{1.0f, 0.62f, 0.72f, 0.75f}
