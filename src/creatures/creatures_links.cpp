@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "tools/context_actions.h"
 #include "world/physical_behaviour.h"
+#include "world/world_floor.h"
 #include "world/world_links.h"
 
 namespace qb {
@@ -22,6 +23,12 @@ void InstallWorldLinks() {
     WorldLinks::woundDecalOf.Install([](Component& component) -> std::string {
         auto* living = dynamic_cast<LivingBehaviour*>(&component);
         return living ? living->woundDecal : std::string();
+    });
+    // A creature lost below the world's floor is gone for good: a living one counts as killed.
+    WorldFloor::onFellOutOfWorld.Add([](GameObject& fallen) {
+        auto* living = fallen.GetComponent<LivingBehaviour>();
+        LivingBehaviour* main = living ? living->MainPart() : nullptr;
+        if (main && !main->isDead) main->Damage(main->health, false, false);
     });
     WorldLinks::reverseHumanoidBody.Install([](Transform& part) {
         HumanoidBehaviour* human = HumanoidBehaviour::Of(part.gameObject());

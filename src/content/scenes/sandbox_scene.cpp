@@ -11,9 +11,11 @@
 #include "content/scenes/scene_parts.h"
 #include "creatures/creature_services.h"
 #include "platform/core/scene.h"
+#include "platform/render/camera.h"
 #include "tools/selection_services.h"
 #include "tools/tool_services.h"
 #include "world/time_manager.h"
+#include "world/world_floor.h"
 #include "world/world_services.h"
 
 namespace qb {
@@ -22,6 +24,30 @@ namespace {
 SpritePtr GlyphSprite(UiGlyph glyph) {
     return ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
                      [glyph] { return PaintUiGlyph(glyph); });
+}
+
+// The valley floor runs across the camera's bounds; past each end the land rises in two steps
+// to a plateau wide enough to reach past the widest zoomed-out view. Soil fills the view's
+// whole depth below, and anything that still falls off the far ends is removed at the floor.
+constexpr float kValleyHalfWidth = 60;
+constexpr float kLandHalfWidth = 224;
+constexpr float kGroundBottom = -6;
+constexpr float kFloorDepth = -50;  // below the lowest view (camera y -2, half-height 30)
+struct Terrace {
+    float inner, outer, top;  // distance from the middle of the map; height of the surface
+};
+constexpr Terrace kTerraces[] = {{60, 63, 2.0f}, {63, 66, 4.5f}, {66, kLandHalfWidth, 8.0f}};
+
+void BuildSandboxLand(Scene& scene) {
+    BuildGrassGround(scene, {.top = 0.0f, .width = kValleyHalfWidth * 2, .depth = -kGroundBottom});
+    for (float side : {-1.0f, 1.0f})
+        for (const Terrace& t : kTerraces)
+            BuildGrassGround(scene, {.top = t.top,
+                                     .width = t.outer - t.inner,
+                                     .depth = t.top - kGroundBottom,
+                                     .centerX = side * (t.inner + t.outer) * 0.5f});
+    BuildDeepSoil(scene, {-kLandHalfWidth, kFloorDepth + 6},
+                  {kLandHalfWidth, kGroundBottom + 0.5f});
 }
 
 // The creature kinds whose kills the statistics screen counts, and the boss. Creatures carry
@@ -59,10 +85,13 @@ void BuildSandboxScene(Scene& scene) {
     RegisterCreatureStatisticIcons();
 
     // The ground line sits a third up the screen, clear of the inventory panel.
-    BuildMainCamera(scene, 7.0f, {0, 2.6f});
+    GameObject& camera = BuildMainCamera(scene, 7.0f, {0, 2.6f});
     CreateToolServices(scene);  // camera controls, pointer ray, drag tool, tool switch
-    BuildSkyBackdrop(scene, {0, 6.0f});
-    BuildGrassGround(scene, {.top = 0.0f, .width = 120.0f, .depth = 6.0f});
+    GameObject& sky = BuildSkyBackdrop(scene, {0, 6.0f}, kLandHalfWidth * 2);
+    // Above the strip the sky goes on in its top colour.
+    camera.GetComponent<Camera>()->backgroundColor = SkyTopColor(sky);
+    BuildSandboxLand(scene);
+    services.AddComponent<WorldFloor>().depth = kFloorDepth;
 }
 
 }  // namespace qb

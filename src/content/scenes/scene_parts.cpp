@@ -11,6 +11,7 @@
 #include "platform/physics/physics_layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 
 namespace qb {
 
@@ -24,23 +25,33 @@ GameObject& BuildMainCamera(Scene& scene, float orthographicSize, Vec2 position)
     return cameraObject;
 }
 
-GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center) {
+GameObject& BuildSkyBackdrop(Scene& scene, Vec2 center, float width) {
     GameObject& sky = scene.CreateObject("Sky");
     auto& renderer = sky.AddComponent<SpriteRenderer>(ArtSprite(
         "sky", [] { return PaintSkyBackdrop(7, {.width = 512, .height = 256, .repeats = 1}); }));
     renderer.SetSortingLayer("Background");
     renderer.drawMode = SpriteDrawMode::Tiled;
-    renderer.size = {16.0f * 10, 8.0f};
+    constexpr float kScale = 1.6f;
+    renderer.size = {width / kScale, 8.0f};
     sky.transform().SetPosition(center);
-    sky.transform().SetLocalScale({1.6f, 1.6f, 1});
+    sky.transform().SetLocalScale({kScale, kScale, 1});
     return sky;
+}
+
+Color SkyTopColor(const GameObject& sky) {
+    const auto* renderer = sky.GetComponent<SpriteRenderer>();
+    if (!renderer || !renderer->sprite) return Color::FromRGBA8(150, 200, 235);
+    const Texture& texture = *renderer->sprite->texture();
+    // The sky is blue at its top and green hills at its bottom, whichever way rows run.
+    Rgba8 first = texture.GetPixel(0, 0), last = texture.GetPixel(0, texture.height() - 1);
+    return (first.b - first.g > last.b - last.g ? first : last).ToColor();
 }
 
 GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     GameObject& ground = scene.CreateObject("Ground");
     ground.layer =
         PhysicsLayers::kMapSolid;  // objects with collision switched off still land on it
-    ground.transform().SetPosition({0, layout.top - layout.depth * 0.5f});
+    ground.transform().SetPosition({layout.centerX, layout.top - layout.depth * 0.5f});
     ground.AddComponent<BoxCollider>().SetSize({layout.width, layout.depth});
 
     // Grass along the top, soil below it, both tiled across the whole width. Local y runs from
@@ -72,6 +83,18 @@ GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
     soilRenderer.sortingOrder = 1;
     soil.transform().SetLocalPosition({0, grassBottom - soilHeight * 0.5f});
     return ground;
+}
+
+GameObject& BuildDeepSoil(Scene& scene, Vec2 min, Vec2 max) {
+    GameObject& deep = scene.CreateObject("Deep Soil");
+    // Big tiles keep a wide fill to a few hundred quads.
+    auto& renderer = deep.AddComponent<SpriteRenderer>(
+        ArtSprite("deep soil", [] { return PaintSoilTile(5, 8, 8); }));
+    renderer.drawMode = SpriteDrawMode::Tiled;
+    renderer.size = max - min;
+    renderer.sortingOrder = 0;  // behind the strips' soil and grass
+    deep.transform().SetPosition((min + max) * 0.5f);
+    return deep;
 }
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world_state.h"
+#include "platform/physics/rolling_resistance.h"
 
 namespace qb {
 namespace {
@@ -67,6 +68,7 @@ void PhysicsWorld::BeforeStep(float dt) {
 }
 void PhysicsWorld::Step(float dt) {
     state_->Step(dt, velocityIterations, positionIterations);
+    ApplyRollingResistance(state_->world(), rollingResistance);
 }
 void PhysicsWorld::AfterStep(float dt) {
     state_->AfterStep(dt);

@@ -2,7 +2,8 @@
 // Every physics step (0.02 s of game time, after the FixedUpdate hooks):
 //   BeforeStep  bodies of transforms moved by scripts are teleported there, colliders whose
 //               scale, placement or layer changed are rebuilt, pending joints are made;
-//   Step        Box2D steps (8 velocity, 3 position iterations);
+//   Step        Box2D steps (8 velocity, 3 position iterations), then rolling resistance slows
+//               the spin of circles on what they touch (rolling_resistance.h);
 //   AfterStep   poses are written to the transforms (parents first; sleeping bodies skipped),
 //               then contact events, then trigger events, then joints break.
 // Events are per pair of colliders: enter when they start touching, stay every step while
@@ -36,6 +37,9 @@ class PhysicsWorld : public SceneSystem {
 
     int velocityIterations = 8;
     int positionIterations = 3;
+    // Rolling resistance of circles: the most spin a contact takes per step is this times the
+    // circle's radius times the step's normal impulse. 0 switches it off.
+    float rollingResistance = 0.05f;
 
     Vec2 gravity() const;
     void SetGravity(Vec2 gravity);  // default (0, -9.81)
