@@ -92,6 +92,7 @@ GameObject& BuildStringLights(Scene& scene) {
     strand.to = &right.gameObject();
     strand.line = &line;
     strand.length = kStrandLength;
+    strand.endOffset = StringLightStrandEndOffset();  // the wire rests in the hooks' curls
 
     auto& colour = root.AddComponent<StringLightsColor>();
     colour.colors = kGlowColours;
