@@ -22,6 +22,7 @@ constexpr const char* kPopupId = "##dialogue-box";
 struct EditFilter {
     const DialogueInput* input;
     const std::string* lastAccepted;
+    bool keepAllSelected;  // the first press on an untouched prefill must not place a cursor
 };
 
 // Drops keystrokes that can never stand in a decimal number, so "1*2" typed at once gives "12".
@@ -34,6 +35,13 @@ bool IsDecimalCharacter(ImWchar c) {
 // accepted text back, with the cursor where it was before the keystroke.
 int FilterInput(ImGuiInputTextCallbackData* data) {
     const auto* filter = static_cast<const EditFilter*>(data->UserData);
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackAlways) {
+        if (filter->keepAllSelected) {
+            data->SelectAll();
+            data->CursorPos = data->BufTextLen;
+        }
+        return 0;
+    }
     if (data->EventFlag == ImGuiInputTextFlags_CallbackCharFilter)
         return filter->input->contentType == InputContentType::DecimalNumber &&
                        !IsDecimalCharacter(data->EventChar)
@@ -94,18 +102,30 @@ void DialogueManager::Draw(UiContext& ui) {
 
     int pressed = -1;
     if (isInputFieldShown) {
-        if (firstFrame) ImGui::SetKeyboardFocusHere();
+        if (firstFrame) {
+            // The field opens focused with its prefill selected, so typing replaces it. On a
+            // phone the player taps the field to raise the keyboard: that first tap keeps the
+            // prefill selected instead of placing the cursor in it; later taps place it.
+            ImGui::SetKeyboardFocusHere();
+            prefillHeld_ = !inputFieldBehaviour.text.empty();
+        }
         editBuffer_ = inputFieldBehaviour.text;
-        EditFilter filter{&inputFieldBehaviour, &inputFieldBehaviour.text};
+        EditFilter filter{&inputFieldBehaviour, &inputFieldBehaviour.text,
+                          prefillHeld_ && ImGui::IsMouseDown(ImGuiMouseButton_Left)};
         ImGui::SetNextItemWidth(-1);
         ImGuiInputTextFlags flags =
             ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackCharFilter |
-            ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll;
+            ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_EnterReturnsTrue |
+            ImGuiInputTextFlags_AutoSelectAll;
         // EnterReturnsTrue reports edits only on Enter, so the text is read back every frame.
         const bool entered =
             ImGui::InputText("##dialogue-input", &editBuffer_, flags, FilterInput, &filter);
         ButtonLocator::RecordLastItem("dialogue-input");
-        if (editBuffer_ != inputFieldBehaviour.text) TypeText(editBuffer_);
+        if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) prefillHeld_ = false;
+        if (editBuffer_ != inputFieldBehaviour.text) {
+            prefillHeld_ = false;
+            TypeText(editBuffer_);
+        }
         if (entered && buttons[kPositiveButton].isShown) pressed = kPositiveButton;
         ImGui::Dummy({0, metrics.touchTarget * 0.15f});
     }

@@ -118,6 +118,7 @@ class DialogueManager : public SceneService<DialogueManager> {
     uint64_t pressedDialogue_ = 0;  // the dialogue whose button is being pressed
     uint64_t preparedFor_ = 0;      // the dialogue the view last prepared (glyphs, focus)
     std::string editBuffer_;        // ImGui's working copy of the input text
+    bool prefillHeld_ = false;      // the prefill is untouched: the first press keeps it selected
     bool popupOpen_ = false;        // ImGui's modal is open
 };
 

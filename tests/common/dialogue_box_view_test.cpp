@@ -5,6 +5,7 @@
 
 #include "common/dialogue_manager.h"
 #include "platform/core/scene.h"
+#include "platform/ui/button_locator.h"
 #include "platform/ui/ui_harness.h"
 
 namespace qb {
@@ -81,6 +82,27 @@ TEST_F(DialogueBoxViewTest, DecimalInputFiltersKeystrokesAndEnterApplies) {
     DrawFrames(1, {KeyEvent{.key = Key::Enter, .pressed = false}});
     EXPECT_EQ(applied, "-12.5");
     EXPECT_FALSE(dialogue->IsOpen());
+}
+
+// A phone player taps the field to raise the keyboard: the tap keeps the prefill selected, so
+// the typed name replaces it. A later tap places the cursor as usual.
+TEST_F(DialogueBoxViewTest, FirstTapOnThePrefillKeepsItSelectedForTyping) {
+    dialogue->ShowDialogue(DialogueType::InputField, "Enter a save name", true, true, "Apply",
+                           "Cancel", "Untitled");
+    DrawFrames(3);
+    const std::optional<UiRect> field = ButtonLocator::RectOf("dialogue-input");
+    ASSERT_TRUE(field);
+    // Right of the text: a tap there puts the cursor after "Untitled" when nothing is selected.
+    const Vec2 at = ui->ToScreen({field->min.x + (field->max.x - field->min.x) * 0.8f,
+                                  (field->min.y + field->max.y) * 0.5f});
+    Tap(at);
+    DrawFrames(1, {TextEvent{.utf8 = "我的箱子"}});
+    DrawFrames(1);
+    EXPECT_EQ(dialogue->GetValueFromInputField(), "我的箱子");
+    DrawFrames(30);  // long enough that the next tap is no double tap (which selects all)
+    Tap(at);
+    TypeEach("2");
+    EXPECT_EQ(dialogue->GetValueFromInputField(), "我的箱子2");
 }
 
 TEST_F(DialogueBoxViewTest, CharacterLimitHoldsWhileTyping) {

@@ -87,8 +87,13 @@ TEST(StringLightsItemTest, StrandHangsBetweenItsHooksAndGoesWithEither) {
     const auto* line = lights->GetComponent<LineRenderer>();
     ASSERT_NE(line, nullptr);
     ASSERT_GE(line->positionCount(), 2);
-    EXPECT_EQ(line->GetPosition(0), hooks[0]->transform().position());
-    EXPECT_EQ(line->GetPosition(line->positionCount() - 1), hooks[1]->transform().position());
+    // The line ends just below each hook, where its wire rests in the hook's curl.
+    const auto* strand = lights->GetComponent<HangingStrand>();
+    ASSERT_NE(strand, nullptr);
+    EXPECT_LT(strand->endOffset.y, 0);
+    EXPECT_EQ(line->GetPosition(0), hooks[0]->transform().position() + strand->endOffset);
+    EXPECT_EQ(line->GetPosition(line->positionCount() - 1),
+              hooks[1]->transform().position() + strand->endOffset);
     // Slack makes it droop below the straight line between the hooks.
     const Vec2 middle = line->GetPosition(line->positionCount() / 2);
     EXPECT_LT(middle.y,

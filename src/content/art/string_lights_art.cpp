@@ -15,14 +15,21 @@
 
 namespace qb {
 
+namespace {
+constexpr int kStripHeight = kPixelsPerUnit / 2;
+constexpr float kCordFromStripTop = 4;     // pixels
+constexpr float kCurlCenterHeight = 2.5f;  // pixels above the hook's bottom
+constexpr float kCurlInnerRadius = 1.2f;
+}  // namespace
+
 Image PaintStringLightStrip(uint32_t seed) {
-    const int width = kPixelsPerUnit, height = kPixelsPerUnit / 2;
+    const int width = kPixelsPerUnit, height = kStripHeight;
     // Painted without padding so the wire meets the next repeat exactly.
     ArtCanvas canvas(width, height, 0);
     Random random(seed);
     const float middle = static_cast<float>(width) * 0.5f + static_cast<float>(random.Range(-1, 2));
     const MaterialPalette wire = MakePalette(FromHex(0x2f4a33), {0.08f, 0.08f, 0.16f, 0.18f});
-    const float cordY = static_cast<float>(height) - 4;
+    const float cordY = static_cast<float>(height) - kCordFromStripTop;
 
     Mask socket = canvas.NewMask();
     FillRect(socket, {middle - 2, cordY - 3, 4, 3});
@@ -59,13 +66,16 @@ Image PaintStringLightHook(uint32_t seed) {
     const Rect body = canvas.Area();
     const MaterialPalette& brass = PaletteFor(ItemTone::Brass);
 
+    // A cup hook: the plate it is screwed in by at the top, the shank going down into a curl
+    // that opens upwards, where the strand's wire rests (StringLightHookWireHeight()).
+    const float plateBottom = body.y + body.height - 3;
     Mask plate = canvas.NewMask();
-    FillRoundedRect(plate, {body.x, body.y, body.width, 3}, 1.0f);
+    FillRoundedRect(plate, {body.x, plateBottom, body.width, 3}, 1.0f);
     Mask hook = canvas.NewMask();
     const Vec2 c{body.center().x + static_cast<float>(random.Range(-1, 1)),
-                 body.y + body.height - 2.5f};
-    FillArc(hook, c, 2.6f, 1.2f, -20, 200);
-    FillRect(hook, {c.x + 1.2f, body.y + 3, 1.4f, c.y - body.y - 3});
+                 body.y + kCurlCenterHeight};
+    FillArc(hook, c, 2.6f, kCurlInnerRadius, 160, 380);
+    FillRect(hook, {c.x + 1.2f, c.y, 1.4f, plateBottom - c.y});
     hook.Subtract(plate);
     LightField light = canvas.NewLight();
     AddBevel(light, plate);
@@ -73,6 +83,14 @@ Image PaintStringLightHook(uint32_t seed) {
     plate.Unite(hook);
     canvas.PaintSurface(plate, light, brass);
     return canvas.TakeOutlined();
+}
+
+Vec2 StringLightStrandEndOffset() {
+    // The one-pixel wire lies on the curl's inner bottom edge.
+    const float hookHeight = static_cast<float>(UnitsToPixels(0.25f));
+    const float rest = kCurlCenterHeight - kCurlInnerRadius + 0.5f - hookHeight * 0.5f;
+    const float wireAboveLine = static_cast<float>(kStripHeight) * 0.5f - kCordFromStripTop;
+    return {0, (rest - wireAboveLine) / static_cast<float>(kPixelsPerUnit)};
 }
 
 Image PaintStringLightsPreview(uint32_t seed, Color glow, int bulbs) {

@@ -14,8 +14,12 @@ namespace qb {
 // One repeat, 1 unit long and half a unit across; the wire runs along its upper part and the
 // bulb hangs below it. Repeats join without a seam left to right.
 Image PaintStringLightStrip(uint32_t seed);
-// The hook at each end of the strand: a screw plate with an open hook, a quarter unit square.
+// The hook at each end of the strand: a screw plate at the top with an open hook curling up
+// below it, a quarter unit square.
 Image PaintStringLightHook(uint32_t seed);
+// Where the strip's centre line must meet a hook, from the hook's centre in world units, so
+// that the wire (in the strip's upper part) rests in the bottom of the hook's curl.
+Vec2 StringLightStrandEndOffset();
 // A short strand between its two hooks, with `bulbs` bulbs set close together, lit with `glow`
 // added as the line's glow material adds it: the item's icon.
 Image PaintStringLightsPreview(uint32_t seed, Color glow, int bulbs = 3);

@@ -21,7 +21,8 @@ void HangingStrand::LateUpdate() {
     GameObject* b = to.Get();
     LineRenderer* strand = line.Get();
     if (!a || !b || !strand) return;
-    const Vec2 start = a->transform().position(), end = b->transform().position();
+    const Vec2 start = a->transform().TransformPoint(endOffset);
+    const Vec2 end = b->transform().TransformPoint(endOffset);
     const float sag = SagFor(length, Distance(start, end));
     const int count = std::max(2, points);
     std::vector<Vec2> path;

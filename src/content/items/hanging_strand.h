@@ -17,6 +17,7 @@ class HangingStrand : public Component {
     Ref<GameObject> from, to;
     Ref<LineRenderer> line;
     float length = 3;  // world units of strand between the ends
+    Vec2 endOffset;    // where the line meets each end, in that end's own frame
     int points = 12;   // along the strand, ends included
 
     void LateUpdate() override;

@@ -1,9 +1,11 @@
-// The party balloon: a light rubber balloon that floats upward on its string. Every balloon
+// The party balloon: a light rubber balloon that floats upward, its string hanging down
+// (FloatUpright turns it back after a knock). Every balloon
 // takes its own colour: its sprite is drawn through the recolouring material, which paints
 // the masked rubber in "_TargetColor" keeping its shading; the colour is drawn from the
 // scene's random source as the balloon is made, and RandomShaderColor switches the mask on
 // (and repaints from the item's colour parameter, once it has one).
 #include "content/art/balloon_art.h"
+#include "content/items/float_upright.h"
 #include "content/items/item_body.h"
 #include "content/items/starter_items.h"
 #include "platform/core/scene.h"
@@ -43,6 +45,7 @@ GameObject& BuildBalloon(Scene& scene) {
     GameObject& balloon = scene.CreateObject(kBalloonName);
     SpriteRenderer& renderer = AddItemSprite(balloon, picture);
     AddItemBody(balloon, body, picture);
+    balloon.AddComponent<FloatUpright>();  // string down, even after a knock
 
     MaterialPtr recolour = Material::Create("Quobble/ColorMask");
     recolour->SetTexture("_MaskTex", MaskTexture());

@@ -1,15 +1,18 @@
 // The snow cloud: a little winter cloud that hangs in the air where it is put (no gravity,
-// thick air, no spinning) and lets it snow in a wide band below it. SnowParticleBehaviour
+// thick air, no spinning, stopped when let go) and lets it snow in a wide band below it; the
+// flakes settle on the ground and lie there a while. SnowParticleBehaviour
 // widens the snowfall as the camera zooms out, so the snow keeps covering what is in view.
 // Deleting the snowfall takes the cloud with it (ParticleParentDestroy).
 #include "content/art/particle_art.h"
 #include "content/art/snow_cloud_art.h"
+#include "content/items/hold_where_released.h"
 #include "content/items/item_body.h"
 #include "content/items/starter_items.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "world/particle_parent_destroy.h"
+#include "world/physical_behaviour.h"
 #include "world/snow_particle_behaviour.h"
 #include "world/utility.h"
 
@@ -18,7 +21,8 @@ namespace {
 
 constexpr int kCloudId = 1038;
 constexpr const char* kCloudName = "Snow Cloud";
-constexpr float kSnowfallWidth = 6;  // world units, at the camera's starting zoom
+constexpr float kSnowfallWidth = 6;   // world units, at the camera's starting zoom
+constexpr float kSettledSeconds = 3;  // a flake on the ground lies this long, then fades
 
 void AddSnowfall(GameObject& cloud) {
     GameObject& snowfall = cloud.scene().CreateObject("Snowfall", &cloud.transform());
@@ -43,6 +47,9 @@ void AddSnowfall(GameObject& cloud) {
     snow.colorOverLifetime.enabled = true;
     snow.colorOverLifetime.color = Gradient(
         {{0, {1, 1, 1, 0}}, {0.1f, {1, 1, 1, 1}}, {0.85f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
+    // Flakes that reach the ground lie on it for a while instead of falling through.
+    snow.collision.enabled = true;
+    snow.collision.settleSeconds = kSettledSeconds;
     snowfall.AddComponent<ParticleParentDestroy>();
 
     auto& widen = cloud.AddComponent<SnowParticleBehaviour>();
@@ -66,8 +73,10 @@ GameObject& BuildSnowCloud(Scene& scene) {
     body.floatage = 3;
     GameObject& cloud = scene.CreateObject(kCloudName);
     AddItemSprite(cloud, picture, 15);
-    AddItemBody(cloud, body, picture);
+    PhysicalBehaviour& physical = AddItemBody(cloud, body, picture);
     cloud.GetComponent<Rigidbody>()->SetFreezeRotation(true);
+    physical.onDragEnded.AddListener(cloud.AddComponent<HoldWhereReleased>(),
+                                     &HoldWhereReleased::Stop);
     AddSnowfall(cloud);
     return cloud;
 }

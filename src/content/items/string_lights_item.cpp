@@ -6,6 +6,7 @@
 // ObjectMediator.
 #include "content/art/string_lights_art.h"
 #include "content/items/hanging_strand.h"
+#include "content/items/hold_where_released.h"
 #include "content/items/item_body.h"
 #include "content/items/starter_items.h"
 #include "platform/core/scene.h"
@@ -62,6 +63,8 @@ PhysicalBehaviour& AddHook(GameObject& root, const char* name, float x) {
     body.floatage = 0.8f;
     PhysicalBehaviour& physical = AddItemBody(hook, body, HookPicture());
     hook.GetComponent<Rigidbody>()->SetFreezeRotation(true);
+    physical.onDragEnded.AddListener(hook.AddComponent<HoldWhereReleased>(),
+                                     &HoldWhereReleased::Stop);
     hook.AddComponent<DeleteParentOnDestroy>();
     return physical;
 }
@@ -89,6 +92,7 @@ GameObject& BuildStringLights(Scene& scene) {
     strand.to = &right.gameObject();
     strand.line = &line;
     strand.length = kStrandLength;
+    strand.endOffset = StringLightStrandEndOffset();  // the wire rests in the hooks' curls
 
     auto& colour = root.AddComponent<StringLightsColor>();
     colour.colors = kGlowColours;

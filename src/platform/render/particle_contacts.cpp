@@ -79,6 +79,7 @@ void ParticleContacts::Test(ParticleSystem& emitter) {
     const std::vector<Collider*> near = scene_.System<PhysicsWorld>().OverlapBoxAll(
         area.center, area.size() + reach * 2.0f, 0, emitter.collision.layerMask,
         QueryTriggers::Ignore);
+    if (emitter.collision.settleSeconds > 0) Settle(emitter, near);
     const bool emitterListens = static_cast<bool>(emitter.collision.onParticleCollision);
     const size_t first = contacts_.size();
     for (Collider* collider : near) {
@@ -97,6 +98,18 @@ void ParticleContacts::Test(ParticleSystem& emitter) {
                                  Ref<Collider>(collider), i, positions_[i], listens});
             break;
         }
+    }
+}
+
+void ParticleContacts::Settle(ParticleSystem& emitter, const std::vector<Collider*>& near) {
+    for (Collider* collider : near) {
+        // Only what never moves: a flake left on a crate would hang in the air once it moved.
+        const Rigidbody* body = collider->attachedRigidbody();
+        if (body && body->bodyType() != BodyType::Static) continue;
+        if (IsOwnEmitter(emitter, collider->gameObject())) continue;
+        const PointInCollider test(*collider);
+        for (size_t i = 0; i < positions_.size(); ++i)
+            if (test.Contains(positions_[i])) emitter.SettleParticle(i);
     }
 }
 

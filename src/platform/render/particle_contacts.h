@@ -6,6 +6,8 @@
 //    The touched object is the collider's own object when one of its components listens,
 //    otherwise the object of the collider's body.
 // Game code reads the emitter's tag() ("Fire", "Extinguisher", ...) to decide what a touch means.
+// An emitter with collision.settleSeconds also has every particle inside a collider of no moving
+// body settled (ParticleSystem::SettleParticle), each test, whoever listens.
 //
 // Cost: each emitter is tested every kStride physics steps, staggered by object number so the
 // work spreads over the steps; one box query over the emitter's particles finds the few
@@ -67,6 +69,8 @@ class ParticleContacts : public SceneSystem {
     };
     void Run(bool all);
     void Test(ParticleSystem& emitter);
+    // Settles the emitter's particles that lie inside one of `near` that never moves.
+    void Settle(ParticleSystem& emitter, const std::vector<Collider*>& near);
     void Deliver(const Contact& contact, ParticleSystem& emitter, GameObject& hit);
 
     Scene& scene_;

@@ -163,6 +163,7 @@ void ParticleSystem::Simulate(float dt) {
         gravity = transform().LocalToWorld().Inverse().ApplyVector(gravity);
     for (Particle& p : particles_) {
         p.age += dt;
+        if (p.settled) continue;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
@@ -215,6 +216,15 @@ void ParticleSystem::GetWorldPositions(std::vector<Vec2>& out) const {
 
 void ParticleSystem::KillParticle(size_t index) {
     if (index < particles_.size()) particles_[index].lifetime = particles_[index].age;
+}
+
+void ParticleSystem::SettleParticle(size_t index) {
+    if (index >= particles_.size() || particles_[index].settled) return;
+    Particle& p = particles_[index];
+    p.settled = true;
+    p.velocity = {};
+    p.angularVelocity = 0;
+    p.lifetime = p.age + collision.settleSeconds;
 }
 
 void ParticleSystem::NotifyCollision(size_t particleIndex, GameObject& hit) {

@@ -12,8 +12,8 @@
 //  - Collision: the scene's ParticleContacts (platform/render/particle_contacts.h) tests what
 //    the live particles of enabled systems with collision.enabled touch, calls NotifyCollision
 //    (which runs collision.onParticleCollision) and the touched object's OnParticleCollision
-//    hooks. Game code reads the emitter's tag() ("Fire", "Extinguisher") to decide what a
-//    touch means.
+//    hooks, and settles particles on still ground when collision.settleSeconds asks for it. Game
+//    code reads the emitter's tag() ("Fire", "Extinguisher") to decide what a touch means.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +76,7 @@ struct Particle {
     float startSize = 1;                // world units
     Color startColor = Color::White();  // may be rewritten by game code after spawn
     float age = 0, lifetime = 1;        // seconds
+    bool settled = false;               // lies where it touched still ground: moves no more
 };
 
 class ParticleSystem : public Renderer {
@@ -120,6 +121,10 @@ class ParticleSystem : public Renderer {
     struct CollisionModule {
         bool enabled = false;
         uint32_t layerMask = 0xFFFFFFFFu;  // physics layers the particles can hit
+        // Above 0, a particle that touches a collider of no moving body (the ground, a map's
+        // solids) stops there and lies that many more seconds, fading as its life ends:
+        // snow settles instead of falling through the ground. 0: particles pass through.
+        float settleSeconds = 0;
         std::function<void(ParticleSystem&, size_t particleIndex, GameObject& hit)>
             onParticleCollision;
     } collision;
@@ -151,6 +156,8 @@ class ParticleSystem : public Renderer {
     void GetWorldPositions(std::vector<Vec2>& out) const;
     // Ends a particle at the next simulation step (safe inside the collision callback).
     void KillParticle(size_t index);
+    // Stops a particle where it is for collision.settleSeconds more (see CollisionModule).
+    void SettleParticle(size_t index);
     void NotifyCollision(size_t particleIndex, GameObject& hit);
 
     Bounds bounds() const override;

@@ -6,7 +6,18 @@
 
 namespace qb {
 namespace {
-constexpr unsigned kLastLatin = 0xFF;
+constexpr ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0};
+constexpr ImWchar kMoreBaseRanges[] = {0x0100, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0};
+
+bool InRanges(const ImWchar* r, unsigned codePoint) {
+    for (; r[0] != 0; r += 2)
+        if (codePoint >= r[0] && codePoint <= r[1]) return true;
+    return false;
+}
+}  // namespace
+
+bool GlyphSet::IsInBase(unsigned codePoint) {
+    return InRanges(kLatinRanges, codePoint) || InRanges(kMoreBaseRanges, codePoint);
 }
 
 bool GlyphSet::AddText(std::string_view utf8) {
@@ -19,7 +30,9 @@ bool GlyphSet::AddText(std::string_view utf8) {
         if (used <= 0) break;
         p += used;
         // This ImGui build stores glyphs as 16 bits; higher code points decode as invalid.
-        if (c > kLastLatin && c <= IM_UNICODE_CODEPOINT_MAX && c != IM_UNICODE_CODEPOINT_INVALID)
+        // Control characters below the base set are never drawn.
+        if (c >= kLatinRanges[0] && !IsInBase(c) && c <= IM_UNICODE_CODEPOINT_MAX &&
+            c != IM_UNICODE_CODEPOINT_INVALID)
             added |= extra_.insert(static_cast<ImWchar>(c)).second;
     }
     return added;
@@ -44,8 +57,11 @@ std::vector<ImWchar> GlyphSet::ExtraRanges() const {
 }
 
 const ImWchar* GlyphSet::LatinRanges() {
-    static const ImWchar kLatin[] = {0x0020, kLastLatin, 0};
-    return kLatin;
+    return kLatinRanges;
+}
+
+const ImWchar* GlyphSet::MoreBaseRanges() {
+    return kMoreBaseRanges;
 }
 
 }  // namespace qb

@@ -1,9 +1,11 @@
-// GlyphSet: the characters the UI font must hold beyond Latin, collected from the game's own
-// texts. The CJK font is large, so the atlas bakes only the characters those texts use, never
-// the whole CJK block. Latin (U+0020..U+00FF) is always baked from the Latin font.
+// GlyphSet: the characters the UI font must hold beyond the base set, collected from the
+// game's own texts and from what the player types. The CJK font is large, so the atlas bakes
+// only the characters met so far, never the whole CJK block. The base set (Latin with its
+// extensions, Greek and Cyrillic) is always baked from the Latin font: it is small, and every
+// European name a player types shows without a rebuild.
 //
-// Invariants: ExtraCodePoints() holds each code point of every added text that is above
-// U+00FF and representable by this ImGui build (16-bit ImWchar: up to U+FFFF), nothing else.
+// Invariants: ExtraCodePoints() holds each code point of every added text that is outside the
+// base set and representable by this ImGui build (16-bit ImWchar: up to U+FFFF), nothing else.
 #pragma once
 
 #include <imgui.h>
@@ -25,8 +27,12 @@ class GlyphSet {
     // ImGui's range format: zero-terminated pairs [first, last], consecutive code points
     // merged into one pair. Only {0} when there are no extra characters.
     std::vector<ImWchar> ExtraRanges() const;
-    // Zero-terminated {0x20, 0xFF, 0}; static storage, as ImGui keeps the pointer.
+    // The base set, in two parts in ImGui's range format (static storage, as ImGui keeps the
+    // pointer): Latin and Latin-1 (U+0020..U+00FF), then the rest: Latin Extended-A and -B
+    // (U+0100..U+024F), Greek (U+0370..U+03FF), Cyrillic and its supplement (U+0400..U+052F).
     static const ImWchar* LatinRanges();
+    static const ImWchar* MoreBaseRanges();
+    static bool IsInBase(unsigned codePoint);
 
   private:
     std::set<ImWchar> extra_;

@@ -81,6 +81,11 @@ std::unique_ptr<UiContext> UiContext::Create(GlWindow& window, const UiContextDe
         return nullptr;
     }
     MapKeys(io);  // after the SDL backend, which maps to SDL scancodes: keys come from Input
+    // A paste is read in the middle of a frame, when the atlas cannot change: its characters
+    // join the glyph set there and show from the next frame on.
+    ui->backendGetClipboard_ = io.GetClipboardTextFn;
+    io.GetClipboardTextFn = &UiContext::GetClipboardText;
+    io.ClipboardUserData = ui.get();
     return ui;
 }
 
@@ -104,6 +109,13 @@ void UiContext::AddGlyphText(std::u8string_view utf8) {
     glyphsChanged_ |= glyphs_.AddText(utf8);
 }
 
+const char* UiContext::GetClipboardText(void* userData) {
+    auto* ui = static_cast<UiContext*>(userData);
+    const char* text = ui->backendGetClipboard_ ? ui->backendGetClipboard_(nullptr) : nullptr;
+    if (text) ui->AddGlyphText(std::string_view(text));
+    return text;
+}
+
 void UiContext::TakeRegisteredGlyphTexts() {
     const std::vector<std::string>& texts = GlyphTexts::All();
     for (; glyphTextsTaken_ < texts.size(); ++glyphTextsTaken_)
@@ -116,6 +128,9 @@ void UiContext::NewFrame(const Input& input, float deltaSeconds) {
     ImGui_ImplSDL2_NewFrame();  // display size and framebuffer scale, cursor shape
     metrics_ = ComputeUiMetrics(io.DisplaySize.y);
     TakeRegisteredGlyphTexts();  // texts registered since the last frame
+    // What the player typed this frame is drawn this frame, so its characters join the atlas
+    // now, before ImGui's frame begins (the atlas cannot change inside a frame).
+    AddGlyphText(input.Text());
     RebuildFontsIfNeeded();
     ImGui_ImplOpenGL3_NewFrame();  // creates the device objects and font texture on first use
     deviceObjectsReady_ = true;

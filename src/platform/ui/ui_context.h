@@ -54,7 +54,8 @@ class UiContext {
     UiContext& operator=(const UiContext&) = delete;
 
     // Makes sure the font can draw every character of `utf8`; new characters rebuild the
-    // atlas at the next NewFrame. The texts registered in GlyphTexts are taken in already.
+    // atlas at the next NewFrame. The texts registered in GlyphTexts, typed text (from the
+    // frame it is typed) and pasted text (from the frame after) are taken in already.
     void AddGlyphText(std::string_view utf8);
     void AddGlyphText(std::u8string_view utf8);
 
@@ -97,6 +98,8 @@ class UiContext {
     explicit UiContext(const UiContextDef& def);
     void RebuildFontsIfNeeded();
     void TakeRegisteredGlyphTexts();  // adds the GlyphTexts registered since the last call
+    // ImGui's clipboard reader: the SDL backend's, adding what it returns to the glyph set.
+    static const char* GetClipboardText(void* userData);
     void FeedImGui(const Input& input, float deltaSeconds);
     bool PrimaryTouchIsClaimed(const Input& input) const;
 
@@ -113,6 +116,7 @@ class UiContext {
     std::optional<UiMetrics> builtFor_;  // metrics the atlas and style were last built for
     UiMetrics metrics_;
     bool textInputActive_ = false;
+    const char* (*backendGetClipboard_)(void*) = nullptr;
 
     UiLayout layout_;
     TouchZones zones_;

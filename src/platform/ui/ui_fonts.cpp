@@ -1,5 +1,5 @@
 // Font loading and atlas building. The CJK font is merged into each Latin font with only the
-// GlyphSet's ranges, so its size in the atlas follows the game's texts.
+// GlyphSet's ranges, so its size in the atlas follows the game's texts and what was typed.
 #include "platform/ui/ui_fonts.h"
 
 #include <cstdio>
@@ -59,6 +59,15 @@ int UiFonts::AddFont(ImFontAtlas& atlas, std::vector<uint8_t>& latin, float pixe
         font = atlas.AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), pixelSize,
                                           &c, GlyphSet::LatinRanges());
     }
+    if (font) {
+        // Greek, Cyrillic and the Latin extensions: snapped to pixels like the rest, so
+        // horizontal oversampling would only quadruple their share of the atlas.
+        ImFontConfig c = ConfigFor("Latin more");
+        c.MergeMode = true;
+        c.OversampleH = 1;
+        atlas.AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), pixelSize, &c,
+                                   GlyphSet::MoreBaseRanges());
+    }
     if (!font) {
         ImFontConfig c;
         c.SizePixels = pixelSize;
@@ -70,6 +79,16 @@ int UiFonts::AddFont(ImFontAtlas& atlas, std::vector<uint8_t>& latin, float pixe
         c.MergeMode = true;  // into the font just added
         c.OversampleH = 1;   // CJK strokes are dense; horizontal oversampling buys little
         atlas.AddFontFromMemoryTTF(cjk_.data(), static_cast<int>(cjk_.size()), pixelSize, &c,
+                                   cjkRanges_.data());
+    }
+    if (font && cjkRanges_.size() > 1) {
+        // Extra characters the CJK font lacks (Hebrew, Arabic, symbols) come from the Latin
+        // font where it has them. ImGui keeps the first glyph it finds for a code point, so
+        // this only fills gaps and never replaces a CJK glyph.
+        ImFontConfig c = ConfigFor("Latin extra");
+        c.MergeMode = true;
+        c.OversampleH = 1;
+        atlas.AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), pixelSize, &c,
                                    cjkRanges_.data());
     }
     return index;

@@ -1,5 +1,6 @@
 // UiFonts: the game's UI typefaces, built into ImGui's font atlas at a given size: a Latin
-// font with the CJK font merged in for exactly the characters a GlyphSet lists.
+// font holding the GlyphSet's base set, with the CJK font merged in for exactly the extra
+// characters a GlyphSet lists (and the Latin font again for the extras the CJK font lacks).
 //
 // The font files are read once and kept in memory, because the atlas is rebuilt whenever the
 // UI scale or the glyph set changes. A missing Latin font falls back to ImGui's built-in font;

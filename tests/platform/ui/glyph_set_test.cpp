@@ -1,5 +1,5 @@
-// The font atlas bakes Latin plus exactly the characters of the registered texts: nothing of
-// the CJK block beyond them, and nothing of the texts left out.
+// The font atlas bakes the base set (Latin, Greek, Cyrillic) plus exactly the characters of the
+// registered and typed texts: nothing of the CJK block beyond them, and nothing of them left out.
 #include "platform/ui/glyph_set.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ std::set<unsigned> Expand(const ImWchar* ranges) {
     return out;
 }
 
-TEST(GlyphSet, TextsGiveExactlyTheirCharactersPlusLatin) {
+TEST(GlyphSet, TextsGiveExactlyTheirCharactersBeyondTheBaseSet) {
     // Questions like the game's: CJK, full-width punctuation, Latin and spaces mixed.
     constexpr std::u8string_view kTexts[] = {
         u8"您确定要清除世界吗？",
@@ -55,9 +55,15 @@ TEST(GlyphSet, TextsGiveExactlyTheirCharactersPlusLatin) {
     EXPECT_TRUE(expected.count(0x786E));  // 确
     EXPECT_TRUE(expected.count(0xFF1F));  // full-width question mark
 
-    std::set<unsigned> latin = Expand(GlyphSet::LatinRanges());
-    EXPECT_EQ(latin.size(), 0xFFu - 0x20u + 1u);
-    EXPECT_TRUE(latin.count('A') && latin.count(0xE9));
+    // Latin with its extensions, Greek and Cyrillic are always baked: typing them adds nothing.
+    std::set<unsigned> base = Expand(GlyphSet::LatinRanges());
+    base.merge(Expand(GlyphSet::MoreBaseRanges()));
+    for (unsigned c : {u'A', u'é', u'ő', u'Ω', u'λ', u'Я', u'ж', u'ѣ'}) {
+        EXPECT_TRUE(base.count(c)) << c;
+        EXPECT_TRUE(GlyphSet::IsInBase(c)) << c;
+    }
+    for (unsigned c : {0x1Fu, 0x2026u, 0x4E00u, 0xFF1Fu}) EXPECT_FALSE(base.count(c)) << c;
+    EXPECT_FALSE(glyphs.AddText(std::u8string_view(u8"Ωμέγα Привет Łódź")));
 }
 
 TEST(GlyphSet, RangesMergeNeighboursAndSkipWhatTheFontCannotHold) {

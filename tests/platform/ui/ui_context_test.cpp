@@ -3,6 +3,8 @@
 // holds the registered Chinese texts, and sizes follow the window.
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/ui/glyph_set.h"
 #include "platform/ui/glyph_texts.h"
 #include "platform/ui/joystick.h"
@@ -190,6 +192,56 @@ TEST_F(UiContextTest, FontHoldsTheRegisteredTextsAndLearnsLateOnes) {
     ui->AddGlyphText(u8"龍");  // a text met at run time, such as a typed name
     Frame();
     EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(kDragon));
+}
+
+// Characters of no registered text, typed or pasted into a field, are drawn from the font and
+// not as the fallback box: typed ones in the frame they arrive, pasted ones from the next.
+TEST_F(UiContextTest, TypedAndPastedCharactersAreDrawnFromTheFont) {
+    char name[128] = "";
+    auto field = [&] {
+        ImGui::SetNextWindowPos({100, 100});
+        ImGui::Begin("name", nullptr,
+                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize);
+        if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
+        ImGui::InputText("##name", name, sizeof(name));
+        ImGui::End();
+    };
+    GlyphSet registered;
+    for (const std::string& text : GlyphTexts::All()) registered.AddText(text);
+    auto allDrawable = [](std::string_view text) {
+        GlyphSet wanted;
+        wanted.AddText(text);
+        std::string missing;
+        for (ImWchar c : wanted.ExtraCodePoints()) {
+            char code[16];
+            std::snprintf(code, sizeof(code), " U+%04X", static_cast<unsigned>(c));
+            if (!ImGui::GetFont()->FindGlyphNoFallback(c)) missing += code;
+        }
+        return missing;
+    };
+    for (int i = 0; i < 3; ++i) Frame({}, field);  // focused, then reported as typing
+    ASSERT_TRUE(ui->WantsTextInput());
+
+    // Simplified and traditional Chinese, Greek, Cyrillic, and Hebrew, which the CJK font lacks.
+    constexpr std::string_view kTyped[] = {"我的箱子", "龜鑰匙", "Ωμέγα", "Привет", "שלום"};
+    bool anyUnregistered = false;
+    for (std::string_view text : kTyped) {
+        SCOPED_TRACE(std::string(text));
+        GlyphSet probe = registered;
+        anyUnregistered |= probe.AddText(text);
+        Frame({TextEvent{std::string(text)}}, field);
+        EXPECT_EQ(allDrawable(text), "");
+        EXPECT_TRUE(ImGui::GetFont()->FindGlyphNoFallback(u'A'));
+    }
+    ASSERT_TRUE(anyUnregistered) << "every typed character is in a game text: pick others";
+    EXPECT_EQ(std::string(name), "我的箱子龜鑰匙ΩμέγαПриветשלום");
+
+    constexpr std::string_view kPasted = "鱷魚蜻蜓";
+    ASSERT_EQ(SDL_SetClipboardText(std::string(kPasted).c_str()), 0) << SDL_GetError();
+    Frame({KeyEvent{Key::LeftCtrl, true}, KeyEvent{Key::V, true}}, field);
+    Frame({KeyEvent{Key::V, false}, KeyEvent{Key::LeftCtrl, false}}, field);
+    EXPECT_TRUE(std::string_view(name).ends_with(kPasted)) << name;
+    EXPECT_EQ(allDrawable(kPasted), "");
 }
 
 TEST_F(UiContextTest, SizesFollowTheWindowHeightButTouchTargetsStayLarge) {
