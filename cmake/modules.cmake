@@ -13,6 +13,12 @@ function(quobble_apply_build_flags target)
                            -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(QUOBBLE_FUZZ)
+    # Coverage for libFuzzer in every module; only the fuzz targets link the fuzzer's main.
+    # clang 14 cannot emit its call-through-pointer type check for some inline functions
+    # ("cannot represent a difference across sections"), so that one check is left out.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  endif()
 endfunction()
 
 function(quobble_module name)

@@ -7,10 +7,11 @@ packages=(
   build-essential cmake pkg-config git
   libbox2d-dev libsdl2-dev libopenal-dev libopenal1 libsndfile1-dev
   libgl-dev libegl-dev libgles-dev libegl1-mesa-dev libegl-mesa0 libgl1-mesa-dri
-  libimgui-dev nlohmann-json3-dev libpng-dev libstb-dev zlib1g-dev
+  libimgui-dev nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
   libcurl4-openssl-dev libkissfft-dev
   fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "world/inventory.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/core/log.h"
 #include "platform/storage/data_paths.h"
 #include "platform/storage/file_io.h"
@@ -54,9 +57,27 @@ void Inventory::InitializeItem(const ItemData& itemData) {
 void Inventory::LoadMods() {
     std::filesystem::path folder = modFolder.empty() ? DataPaths::DataFolder() / "Mods" : modFolder;
     if (!Files::Exists(folder)) return;
-    for (const std::filesystem::path& file : Files::ListFiles(folder, ModItemRecord::kFileEnding)) {
-        std::optional<std::string> text = Files::ReadText(file, kMaxJsonBytes);
-        if (!text || text->empty()) continue;
+    const std::vector<std::filesystem::path> files =
+        Files::ListFiles(folder, ModItemRecord::kFileEnding);
+    if (files.size() > ModItemRecord::kMaxFilesAtStart)
+        Log::Warning("[inventory] read the first " +
+                     std::to_string(ModItemRecord::kMaxFilesAtStart) + " of " +
+                     std::to_string(files.size()) + " mod files; the rest are skipped");
+    const size_t count = std::min(files.size(), size_t{ModItemRecord::kMaxFilesAtStart});
+    size_t bytesLeft = ModItemRecord::kMaxBytesAtStart;
+    for (const std::filesystem::path& file : std::span(files).first(count)) {
+        const size_t cap = std::min(ModItemRecord::kMaxFileBytes, bytesLeft);
+        std::optional<std::string> text = Files::ReadText(file, cap);
+        if (!text) {
+            if (cap < ModItemRecord::kMaxFileBytes && Files::Exists(file))
+                Log::Warning("[inventory] skipped mod file " + file.filename().string() +
+                             ": the mods read before it fill the " +
+                             std::to_string(ModItemRecord::kMaxBytesAtStart >> 20) + " MiB read " +
+                             "at start");
+            continue;
+        }
+        bytesLeft -= text->size();
+        if (text->empty()) continue;
         std::string error;
         std::optional<ModItemRecord> record = ModItemRecord::Parse(*text, error);
         if (!record) {

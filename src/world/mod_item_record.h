@@ -6,6 +6,7 @@
 // default; text that is not a JSON object is no mod at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,8 +25,16 @@ struct ModTextureRecord {
 
 struct ModItemRecord {
     static constexpr const char* kFileEnding = ".qmod";
-    static constexpr int kTextureSize = 1024;  // texture edge made before decoding into it
-    static constexpr int kIconSize = 512;
+    static constexpr int kTextureSize = 1024;  // texture edge, and the cap on the part pictures
+    static constexpr int kIconSize = 512;      // icon edge, and the cap on the icon picture
+    // What the inventory reads from the mod folder at start, in file-name order: a file past
+    // kMaxFileBytes, or past what is left of kMaxBytesAtStart, is skipped, and so is every file
+    // after the first kMaxFilesAtStart. Pictures are stored as number arrays (about four bytes
+    // of text per byte of picture), so a file of a 1024-pixel texture and its icon stays far
+    // under kMaxFileBytes.
+    static constexpr int kMaxFilesAtStart = 100;
+    static constexpr size_t kMaxFileBytes = size_t{8} << 20;      // 8 MiB
+    static constexpr size_t kMaxBytesAtStart = size_t{64} << 20;  // 64 MiB
     static constexpr float kIconPixelsPerUnit = 100;
 
     std::string name;

@@ -147,7 +147,7 @@ int GetColorIndex(std::span<const Color> list, Color value) {
 
 TexturePtr CreateTextureFromBytes(std::span<const uint8_t> bytes, int textureSize) {
     if (bytes.empty()) return nullptr;
-    std::optional<Image> image = DecodeImage(bytes);
+    std::optional<Image> image = DecodeImage(bytes, ImageDecodeLimits::Square(textureSize));
     if (!image) return nullptr;  // DecodeImage logged why
     TexturePtr texture =
         Texture::Create(textureSize > 0 ? textureSize : 1, textureSize > 0 ? textureSize : 1);

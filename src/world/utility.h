@@ -101,8 +101,9 @@ T& CopyComponent(const T& original, GameObject& destination) {
 // 1e-10), or -1.
 int GetColorIndex(std::span<const Color> list, Color value);
 // A texture of `textureSize` pixels square with the picture decoded into it (PNG or JPEG; the
-// texture takes the picture's own size), point filtered. nullptr and a log line when the bytes
-// are not a picture.
+// texture takes the picture's own size), point filtered. `textureSize` is also the cap: a
+// picture wider or taller is refused from its header. nullptr and a log line when the bytes
+// are not a picture or are over the cap.
 TexturePtr CreateTextureFromBytes(std::span<const uint8_t> bytes, int textureSize);
 // A sprite of the whole texture with a centre pivot. Sprites are quads either way, so
 // `fullRect` only documents what the caller wants.

@@ -38,7 +38,7 @@ struct ScriptedPlay : ::testing::Test {
         if (RunGame(cl) != 0) return std::nullopt;
         auto bytes = Files::ReadBytes(dir / shot);
         if (!bytes) return std::nullopt;
-        return DecodePng(*bytes);
+        return DecodePng(*bytes, kLargestPictureLimits);
     }
 };
 

@@ -2,9 +2,12 @@
 // and the search page: matching, case, duplicates, removal while typing, and going back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/codecs/png_codec.h"
+#include "platform/codecs/test_pictures.h"
 #include "platform/core/log.h"
 #include "platform/storage/json_records.h"
 #include "world_fixture.h"
@@ -97,6 +100,59 @@ TEST_F(ModFolder, BrokenFilesAreSkippedAndTheRestStillBuilds) {
     EXPECT_NE(std::find(entityPage.begin(), entityPage.end(), 3), entityPage.end());
     // A mod without pictures of its own shows the item it is made from.
     EXPECT_EQ(inventory.spawnedCells[4].image, inventory.spawnedCells[0].image);
+}
+
+TEST_F(ModFolder, PicturesOverTheirCapAreRefusedFromTheHeader) {
+    // The icon is capped at 512 pixels and the part pictures at 1024, whatever the file claims.
+    const std::vector<uint8_t> wideIcon = EncodePng(Image(513, 2, Rgba8{1, 2, 3, 255}));
+    const std::vector<uint8_t> fineIcon = EncodePng(Image(512, 2, Rgba8{1, 2, 3, 255}));
+    const std::vector<uint8_t> wideTexture = EncodePng(Image(1025, 2, Rgba8{1, 2, 3, 255}));
+    const std::vector<uint8_t> fineTexture = EncodePng(Image(1024, 2, Rgba8{1, 2, 3, 255}));
+    auto textures = [](const std::vector<uint8_t>& png) {
+        return Json::array({{{"bytes", png}, {"pixelsPerUnit", 100}}});
+    };
+    Write("a over.qmod", Mod("Over", 0, {{"icon", wideIcon}, {"textures", textures(wideTexture)}}));
+    Write("b fits.qmod", Mod("Fits", 0, {{"icon", fineIcon}, {"textures", textures(fineTexture)}}));
+    WorldFixture world(folder);
+    const DragCell& over = world.inventory->spawnedCells[3];
+    const DragCell& fits = world.inventory->spawnedCells[4];
+    EXPECT_EQ(over.createdModSprite, nullptr);
+    EXPECT_EQ(over.image, world.inventory->spawnedCells[0].image) << "the template's icon";
+    ASSERT_NE(fits.createdModSprite, nullptr);
+    EXPECT_EQ(fits.createdModSprite->texture()->width(), 1024);
+    ASSERT_NE(fits.image, nullptr);
+    EXPECT_EQ(fits.image->texture()->width(), 512);
+}
+
+TEST_F(ModFolder, StartReadsABoundedNumberAndSizeOfFiles) {
+    // A file just past the size cap is skipped; the files after it still load.
+    std::string big = Mod("Big", 0);
+    big.insert(big.size() - 1, std::string(ModItemRecord::kMaxFileBytes - big.size() + 1, ' '));
+    Write("0 big.qmod", big);
+    // Files just under the cap until the total is nearly used: the one that would pass the
+    // total is skipped, a small one after it still fits.
+    const size_t fullFiles = ModItemRecord::kMaxBytesAtStart / ModItemRecord::kMaxFileBytes + 1;
+    std::string full = Mod("Full", 0);
+    full.insert(full.size() - 1,
+                std::string(ModItemRecord::kMaxFileBytes - full.size() - 4096, ' '));
+    for (size_t i = 0; i < fullFiles; ++i) Write("1 full " + std::to_string(i) + ".qmod", full);
+    // Many small files: only the first kMaxFilesAtStart in name order are read.
+    for (int i = 0; i < ModItemRecord::kMaxFilesAtStart; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "2 small %03d.qmod", i);
+        Write(name, Mod("Small", 0));
+    }
+    test::LoggedWarnings warnings;
+    WorldFixture world(folder);
+    const std::vector<std::string> names = ModNames(*world.inventory);
+    const long read = std::count(names.begin(), names.end(), "Full");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Big"), 0);
+    EXPECT_EQ(read, static_cast<long>(fullFiles) - 1) << "the last full file passes the total";
+    // Of the first kMaxFilesAtStart files, the big one and the last full one were skipped.
+    EXPECT_EQ(names.size(), size_t{ModItemRecord::kMaxFilesAtStart} - 2);
+    EXPECT_TRUE(warnings.AnyContains("0 big.qmod is too large"));
+    EXPECT_TRUE(warnings.AnyContains("fill the 64 MiB"));
+    EXPECT_TRUE(warnings.AnyContains("the rest are skipped"));
 }
 
 TEST_F(ModFolder, MissingFolderLeavesTheBuiltInItems) {

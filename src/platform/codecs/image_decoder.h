@@ -17,6 +17,6 @@ enum class ImageFormat { Unknown, Png, Jpeg };
 ImageFormat SniffImageFormat(std::span<const uint8_t> bytes);
 
 // nullopt (and a "[image]" warning) for an unknown format; otherwise as DecodePng/DecodeJpeg.
-std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, ImageDecodeLimits limits = {});
+std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, ImageDecodeLimits limits);
 
 }  // namespace qb

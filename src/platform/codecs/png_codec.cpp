@@ -16,6 +16,16 @@ static_assert(sizeof(Rgba8) == 4, "Image pixels must be tightly packed RGBA8");
 png_int_32 BottomUpStride(int width) {
     return -static_cast<png_int_32>(width) * 4;
 }
+
+// Deflate turns at best 2 bits into 258 bytes, so no zlib stream inflates to more than 1032
+// times its own size, and a PNG's pixel data is at least one filter byte plus one bit per pixel
+// for each row. A header declaring more rows than the file could possibly carry is a lie told
+// to make the decoder reserve the whole picture before the data runs out.
+bool FileCanHoldPixels(size_t fileBytes, unsigned long long width, unsigned long long height) {
+    constexpr unsigned long long kMaxDeflateRatio = 1032;
+    const unsigned long long leastPixelBytes = height * (1 + (width + 7) / 8);
+    return leastPixelBytes <= static_cast<unsigned long long>(fileBytes) * kMaxDeflateRatio;
+}
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const Image& image) {
@@ -59,7 +69,16 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, ImageDecodeLimits
     }
     if (!limits.Allows(info.width, info.height)) {
         Log::Warning("[png] refused a " + std::to_string(info.width) + " x " +
-                     std::to_string(info.height) + " picture (over the size cap)");
+                     std::to_string(info.height) + " picture (over the size cap of " +
+                     std::to_string(limits.maxWidth) + " x " + std::to_string(limits.maxHeight) +
+                     ")");
+        png_image_free(&info);
+        return std::nullopt;
+    }
+    if (!FileCanHoldPixels(bytes.size(), info.width, info.height)) {
+        Log::Warning("[png] refused a " + std::to_string(info.width) + " x " +
+                     std::to_string(info.height) + " picture: a " + std::to_string(bytes.size()) +
+                     "-byte file cannot hold that many pixels");
         png_image_free(&info);
         return std::nullopt;
     }

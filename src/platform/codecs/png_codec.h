@@ -17,7 +17,8 @@ namespace qb {
 std::vector<uint8_t> EncodePng(const Image& image);
 
 // Decodes any PNG libpng reads (palette, grey, 16-bit, interlaced) to RGBA8.
-// Corrupt data or a size beyond `limits` yields nullopt and a "[png]" warning.
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, ImageDecodeLimits limits = {});
+// Corrupt data, a size beyond `limits`, or a size the file is too short to hold yields nullopt
+// and a "[png]" warning; both sizes are judged from the header, before any pixel memory.
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, ImageDecodeLimits limits);
 
 }  // namespace qb

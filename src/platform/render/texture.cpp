@@ -71,8 +71,8 @@ bool Texture::SetImage(Image image) {
     return true;
 }
 
-bool Texture::LoadImage(std::span<const uint8_t> fileBytes) {
-    std::optional<Image> decoded = DecodeImage(fileBytes);
+bool Texture::LoadImage(std::span<const uint8_t> fileBytes, ImageDecodeLimits limits) {
+    std::optional<Image> decoded = DecodeImage(fileBytes, limits);
     if (!decoded) return false;
     return SetImage(std::move(*decoded));
 }

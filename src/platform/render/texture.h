@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codecs/image_decode_limits.h"
 #include "platform/core/image.h"
 #include "platform/render/gl_handle.h"
 #include "platform/render/pixel_size.h"
@@ -54,8 +55,9 @@ class Texture {
     // An invalid image is refused with a log line.
     bool SetImage(Image image);
     // Decodes a PNG or JPEG (told apart by content) into this texture, taking its size;
-    // false (and a log line) for undecodable data. The texture keeps its old picture then.
-    bool LoadImage(std::span<const uint8_t> fileBytes);
+    // false (and a log line) for undecodable data or a picture past `limits`. The texture keeps
+    // its old picture then.
+    bool LoadImage(std::span<const uint8_t> fileBytes, ImageDecodeLimits limits);
     // The CPU copy as PNG file bytes; empty for render textures.
     std::vector<uint8_t> EncodeToPng() const;
     // Uploads pending pixel changes now if a GL context is current; otherwise they go up

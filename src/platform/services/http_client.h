@@ -58,7 +58,7 @@ class HttpClient {
 
     void GetText(HttpRequest request, TextCallback onDone);
     // The picture is decoded on the worker thread, within `limits`.
-    void GetImage(HttpRequest request, ImageCallback onDone, ImageDecodeLimits limits = {});
+    void GetImage(HttpRequest request, ImageCallback onDone, ImageDecodeLimits limits);
 
   private:
     MainThreadQueue& completions_;  // borrowed; outlives the client

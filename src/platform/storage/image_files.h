@@ -11,7 +11,7 @@
 
 namespace qb::Files {
 
-std::optional<Image> ReadImage(const std::filesystem::path& file, ImageDecodeLimits limits = {});
+std::optional<Image> ReadImage(const std::filesystem::path& file, ImageDecodeLimits limits);
 bool WritePng(const std::filesystem::path& file, const Image& image);
 bool WriteJpeg(const std::filesystem::path& file, const Image& image, int quality = 90);
 

@@ -17,10 +17,10 @@ TEST(ImageDecoder, SniffsAndDecodesBothFormats) {
     EXPECT_EQ(SniffImageFormat(png), ImageFormat::Png);
     EXPECT_EQ(SniffImageFormat(jpeg), ImageFormat::Jpeg);
 
-    const auto fromPng = DecodeImage(png);
+    const auto fromPng = DecodeImage(png, kLargestPictureLimits);
     ASSERT_TRUE(fromPng);
     EXPECT_EQ(fromPng->pixels, picture.pixels);
-    const auto fromJpeg = DecodeImage(jpeg);
+    const auto fromJpeg = DecodeImage(jpeg, kLargestPictureLimits);
     ASSERT_TRUE(fromJpeg);
     EXPECT_EQ(fromJpeg->width, 6);
 }
@@ -30,8 +30,8 @@ TEST(ImageDecoder, UnknownFormatsYieldNothing) {
     const std::vector<uint8_t> pngPrefix{0x89, 'P', 'N', 'G'};
     EXPECT_EQ(SniffImageFormat(gif), ImageFormat::Unknown);
     EXPECT_EQ(SniffImageFormat(pngPrefix), ImageFormat::Unknown);
-    EXPECT_FALSE(DecodeImage(gif));
-    EXPECT_FALSE(DecodeImage({}));
+    EXPECT_FALSE(DecodeImage(gif, kLargestPictureLimits));
+    EXPECT_FALSE(DecodeImage({}, kLargestPictureLimits));
 }
 
 TEST(ImageDecoder, PassesTheSizeCapOn) {

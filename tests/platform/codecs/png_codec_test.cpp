@@ -17,7 +17,7 @@ TEST(PngCodec, RoundTripKeepsEveryPixelAndAlpha) {
     const Image original = test::DistinctPixels(7, 5);
     const std::vector<uint8_t> png = EncodePng(original);
     ASSERT_FALSE(png.empty());
-    const auto decoded = DecodePng(png);
+    const auto decoded = DecodePng(png, kLargestPictureLimits);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 7);
     EXPECT_EQ(decoded->height, 5);
@@ -45,7 +45,7 @@ TEST(PngCodec, RejectsCorruptData) {
     damaged[damaged.size() / 2] ^= 0xFF;  // inside the compressed pixels: CRC mismatch
     const std::vector<uint8_t> noise{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (const auto& bad : {truncated, damaged, noise, std::vector<uint8_t>{}})
-        EXPECT_FALSE(DecodePng(bad)) << "size " << bad.size();
+        EXPECT_FALSE(DecodePng(bad, kLargestPictureLimits)) << "size " << bad.size();
 }
 
 TEST(PngCodec, SizeCapIsInclusive) {
@@ -53,12 +53,29 @@ TEST(PngCodec, SizeCapIsInclusive) {
     EXPECT_TRUE(DecodePng(png, {.maxWidth = 20, .maxHeight = 10}));
     EXPECT_FALSE(DecodePng(png, {.maxWidth = 19, .maxHeight = 10}));
     EXPECT_FALSE(DecodePng(png, {.maxWidth = 20, .maxHeight = 9}));
+    EXPECT_FALSE(DecodePng(png, {})) << "no stated cap refuses every picture";
 }
 
 TEST(PngCodec, RefusesHugeDeclaredSizeBeforeAllocating) {
-    // A valid header claiming 100000 x 100000 pixels (40 GB decoded) with no pixel data. Under
-    // the sanitizers an attempt to reserve that memory would abort the test.
-    EXPECT_FALSE(DecodePng(test::PngWithHeaderOnly(100000, 100000)));
+    // Valid headers with an empty image data chunk. 100000 x 100000 is over every cap; 8192 x
+    // 8192 is within the largest cap, but a file of a few dozen bytes cannot hold it (even one
+    // bit per pixel would take 8 kB of compressed data), so it is refused before the 256 MiB
+    // of pixels are reserved: the warning says so instead of failing later on the pixel data.
+    for (uint32_t edge : {100000u, 8192u}) {
+        const std::vector<uint8_t> png = test::PngWithHeaderOnly(edge, edge);
+        ASSERT_LT(png.size(), 100u);
+        test::LoggedWarnings warnings;
+        EXPECT_FALSE(DecodePng(png, kLargestPictureLimits));
+        ASSERT_EQ(warnings.lines.size(), 1u);
+        EXPECT_TRUE(warnings.AnyContains(edge > 8192 ? "over the size cap" : "cannot hold"))
+            << warnings.lines.front();
+    }
+    // A real picture that compresses extremely well is still within what its file can hold.
+    const Image flat(2000, 1000, Rgba8{7, 7, 7, 255});
+    const std::vector<uint8_t> png = EncodePng(flat);
+    const auto decoded = DecodePng(png, kLargestPictureLimits);
+    ASSERT_TRUE(decoded) << png.size() << " bytes";
+    EXPECT_EQ(decoded->pixels, flat.pixels);
 }
 
 TEST(PngCodec, EncodeRejectsInvalidImage) {

@@ -3,11 +3,23 @@
 
 #include <zlib.h>
 
+// jpeglib.h needs size_t and FILE declared before it.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/image.h"
+#include "platform/core/log.h"
 
 namespace qb::test {
 
@@ -57,5 +69,55 @@ inline std::vector<uint8_t> JpegWithHeaderOnly(uint16_t width, uint16_t height) 
     jpeg.insert(jpeg.end(), {3, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0});
     return jpeg;
 }
+
+// A one-channel (grey) baseline JPEG of one flat shade, written with libjpeg directly since the
+// game's encoder writes colour only.
+inline std::vector<uint8_t> GreyJpeg(int width, int height, uint8_t shade) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width), shade);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+// The warnings logged while it lives, so a test can check that a refusal says why.
+class LoggedWarnings {
+  public:
+    LoggedWarnings()
+        : id_(Log::Subscribe([this](LogLevel level, const std::string& line) {
+              if (level == LogLevel::Warning) lines.push_back(line);
+          })) {}
+    ~LoggedWarnings() { Log::Unsubscribe(id_); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    bool AnyContains(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+  private:
+    int id_;
+};
 
 }  // namespace qb::test

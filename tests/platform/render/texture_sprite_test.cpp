@@ -28,11 +28,11 @@ TEST(Texture, PngRoundTripResizesToTheFileAndBadBytesKeepThePicture) {
     std::vector<uint8_t> png = source->EncodeToPng();
     ASSERT_FALSE(png.empty());
     auto loaded = Texture::Create(8, 8);
-    ASSERT_TRUE(loaded->LoadImage(png));
+    ASSERT_TRUE(loaded->LoadImage(png, kLargestPictureLimits));
     EXPECT_EQ(loaded->size(), (PixelSize{3, 2}));
     EXPECT_EQ(loaded->GetPixel(2, 1), (Rgba8{200, 0, 0, 128}));  // rows keep their order
     const uint8_t junk[] = {1, 2, 3, 4, 5};
-    EXPECT_FALSE(loaded->LoadImage(junk));
+    EXPECT_FALSE(loaded->LoadImage(junk, kLargestPictureLimits));
     EXPECT_EQ(loaded->size(), (PixelSize{3, 2}));
 }
 

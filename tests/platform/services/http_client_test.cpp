@@ -107,11 +107,16 @@ TEST_F(HttpClientTest, PicturesAreDecodedOrReportedUnreadable) {
 
     bool done = false;
     HttpImageResponse good, unreadable;
-    client.GetImage(To("/fetch-image"), [&](HttpImageResponse r) { good = std::move(r); });
-    client.GetImage(To("/not-a-picture"), [&](HttpImageResponse r) {
-        unreadable = std::move(r);
-        done = true;
-    });
+    client.GetImage(
+        To("/fetch-image"), [&](HttpImageResponse r) { good = std::move(r); },
+        kLargestPictureLimits);
+    client.GetImage(
+        To("/not-a-picture"),
+        [&](HttpImageResponse r) {
+            unreadable = std::move(r);
+            done = true;
+        },
+        kLargestPictureLimits);
     PollUntil(queue, done);
     for (int i = 0; i < 200 && !good.ok; ++i, std::this_thread::sleep_for(5ms)) queue.Poll();
 

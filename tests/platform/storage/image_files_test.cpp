@@ -17,10 +17,10 @@ TEST(ImageFiles, WriteAndReadBothFormats) {
     ASSERT_TRUE(Files::WritePng(folder / "thumb.jpg", picture));  // the name lies
     ASSERT_TRUE(Files::WriteJpeg(folder / "photo.png", picture));
 
-    const auto png = Files::ReadImage(folder / "thumb.jpg");
+    const auto png = Files::ReadImage(folder / "thumb.jpg", kLargestPictureLimits);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->pixels, picture.pixels);
-    const auto jpeg = Files::ReadImage(folder / "photo.png");
+    const auto jpeg = Files::ReadImage(folder / "photo.png", kLargestPictureLimits);
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->width, 5);
     EXPECT_EQ(jpeg->height, 3);
@@ -29,8 +29,8 @@ TEST(ImageFiles, WriteAndReadBothFormats) {
 TEST(ImageFiles, FailuresGiveNothing) {
     test::TempFolder folder;
     ASSERT_TRUE(Files::WriteText(folder / "fake.png", "not a picture"));
-    EXPECT_FALSE(Files::ReadImage(folder / "fake.png"));
-    EXPECT_FALSE(Files::ReadImage(folder / "missing.png"));
+    EXPECT_FALSE(Files::ReadImage(folder / "fake.png", kLargestPictureLimits));
+    EXPECT_FALSE(Files::ReadImage(folder / "missing.png", kLargestPictureLimits));
     EXPECT_FALSE(Files::WritePng(folder / "empty.png", Image{}));
     EXPECT_FALSE(Files::Exists(folder / "empty.png"));
 }
