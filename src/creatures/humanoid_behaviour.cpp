@@ -49,8 +49,29 @@ const Animation* HumanoidBehaviour::currentAnimation() const {
 
 bool HumanoidBehaviour::IsFreeFalling() const {
     double now = scene().time().time();
-    return !isGrounded && now - airborneSince_ >= kAirborneBeforeFalling &&
-           now - jumpedAt_ > kJumpFlightSeconds;
+    if (isGrounded || now - airborneSince_ < kAirborneBeforeFalling ||
+        now - lastTouch_ < kAirborneBeforeFalling || now - jumpedAt_ <= kJumpFlightSeconds)
+        return false;
+    // A creature lying on the ground is not falling, whatever its feet touch.
+    for (const Ref<LivingPart>& ref : bodyPartsBeh)
+        if (LivingPart* part = ref.Get(); part && part->IsTouching()) return false;
+    return true;
+}
+
+void HumanoidBehaviour::NoteTouch() {
+    lastTouch_ = scene().time().time();
+}
+
+void HumanoidBehaviour::HardLanding() {
+    // The whole body is stopped by the landing, not only the part that touches: each part is
+    // hurt as if it had hit the ground at its own momentum, scaled to what a body absorbs.
+    for (const Ref<LivingPart>& ref : bodyPartsBeh) {
+        LivingPart* part = ref.Get();
+        LivingBehaviour* living = part ? part->living() : nullptr;
+        Rigidbody* body = part ? part->rb.Get() : nullptr;
+        if (!living || !body || living->isDead) continue;
+        living->TakeImpact(body->mass() * part->speedBeforeStep() * kLandingJolt);
+    }
 }
 
 bool HumanoidBehaviour::IsHoldingLowPose() const {
@@ -68,6 +89,8 @@ bool HumanoidBehaviour::MainPartAlive() const {
 
 void HumanoidBehaviour::Awake() {
     _transform = &transform();
+    // A fresh creature has touched nothing yet: its fall counts from here.
+    airborneSince_ = lastTouch_ = scene().time().time();
     StartFallCheck();
 }
 

@@ -254,9 +254,9 @@ TEST(FruitHumanoid, EveryFruitStandsUpFromTheSitAndEveryPoseWithoutFalling) {
     }
 }
 
-// A creature that lies tipped over without being knocked out is knocked out after a while, so
-// that a get-up animation starts instead of it lying there for ever.
-TEST(FruitHumanoid, ACreatureLyingOnItsSideIsKnockedOutAndTriesToGetUp) {
+// A creature that lies tipped over without being knocked out lies still a moment and then starts
+// to get up, instead of lying there for ever.
+TEST(FruitHumanoid, ACreatureLyingOnItsSideSoonTriesToGetUp) {
     for (const FruitBodyPlan& plan : Fruits()) {
         for (float lying : {90.0f, -90.0f}) {
             CreatureWorld world;
@@ -277,12 +277,17 @@ TEST(FruitHumanoid, ACreatureLyingOnItsSideIsKnockedOutAndTriesToGetUp) {
             LivingPart& main = *human.mainLivingPart.Get();
             world.Run(1);
             EXPECT_EQ(main.knockoutStamp(), 0u) << plan.name << " lying at " << lying;
-            world.Run(LivingPart::kTippedSeconds);
-            ASSERT_TRUE(main.isKnockout) << plan.name << " lying at " << lying;
-            world.Run(static_cast<float>(main.knockoutTime[1]) + 0.5f);
-            EXPECT_TRUE(human.currentAnimationID == HumanoidBehaviour::kGetUpForwardAnimation ||
-                        human.currentAnimationID == HumanoidBehaviour::kGetUpBackwardAnimation)
-                << plan.name << " lying at " << lying << ": animation " << human.currentAnimationID;
+            bool gettingUp = false;
+            for (float t = 0; t < LivingPart::kTippedSeconds + LivingPart::kTippedRestSeconds;
+                 t += kFrame) {
+                world.scene.Frame(kFrame);
+                gettingUp =
+                    gettingUp ||
+                    (main.isTryingGetUp &&
+                     (human.currentAnimationID == HumanoidBehaviour::kGetUpForwardAnimation ||
+                      human.currentAnimationID == HumanoidBehaviour::kGetUpBackwardAnimation));
+            }
+            EXPECT_TRUE(gettingUp) << plan.name << " lying at " << lying;
         }
     }
 }
