@@ -239,6 +239,15 @@ Sequence HumanoidBehaviour::JumpSequence() {
     co_await WaitSeconds{0.025f};
     isJumping = false;
     isLanding = true;
+    // A foot that bounces back at take-off is not the landing: the landing is the first time
+    // the creature stands after a moment of flight (Grounded), or here when its feet were
+    // back on the ground before that moment and never left it again.
+    while (isLanding && scene().time().time() - jumpedAt_ < kJumpFlightSeconds &&
+           !(isGrounded && scene().time().time() - jumpedAt_ >= kJumpLeastFlight))
+        co_await WaitPhysicsStep{};
+    if (!isLanding) co_return;
+    isLanding = false;
+    if (isAnimating && currentAnimationID == kJumpAnimation) StopAnimation();
 }
 
 void HumanoidBehaviour::Sit() {
@@ -268,7 +277,9 @@ void HumanoidBehaviour::Grounded(bool grounded, float drag, float angularDrag) {
     } else if (!isLanding && !isFallCoroutine) {
         StartFallCheck();
     }
-    if (isLanding) {
+    // The jump's pose is held through the flight and ends as the feet come down again, not as
+    // they leave the ground (which may be told only after the jump's impulse).
+    if (isLanding && grounded && scene().time().time() - jumpedAt_ >= kJumpLeastFlight) {
         isLanding = false;
         if (isAnimating) StopAnimation();
     }

@@ -193,6 +193,8 @@ class HumanoidBehaviour : public Component {
     double jumpedAt_ = -1e9;  // game time of the last jump impulse
     // Game seconds after a jump impulse during which landing is the jump's own.
     static constexpr float kJumpFlightSeconds = 2.5f;
+    // Game seconds after the impulse before a touch of the ground is the jump's landing.
+    static constexpr float kJumpLeastFlight = 0.2f;
     bool destroying_ = false;
 };
 

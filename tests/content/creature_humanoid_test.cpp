@@ -8,42 +8,18 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/creatures/fruit_animations.h"
 #include "content/creatures/fruit_humanoid.h"
+#include "creature_world.h"
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
 #include "creatures/wound_behaviour.h"
-#include "items_world.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 
 namespace qb::test {
 namespace {
-
-struct CreatureWorld : ItemsWorld {
-    // A creature of `plan` with its feet just above the ground at x; returns its humanoid.
-    HumanoidBehaviour& Spawn(const FruitBodyPlan& plan, float x = 0) {
-        GameObject* root = nullptr;
-        {
-            Scene::BuildScope build(scene);
-            root = &BuildFruitHumanoid(scene, plan);
-            root->transform().SetPosition({x, 1.0f * plan.scale});
-        }
-        HumanoidBehaviour* human = root->GetComponentInChildren<HumanoidBehaviour>(true);
-        return *human;
-    }
-    LivingPart& Part(HumanoidBehaviour& human, const char* name) {
-        for (auto& ref : human.bodyPartsBeh)
-            if (LivingPart* p = ref.Get(); p && p->gameObject().name == name) return *p;
-        ADD_FAILURE() << "no part " << name;
-        return *human.bodyPartsBeh.front().Get();
-    }
-};
-
-float Tilt(const Component& c) {
-    return std::fabs(DeltaAngle(0, c.transform().rotation()));
-}
 
 TEST(FruitHumanoid, EveryFruitStandsUprightForAMinute) {
     for (const FruitBodyPlan& plan : {ApplePlan(), OrangePlan(), LemonPlan(), WatermelonPlan()}) {

@@ -19,6 +19,7 @@
 #include "creatures/bone.h"
 #include "creatures/entity_connection.h"
 #include "creatures/fire_damage.h"
+#include "creatures/hopping_gait.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/living_behaviour.h"
@@ -553,6 +554,8 @@ GameObject& BuildGrape(Scene& scene) {
     human.electrickShockAnimationID = FruitAnimationIds::kElectricShock;
     human.jumpForce = 6.5f;
     human.jumpTime = 0.3f;
+    // No legs to walk on: it hops where it is told to go.
+    b.object->AddComponent<HoppingGait>().runAnimationID = HumanoidBehaviour::kRunAnimation;
     human.extraParents = {&root};
     mediator.mainObject = b.physical;
     return root;
