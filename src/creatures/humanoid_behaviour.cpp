@@ -312,7 +312,8 @@ Sequence HumanoidBehaviour::FallCheck() {
         LivingPart* part = ref.Get();
         if (!part) continue;
         PhysicalBehaviour* physical = part->po.Get();
-        if (part->isLocalGrounded || (physical && physical->isSumberged)) co_return;
+        if (part->isLocalGrounded || part->IsTouching() || (physical && physical->isSumberged))
+            co_return;
     }
     if (std::find(stabilizators.begin(), stabilizators.end(), true) != stabilizators.end())
         co_return;

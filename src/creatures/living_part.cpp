@@ -167,8 +167,7 @@ void LivingPart::HelpUp(Rigidbody& body) {
 void LivingPart::GoLimp() {
     Rigidbody* body = rb.Get();
     if (!body) return;
-    // A body standing balanced at rest is asleep and would stay a stack of blocks: wake it and
-    // give it the small start a dying body makes, so that it folds at its joints.
+    // A ragdoll balanced upright at rest would stay standing like a stack of blocks.
     body->WakeUp();
     float spin = scene().random().Range(-kLimpSpin, kLimpSpin);
     body->SetAngularVelocity(body->angularVelocity() + spin);
@@ -259,11 +258,15 @@ void LivingPart::Update() {
         return;
     }
     rotationZ = RotationZ(from->transform().rotation());
-    if (rotationZ >= getUpAngles[0] || rotationZ <= getUpAngles[1]) {
+    // The upper body swings through upright on the way up: the creature is up only once its
+    // trunk stands on its feet as well.
+    HumanoidBehaviour* human = humanBeh.Get();
+    bool trunkUp = std::fabs(DeltaAngle(targetRotation, transform().rotation())) <= kUprightDegrees;
+    bool standing = !human || (human->isGrounded && trunkUp);
+    if ((rotationZ >= getUpAngles[0] || rotationZ <= getUpAngles[1]) && standing) {
         isTryingGetUp = false;
         SetForceDivier(1, true);
-        if (HumanoidBehaviour* human = humanBeh.Get(); human && human->isAnimating)
-            human->StopAnimation();
+        if (human && human->isAnimating) human->StopAnimation();
     }
 }
 
@@ -359,6 +362,8 @@ Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp) {
     if (!part) co_return;
     part->isKnockout = true;
     part->isTryingGetUp = false;
+    // Knocked out on its feet, a body would stand on as a stack of blocks: it slumps.
+    part->GoLimp();
     for (auto& childRef : part->childParts) {
         LivingPart* child = childRef.Get();
         if (child && child != part && Active(*part) && Active(*child))

@@ -106,6 +106,8 @@ class LivingPart : public Component {
     static constexpr float kLimpSpin = 40;
     // Weights of the whole creature that carry its trunk up while it gets up from lying flat.
     static constexpr float kGetUpLift = 1.5f;
+    // Degrees from upright within which the main part counts as up at the end of a get-up.
+    static constexpr float kUprightDegrees = 35;
     // Degrees per game second at most that a part turns upright while getting up.
     static constexpr float kGetUpTurnSpeed = 240;
 
@@ -134,6 +136,9 @@ class LivingPart : public Component {
     void PaintPartConnection();
     // Breaks the joint: limits off, the part dies, optional sound, the angle watch stops.
     void BreakPart(bool playSound);
+    // Wakes the body and gives it the small start a body going limp makes (at death and at a
+    // knockout), so that a creature standing balanced folds at its joints.
+    void GoLimp();
     // Restores the joint limits and restarts the angle watch 2 s later.
     void MendPart();
     void PlayBreakSound();
@@ -175,8 +180,6 @@ class LivingPart : public Component {
     float BalanceGoal(double now);
     // On the main part while getting up: carries the trunk up toward its standing height.
     void HelpUp(Rigidbody& body);
-    // The part died: its body goes limp (awake, with a small start) so the creature folds.
-    void GoLimp();
     // The part lives again: a stabilizing part already on the ground stands on it again.
     void Revived();
     // On the main part: knocks out a creature that has lain tipped over for kTippedSeconds.
