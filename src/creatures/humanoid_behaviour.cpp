@@ -49,8 +49,29 @@ const Animation* HumanoidBehaviour::currentAnimation() const {
 
 bool HumanoidBehaviour::IsFreeFalling() const {
     double now = scene().time().time();
-    return !isGrounded && now - airborneSince_ >= kAirborneBeforeFalling &&
-           now - jumpedAt_ > kJumpFlightSeconds;
+    if (isGrounded || now - airborneSince_ < kAirborneBeforeFalling ||
+        now - lastTouch_ < kAirborneBeforeFalling || now - jumpedAt_ <= kJumpFlightSeconds)
+        return false;
+    // A creature lying on the ground is not falling, whatever its feet touch.
+    for (const Ref<LivingPart>& ref : bodyPartsBeh)
+        if (LivingPart* part = ref.Get(); part && part->IsTouching()) return false;
+    return true;
+}
+
+void HumanoidBehaviour::NoteTouch() {
+    lastTouch_ = scene().time().time();
+}
+
+void HumanoidBehaviour::HardLanding() {
+    // The whole body is stopped by the landing, not only the part that touches: each part is
+    // hurt as if it had hit the ground at its own momentum, scaled to what a body absorbs.
+    for (const Ref<LivingPart>& ref : bodyPartsBeh) {
+        LivingPart* part = ref.Get();
+        LivingBehaviour* living = part ? part->living() : nullptr;
+        Rigidbody* body = part ? part->rb.Get() : nullptr;
+        if (!living || !body || living->isDead) continue;
+        living->TakeImpact(body->mass() * part->speedBeforeStep() * kLandingJolt);
+    }
 }
 
 bool HumanoidBehaviour::IsHoldingLowPose() const {
@@ -68,6 +89,8 @@ bool HumanoidBehaviour::MainPartAlive() const {
 
 void HumanoidBehaviour::Awake() {
     _transform = &transform();
+    // A fresh creature has touched nothing yet: its fall counts from here.
+    airborneSince_ = lastTouch_ = scene().time().time();
     StartFallCheck();
 }
 
@@ -216,6 +239,15 @@ Sequence HumanoidBehaviour::JumpSequence() {
     co_await WaitSeconds{0.025f};
     isJumping = false;
     isLanding = true;
+    // A foot that bounces back at take-off is not the landing: the landing is the first time
+    // the creature stands after a moment of flight (Grounded), or here when its feet were
+    // back on the ground before that moment and never left it again.
+    while (isLanding && scene().time().time() - jumpedAt_ < kJumpFlightSeconds &&
+           !(isGrounded && scene().time().time() - jumpedAt_ >= kJumpLeastFlight))
+        co_await WaitPhysicsStep{};
+    if (!isLanding) co_return;
+    isLanding = false;
+    if (isAnimating && currentAnimationID == kJumpAnimation) StopAnimation();
 }
 
 void HumanoidBehaviour::Sit() {
@@ -245,7 +277,9 @@ void HumanoidBehaviour::Grounded(bool grounded, float drag, float angularDrag) {
     } else if (!isLanding && !isFallCoroutine) {
         StartFallCheck();
     }
-    if (isLanding) {
+    // The jump's pose is held through the flight and ends as the feet come down again, not as
+    // they leave the ground (which may be told only after the jump's impulse).
+    if (isLanding && grounded && scene().time().time() - jumpedAt_ >= kJumpLeastFlight) {
         isLanding = false;
         if (isAnimating) StopAnimation();
     }
@@ -278,7 +312,8 @@ Sequence HumanoidBehaviour::FallCheck() {
         LivingPart* part = ref.Get();
         if (!part) continue;
         PhysicalBehaviour* physical = part->po.Get();
-        if (part->isLocalGrounded || (physical && physical->isSumberged)) co_return;
+        if (part->isLocalGrounded || part->IsTouching() || (physical && physical->isSumberged))
+            co_return;
     }
     if (std::find(stabilizators.begin(), stabilizators.end(), true) != stabilizators.end())
         co_return;

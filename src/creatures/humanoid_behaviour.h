@@ -153,6 +153,11 @@ class HumanoidBehaviour : public Component {
     // Off the ground for a moment and not in the flight of its own jump: a landing now is a
     // fall (a walking creature leaves the ground for a step now and then, and a jump lands).
     bool IsFreeFalling() const;
+    // A part touched something or left it now (the fall clock starts again).
+    void NoteTouch();
+    // The creature hit the ground out of a fall: every living part takes the damage of its
+    // impact table for its own momentum (kLandingJolt of mass x speed).
+    void HardLanding();
     // Sitting or running one of lowPoseAnimationIDs: a tipped body is meant to be so.
     bool IsHoldingLowPose() const;
     // +1 facing right, -1 facing left.
@@ -181,9 +186,15 @@ class HumanoidBehaviour : public Component {
     // --- Runtime (rebuilt on load, never copied) ---
     bool parametresSaved_ = false;
     double airborneSince_ = 0;  // game time the creature last left the ground
-    double jumpedAt_ = -1e9;    // game time of the last jump impulse
+    double lastTouch_ = 0;      // game time any part last began or ended a contact
+    // Fraction of a part's momentum (N·s) that a landing out of a fall puts on it: a drop of
+    // 7 units hurts the trunk a little, one of 25 units hurts every part.
+    static constexpr float kLandingJolt = 0.5f;
+    double jumpedAt_ = -1e9;  // game time of the last jump impulse
     // Game seconds after a jump impulse during which landing is the jump's own.
     static constexpr float kJumpFlightSeconds = 2.5f;
+    // Game seconds after the impulse before a touch of the ground is the jump's landing.
+    static constexpr float kJumpLeastFlight = 0.2f;
     bool destroying_ = false;
 };
 

@@ -117,6 +117,12 @@ void LivingBehaviour::HandleLivingState() {
 
 // --- Collisions ------------------------------------------------------------------------------
 
+void LivingBehaviour::TakeImpact(float impulse) {
+    if (isImmortal) return;
+    for (const PhysicalDamage& row : physicalDamage)
+        if (impulse >= row.strength) Damage(row.damage, false, true);
+}
+
 void LivingBehaviour::OnCollisionEnter(const Collision& collision) {
     if (collision.contacts.empty()) return;
     float impulse = Utility::Impulse(collision);

@@ -100,6 +100,9 @@ class LivingBehaviour : public Component {
     // settles life and death. No effect on an immortal part.
     void Damage(float damage, bool useMultiplier, bool useDivider);
     // health += heal, then HandleLivingState.
+    // The impact table alone for `impulse` (N·s): every row it reaches takes its damage (no
+    // bruise, decal or contact needed); nothing on an immortal part.
+    void TakeImpact(float impulse);
     void Heal(float heal);
     // Settles death and revival (events, statistics, child parts) and clamps health to
     // [0, maxHealth]. Call it after writing health directly.

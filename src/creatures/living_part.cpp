@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "world/physical_behaviour.h"
 #include "world/utility.h"
@@ -80,6 +81,12 @@ void LivingPart::Start() {
     transform().SetParent(nullptr, true);
     if (PhysicalBehaviour* physical = po.Get()) audioSource = physical->audioSource;
     if (updateSideOnStart) UpdateSide();
+    // The creature is built standing: how far its feet hang below the trunk.
+    if (HumanoidBehaviour* human = humanBeh.Get(); human && human->mainLivingPart.Get() == this)
+        for (const Ref<LivingPart>& foot : human->foots)
+            if (LivingPart* part = foot.Get(); part && part != this)
+                standingHeight_ = std::max(standingHeight_, Distance(transform().position(),
+                                                                     part->transform().position()));
 }
 
 void LivingPart::OnDestroy() {
@@ -92,20 +99,92 @@ void LivingPart::FixedUpdate() {
     if (isControlled) return;
     Rigidbody* body = rb.Get();
     if (!body || body->bodyType() == BodyType::Static) return;
-    if (!IsAlive()) return;
+    bool alive = IsAlive();
+    if (alive != wasAlive_) {
+        wasAlive_ = alive;
+        if (alive)
+            Revived();
+        else
+            GoLimp();
+    }
+    velocityBefore_ = body->velocity();
+    if (!alive) return;
     HumanoidBehaviour* human = humanBeh.Get();
     bool sitting = human && human->isSitting;
     float step = scene().time().fixedDeltaTime();
     double now = scene().time().time();
     float current = body->rotation();
-    if (human && human->mainLivingPart.Get() == this) WatchTipping(now, current);
-    if (isBalancing && ((isGlobalGrounded && !isKnockout && !isAnimating) || sitting))
+    if (human && human->mainLivingPart.Get() == this) {
+        WatchTipping(now, current);
+        if (isTryingGetUp && !isKnockout) HelpUp(*body);
+    }
+    // Getting up from lying flat, whatever the pose, every part turns upright as it does
+    // standing, not steady but at a bounded speed, while the trunk is carried up (HelpUp).
+    LivingPart* main = human ? human->mainLivingPart.Get() : nullptr;
+    bool gettingUp = main && main->isTryingGetUp && !main->isKnockout && !isKnockout;
+    if (gettingUp && isBalancing) {
+        // Within the limits even for a small turn: a leg pressing on its hip limit would
+        // hold the trunk from coming round, and the body would lie folded for ever.
+        float turn =
+            TurnToward(current, targetRotation, true) * Clamp01(force / forceDivider * step);
+        float most = kGetUpTurnSpeed * step;
+        body->MoveRotation(current + std::clamp(turn, -most, most));
+    } else if (isBalancing && ((isGlobalGrounded && !isKnockout && !isAnimating) || sitting)) {
         body->MoveRotation(current + TurnToward(current, BalanceGoal(now)) *
                                          Clamp01(force / forceDivider * step));
-    if (isAnimating && !isKnockout) {
+    }
+    if (isAnimating && !isKnockout && !gettingUp) {
         if (GameObject* animated = target.Get())
             body->MoveRotation(current + TurnToward(current, animated->transform().rotation()) *
                                              Clamp01(animForce * step));
+    }
+}
+
+void LivingPart::HelpUp(Rigidbody& body) {
+    // Arms and legs alone cannot lift a ragdoll lying flat: the trunk is carried up to the
+    // height it stands at above its feet, less the closer it is, while the get-up animation
+    // turns the parts upright and brings the legs under it.
+    HumanoidBehaviour* human = humanBeh.Get();
+    if (!human || standingHeight_ <= 0) return;
+    float mass = 0, lowest = body.position().y;
+    bool supported = false;
+    for (const Ref<LivingPart>& ref : human->bodyPartsBeh) {
+        LivingPart* part = ref.Get();
+        Rigidbody* partBody = part ? part->rb.Get() : nullptr;
+        if (!partBody || !partBody->hasBody()) continue;
+        mass += partBody->mass();
+        lowest = std::min(lowest, partBody->position().y);
+        supported = supported || part->IsTouching();
+    }
+    // Only pushing off what it lies on: a body off the ground is never carried higher.
+    if (!supported) return;
+    float height = body.position().y - lowest;
+    float lift = kGetUpLift * Clamp01(1 - height / standingHeight_);
+    Vec2 gravity = scene().System<PhysicsWorld>().gravity() * body.gravityScale();
+    body.AddForce(gravity * (-mass * lift));
+}
+
+void LivingPart::GoLimp() {
+    Rigidbody* body = rb.Get();
+    if (!body) return;
+    // A ragdoll balanced upright at rest would stay standing like a stack of blocks.
+    body->WakeUp();
+    float spin = scene().random().Range(-kLimpSpin, kLimpSpin);
+    body->SetAngularVelocity(body->angularVelocity() + spin);
+}
+
+void LivingPart::Revived() {
+    tippedSince_ = -1;
+    // Contacts that began while the part was dead did not count as standing: a foot that is
+    // still on the ground stands again.
+    HumanoidBehaviour* human = humanBeh.Get();
+    std::erase_if(collidedObjects, [](const Ref<GameObject>& o) { return !o; });
+    if (!stabilizing || !human || collidedObjects.empty()) return;
+    SetStabilizator(true);
+    if (!human->isGrounded) {
+        PhysicalBehaviour* physical = po.Get();
+        human->Grounded(true, physical ? physical->startDrag : 0,
+                        physical ? physical->startAngularDrag : 0);
     }
 }
 
@@ -142,24 +221,33 @@ void LivingPart::WatchTipping(double now, float rotation) {
     if (tippedSince_ < 0) tippedSince_ = now;
     if (now - tippedSince_ < kTippedSeconds) return;
     tippedSince_ = -1;
-    StartKnockout();
+    // Not a blow: only the start of getting up, so the creature lies still for a moment only.
+    if (!IsImmortal() && Active(*this)) StartSequence(Knockout(kTippedRestSeconds));
 }
 
-float LivingPart::TurnToward(float current, float targetDegrees) const {
+float LivingPart::TurnToward(float current, float targetDegrees, bool alwaysWithinLimits) const {
     float turn = DeltaAngle(current, targetDegrees);
     // The short way round may lead through the joint's limits (a limb that has swung past
-    // straight up): it would press on the limit for ever. Take the long way then.
+    // straight up): it would press on the limit for ever, and hold its parent up with it. Go
+    // the way the joint allows instead, and no further than its limit while the parent is not
+    // yet where the goal can be reached (a forearm waits bent until the upper arm is down).
     HingeJoint* joint = connectedJoint.Get();
-    if (!joint || !joint->useLimits() || std::fabs(turn) < 90) return turn;
+    if (!joint || !joint->useLimits() || (std::fabs(turn) < 90 && !alwaysWithinLimits)) return turn;
     JointAngleLimits limits = joint->limits();
     float low = std::min(limits.min, limits.max), high = std::max(limits.min, limits.max);
-    float after = joint->jointAngle() - turn;  // the joint reads the parent's turn against ours
-    if (after < low || after > high) {
-        float other = turn > 0 ? turn - 360 : turn + 360;
-        float afterOther = joint->jointAngle() - other;
-        if (afterOther >= low && afterOther <= high) return other;
+    float angle = joint->jointAngle();  // the joint reads the parent's turn against ours
+    float wanted = angle - turn;
+    float best = wanted, bestDistance = 1e9f;
+    for (float candidate : {wanted - 360, wanted, wanted + 360}) {
+        float distance = candidate < low    ? low - candidate
+                         : candidate > high ? candidate - high
+                                            : 0;
+        if (distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
     }
-    return turn;
+    return angle - std::clamp(best, low, high);
 }
 
 void LivingPart::Update() {
@@ -170,11 +258,15 @@ void LivingPart::Update() {
         return;
     }
     rotationZ = RotationZ(from->transform().rotation());
-    if (rotationZ >= getUpAngles[0] || rotationZ <= getUpAngles[1]) {
+    // The upper body swings through upright on the way up: the creature is up only once its
+    // trunk stands on its feet as well.
+    HumanoidBehaviour* human = humanBeh.Get();
+    bool trunkUp = std::fabs(DeltaAngle(targetRotation, transform().rotation())) <= kUprightDegrees;
+    bool standing = !human || (human->isGrounded && trunkUp);
+    if ((rotationZ >= getUpAngles[0] || rotationZ <= getUpAngles[1]) && standing) {
         isTryingGetUp = false;
         SetForceDivier(1, true);
-        if (HumanoidBehaviour* human = humanBeh.Get(); human && human->isAnimating)
-            human->StopAnimation();
+        if (human && human->isAnimating) human->StopAnimation();
     }
 }
 
@@ -201,12 +293,19 @@ void LivingPart::OnCollisionEnter(const Collision& collision) {
     float impulse = Utility::Impulse(collision);
     LivingPart* main = human ? human->mainLivingPart.Get() : nullptr;
     if (main) {
-        if (canBeKnockedOut && impulse >= knockOutStrength)
-            main->StartKnockout();
-        else if (!isKnockout && !isGlobalGrounded && impulse >= fallStrength &&
-                 human->IsFreeFalling())
-            main->StartKnockout();
+        // A landing out of a fall counts from the first touch on: a creature spawned high, one
+        // dropped and one thrown all fall alike, whatever their balance did in the air. The
+        // ground stops the part's whole momentum, more than the first step's contact impulse
+        // tells when both feet land together.
+        Rigidbody* body = rb.Get();
+        float momentum = body ? body->mass() * speedBeforeStep() : 0;
+        bool landing =
+            !isKnockout && std::max(impulse, momentum) >= fallStrength && human->IsFreeFalling();
+        if ((canBeKnockedOut && impulse >= knockOutStrength) || landing) main->StartKnockout();
+        if (landing) human->HardLanding();
     }
+    if (human) human->NoteTouch();
+    ++touching_;
     isLocalGrounded = true;
     if (!stabilizing) return;
     GameObject* other = collision.gameObject.Get();
@@ -230,6 +329,8 @@ void LivingPart::OnCollisionEnter(const Collision& collision) {
 
 void LivingPart::OnCollisionExit(const Collision& collision) {
     isLocalGrounded = false;
+    if (touching_ > 0) --touching_;
+    if (HumanoidBehaviour* human = humanBeh.Get()) human->NoteTouch();
     if (!stabilizing) return;
     Ref<GameObject> other = collision.gameObject;
     // Objects destroyed meanwhile leave stale handles: drop them too.
@@ -261,6 +362,8 @@ Sequence KnockoutSequence(Ref<LivingPart> self, float time, uint64_t stamp) {
     if (!part) co_return;
     part->isKnockout = true;
     part->isTryingGetUp = false;
+    // Knocked out on its feet, a body would stand on as a stack of blocks: it slumps.
+    part->GoLimp();
     for (auto& childRef : part->childParts) {
         LivingPart* child = childRef.Get();
         if (child && child != part && Active(*part) && Active(*child))

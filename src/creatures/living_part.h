@@ -100,6 +100,16 @@ class LivingPart : public Component {
     // so that the get-up animations bring it back up.
     static constexpr float kTippedDegrees = 60;
     static constexpr float kTippedSeconds = 2;
+    // Game seconds such a creature then lies still before its get-up animation starts.
+    static constexpr float kTippedRestSeconds = 0.5f;
+    // Degrees per second at most of the turn a part gets when it dies and goes limp.
+    static constexpr float kLimpSpin = 40;
+    // Weights of the whole creature that carry its trunk up while it gets up from lying flat.
+    static constexpr float kGetUpLift = 1.5f;
+    // Degrees from upright within which the main part counts as up at the end of a get-up.
+    static constexpr float kUprightDegrees = 35;
+    // Degrees per game second at most that a part turns upright while getting up.
+    static constexpr float kGetUpTurnSpeed = 240;
 
     // Degrees a joint may be bent past a limit before it breaks.
     static constexpr float kBreakMargin = 30;
@@ -126,6 +136,9 @@ class LivingPart : public Component {
     void PaintPartConnection();
     // Breaks the joint: limits off, the part dies, optional sound, the angle watch stops.
     void BreakPart(bool playSound);
+    // Wakes the body and gives it the small start a body going limp makes (at death and at a
+    // knockout), so that a creature standing balanced folds at its joints.
+    void GoLimp();
     // Restores the joint limits and restarts the angle watch 2 s later.
     void MendPart();
     void PlayBreakSound();
@@ -136,6 +149,10 @@ class LivingPart : public Component {
     LivingBehaviour* living() const;
     bool IsAlive() const;
     bool IsImmortal() const;
+    // The part touches something now.
+    bool IsTouching() const { return touching_ > 0; }
+    // Speed before the present physics step (contacts are told after it), units/s.
+    float speedBeforeStep() const { return velocityBefore_.Length(); }
     // Counts the knockouts started on this part; only the newest one ends it.
     uint64_t knockoutStamp() const { return knockoutStamp_; }
 
@@ -155,20 +172,30 @@ class LivingPart : public Component {
     void SetStabilizator(bool value);
     // The joint angle past the limits (by side) that breaks it; pure, for the watch.
     bool IsPastLimits(float angle) const;
-    // The signed turn (degrees) from `current` to `targetDegrees` that the joint allows.
-    float TurnToward(float current, float targetDegrees) const;
+    // The signed turn (degrees) from `current` to `targetDegrees` that the joint allows: for a
+    // turn of 90 degrees or more, or any turn with alwaysWithinLimits, the way through the
+    // joint's range, stopping at its limit while the goal is out of reach.
+    float TurnToward(float current, float targetDegrees, bool alwaysWithinLimits = false) const;
     // The rotation the balance aims at now: targetRotation, or the way there while easing.
     float BalanceGoal(double now);
+    // On the main part while getting up: carries the trunk up toward its standing height.
+    void HelpUp(Rigidbody& body);
+    // The part lives again: a stabilizing part already on the ground stands on it again.
+    void Revived();
     // On the main part: knocks out a creature that has lain tipped over for kTippedSeconds.
     void WatchTipping(double now, float rotation);
 
     // --- Runtime (rebuilt on load, never copied) ---
     uint64_t knockoutStamp_ = 0;
-    float easeFrom_ = 0;       // rotation when the ease back began, degrees
-    float easeTurn_ = 0;       // the whole turn of the ease, degrees
-    double easeStart_ = 0;     // game time the ease began
-    float easeSeconds_ = 0;    // 0 when not easing
-    double tippedSince_ = -1;  // game time the main part tipped over, < 0 while upright
+    float easeFrom_ = 0;        // rotation when the ease back began, degrees
+    float easeTurn_ = 0;        // the whole turn of the ease, degrees
+    double easeStart_ = 0;      // game time the ease began
+    float easeSeconds_ = 0;     // 0 when not easing
+    double tippedSince_ = -1;   // game time the main part tipped over, < 0 while upright
+    bool wasAlive_ = true;      // life at the last physics step
+    int touching_ = 0;          // contacts begun and not ended
+    float standingHeight_ = 0;  // main part: distance to the feet when standing, units
+    Vec2 velocityBefore_;       // velocity before the present step, units/s
 };
 
 // The part-space angle helpers the balance uses.

@@ -8,42 +8,18 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/creatures/fruit_animations.h"
 #include "content/creatures/fruit_humanoid.h"
+#include "creature_world.h"
 #include "creatures/fire_damage.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
 #include "creatures/wound_behaviour.h"
-#include "items_world.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 
 namespace qb::test {
 namespace {
-
-struct CreatureWorld : ItemsWorld {
-    // A creature of `plan` with its feet just above the ground at x; returns its humanoid.
-    HumanoidBehaviour& Spawn(const FruitBodyPlan& plan, float x = 0) {
-        GameObject* root = nullptr;
-        {
-            Scene::BuildScope build(scene);
-            root = &BuildFruitHumanoid(scene, plan);
-            root->transform().SetPosition({x, 1.0f * plan.scale});
-        }
-        HumanoidBehaviour* human = root->GetComponentInChildren<HumanoidBehaviour>(true);
-        return *human;
-    }
-    LivingPart& Part(HumanoidBehaviour& human, const char* name) {
-        for (auto& ref : human.bodyPartsBeh)
-            if (LivingPart* p = ref.Get(); p && p->gameObject().name == name) return *p;
-        ADD_FAILURE() << "no part " << name;
-        return *human.bodyPartsBeh.front().Get();
-    }
-};
-
-float Tilt(const Component& c) {
-    return std::fabs(DeltaAngle(0, c.transform().rotation()));
-}
 
 TEST(FruitHumanoid, EveryFruitStandsUprightForAMinute) {
     for (const FruitBodyPlan& plan : {ApplePlan(), OrangePlan(), LemonPlan(), WatermelonPlan()}) {
@@ -256,9 +232,9 @@ TEST(FruitHumanoid, EveryFruitStandsUpFromTheSitAndEveryPoseWithoutFalling) {
     }
 }
 
-// A creature that lies tipped over without being knocked out is knocked out after a while, so
-// that a get-up animation starts instead of it lying there for ever.
-TEST(FruitHumanoid, ACreatureLyingOnItsSideIsKnockedOutAndTriesToGetUp) {
+// A creature that lies tipped over without being knocked out lies still a moment and then starts
+// to get up, instead of lying there for ever.
+TEST(FruitHumanoid, ACreatureLyingOnItsSideSoonTriesToGetUp) {
     for (const FruitBodyPlan& plan : Fruits()) {
         for (float lying : {90.0f, -90.0f}) {
             CreatureWorld world;
@@ -279,12 +255,17 @@ TEST(FruitHumanoid, ACreatureLyingOnItsSideIsKnockedOutAndTriesToGetUp) {
             LivingPart& main = *human.mainLivingPart.Get();
             world.Run(1);
             EXPECT_EQ(main.knockoutStamp(), 0u) << plan.name << " lying at " << lying;
-            world.Run(LivingPart::kTippedSeconds);
-            ASSERT_TRUE(main.isKnockout) << plan.name << " lying at " << lying;
-            world.Run(static_cast<float>(main.knockoutTime[1]) + 0.5f);
-            EXPECT_TRUE(human.currentAnimationID == HumanoidBehaviour::kGetUpForwardAnimation ||
-                        human.currentAnimationID == HumanoidBehaviour::kGetUpBackwardAnimation)
-                << plan.name << " lying at " << lying << ": animation " << human.currentAnimationID;
+            bool gettingUp = false;
+            for (float t = 0; t < LivingPart::kTippedSeconds + LivingPart::kTippedRestSeconds;
+                 t += kFrame) {
+                world.scene.Frame(kFrame);
+                gettingUp =
+                    gettingUp ||
+                    (main.isTryingGetUp &&
+                     (human.currentAnimationID == HumanoidBehaviour::kGetUpForwardAnimation ||
+                      human.currentAnimationID == HumanoidBehaviour::kGetUpBackwardAnimation));
+            }
+            EXPECT_TRUE(gettingUp) << plan.name << " lying at " << lying;
         }
     }
 }

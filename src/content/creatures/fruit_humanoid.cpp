@@ -21,6 +21,7 @@
 #include "creatures/creature_face.h"
 #include "creatures/entity_connection.h"
 #include "creatures/fire_damage.h"
+#include "creatures/hopping_gait.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
 #include "creatures/idle_life.h"
@@ -226,6 +227,9 @@ ItemBody PartBody(float mass, Vec2 size, bool round) {
 constexpr int kBruiseThreshold = 40;
 constexpr int kCriticalBruiseThreshold = 60;
 constexpr float kKnockOutStrength = 150;
+// Whole seconds [min, max) a knockout lasts: short enough that a creature pushed over is up
+// again within ten seconds, get-up included.
+constexpr std::array<int, 2> kKnockoutTime{3, 7};
 
 std::vector<PhysicalDamage> ImpactDamage() {
     return {{50, 10, 0, true}, {100, 25, 0, true}, {200, 45, 0, true}};
@@ -427,6 +431,7 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
         part.animForce = 10;
         part.canBeKnockedOut = IsHead(p.slot) || IsTorso(p.slot);
         part.knockOutStrength = kKnockOutStrength;
+        part.knockoutTime = kKnockoutTime;
         // The jump lifts the trunk: impulses on the light limbs would spin the body.
         part.applyJumpForce = IsHead(p.slot) || IsTorso(p.slot);
         part.target = targets[static_cast<size_t>(p.slot)];
@@ -590,6 +595,7 @@ GameObject& BuildGrape(Scene& scene) {
     part.animForce = 10;
     part.canBeKnockedOut = true;
     part.knockOutStrength = kKnockOutStrength;
+    part.knockoutTime = kKnockoutTime;
     part.target = targets[static_cast<size_t>(BodySlot::UpperBody)];
     part.getRotationFrom = b.object;
     part.getUpAngles = {325, 35};
@@ -615,6 +621,8 @@ GameObject& BuildGrape(Scene& scene) {
     human.electrickShockAnimationID = FruitAnimationIds::kElectricShock;
     human.jumpForce = 6.5f;
     human.jumpTime = 0.3f;
+    // No legs to walk on: it hops where it is told to go.
+    b.object->AddComponent<HoppingGait>().runAnimationID = HumanoidBehaviour::kRunAnimation;
     human.extraParents = {&root};
     mediator.mainObject = b.physical;
     // The one body breathes by rocking a little.

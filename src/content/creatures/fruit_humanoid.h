@@ -5,10 +5,10 @@
 // together by their hinge joints only.
 //
 // Scale: 32 pixels per unit, the apple about 2 units tall and 60 kg in all (parts of 2 to 12 kg).
-// The hit and fall thresholds of the parts are left at their defaults (1000 and 30 N·s of
-// contact impulse): a landing after being thrown or falling for a moment (about half a unit)
-// knocks the creature out, a walking step or its own jump does not, and only a heavy, fast blow
-// does it while the creature stands.
+// A landing out of a fall (nothing touched for a moment, a fresh creature included) knocks the
+// creature out once the landing part's momentum reaches its fall strength (30 N·s: a drop of
+// about two units) and hurts every part by its own momentum; a walking step or its own jump
+// does not, and only a heavy, fast blow knocks it out while it stands.
 #pragma once
 
 #include <cstdint>
