@@ -168,10 +168,12 @@ float SeamDip(const Samples& samples) {
     if (samples.size() < Frames(0.5f)) return 0.0f;
     const long half = static_cast<long>(Frames(0.005f));
     const long n = static_cast<long>(samples.size());
-    // The quietest 10 ms window touching the seam against the level around it.
-    float seam = 1e9f;
-    for (long c = -half * 3; c <= half * 3; c += half / 2)
-        seam = std::min(seam, WindowRms(samples, c, half));
+    // The mean 10 ms level over the 30 ms round the seam against the level around it.
+    double seamSum = 0;
+    int seamWindows = 0;
+    for (long c = -half * 3; c <= half * 3; c += half / 2, ++seamWindows)
+        seamSum += WindowRms(samples, c, half);
+    const float seam = static_cast<float>(seamSum / seamWindows);
     double around = 0;
     int windows = 0;
     for (long c = half * 6; c <= half * 24; c += half) {

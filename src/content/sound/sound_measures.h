@@ -30,8 +30,8 @@ float BandShare(const Samples& samples, float lowHz, float highHz, float fromSec
 float PhoneSpeakerLoss(const Samples& samples);
 // Seconds from the start to the highest absolute sample.
 float RiseTime(const Samples& samples);
-// For a loop: how far (dB, >= 0) the 10 ms level around the wrap from end to start falls
-// under the loop's median 10 ms level.
+// For a loop: how far (dB, >= 0) the level of the 30 ms round the wrap from end to start falls
+// under the level of the 200 ms on either side.
 float SeamDip(const Samples& samples);
 // The jump at the wrap (last sample to first) over the loop's RMS sample-to-sample step.
 float SeamJump(const Samples& samples);
