@@ -1,5 +1,6 @@
 #include "world/inventory.h"
 
+#include "common/audio_manager.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_paths.h"
 #include "platform/storage/file_io.h"
@@ -136,6 +137,7 @@ void Inventory::OpenPage(int id) {
     inventorySearch.text.clear();
     ClosePages();
     ShowPage(id);
+    AudioManager::PlayInterface(InterfaceSound::Page);
 }
 
 void Inventory::ShowPage(int id) {

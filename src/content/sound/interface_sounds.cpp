@@ -199,7 +199,7 @@ constexpr NamedSoundRecipe kInterfaceRecipes[] = {
     {"ui_menu_close", MenuClose, SoundGroup::Interface, -1.0f},
     {"ui_page_flip", PageFlip, SoundGroup::Interface},
     {"whoosh", Whoosh, SoundGroup::Effect},
-    {"spawn_pop", SpawnPop, SoundGroup::Interface, 2.0f},
+    {"spawn_pop", SpawnPop, SoundGroup::Interface, -1.0f},
 };
 
 }  // namespace
