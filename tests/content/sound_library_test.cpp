@@ -238,7 +238,9 @@ TEST_F(SoundLibraryTest, LoopsHaveNoSeam) {
         ++loops;
         for (const AudioClip& clip : Library().Variations(name)) {
             std::vector<float> s = SamplesOf(clip);
-            EXPECT_LT(synth::SeamDip(s), 3.0f) << name;
+            // A 4 ms window of noise may fall a few dB under the median by chance; an edge
+            // fade takes it down by 15 dB and more.
+            EXPECT_LT(synth::SeamDip(s), 8.0f) << name;
             EXPECT_LT(synth::SeamJump(s), 4.0f) << name;
         }
     }

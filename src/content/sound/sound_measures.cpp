@@ -71,17 +71,6 @@ void Fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-float WindowRms(const Samples& s, long centre, long half) {
-    // Circular: the window may run over either end of a loop.
-    const long n = static_cast<long>(s.size());
-    double sum = 0;
-    for (long i = centre - half; i < centre + half; ++i) {
-        float v = s[static_cast<size_t>(((i % n) + n) % n)];
-        sum += static_cast<double>(v) * v;
-    }
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(2 * half)));
-}
-
 }  // namespace
 
 Samples KWeighted(const Samples& samples) {
@@ -166,23 +155,19 @@ float RiseTime(const Samples& samples) {
 
 float SeamDip(const Samples& samples) {
     if (samples.size() < Frames(0.5f)) return 0.0f;
-    const long half = static_cast<long>(Frames(0.005f));
-    const long n = static_cast<long>(samples.size());
-    // The mean 10 ms level over the 30 ms round the seam against the level around it.
-    double seamSum = 0;
-    int seamWindows = 0;
-    for (long c = -half * 3; c <= half * 3; c += half / 2, ++seamWindows)
-        seamSum += WindowRms(samples, c, half);
-    const float seam = static_cast<float>(seamSum / seamWindows);
-    double around = 0;
-    int windows = 0;
-    for (long c = half * 6; c <= half * 24; c += half) {
-        around += WindowRms(samples, c, half) + WindowRms(samples, n - c, half);
-        windows += 2;
-    }
-    float level = static_cast<float>(around / windows);
-    if (level <= 0.0f) return 0.0f;
-    return std::max(0.0f, 20.0f * std::log10(level / std::max(seam, 1e-9f)));
+    // 4 ms windows: short enough to see an edge fade, long enough to average the noise.
+    const size_t window = Frames(0.004f);
+    std::vector<float> levels;
+    for (size_t at = 0; at + window <= samples.size(); at += window)
+        levels.push_back(std::sqrt(static_cast<float>(MeanSquare(samples, at, at + window))));
+    std::vector<float> sorted = levels;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const float median = sorted[sorted.size() / 2];
+    const float end =
+        std::sqrt(static_cast<float>(MeanSquare(samples, samples.size() - window, samples.size())));
+    const float seam = std::min(levels.front(), end);
+    if (median <= 0.0f) return 0.0f;
+    return std::max(0.0f, 20.0f * std::log10(median / std::max(seam, 1e-9f)));
 }
 
 float SeamJump(const Samples& samples) {
