@@ -6,7 +6,8 @@ namespace qb {
 
 const char* UsageText() {
     return "usage: quobble [--headless SCENARIO.json | --script INPUT.json | --catalogue]\n"
-           "               [--data-dir DIR] [--scene NAME] [--size WxH] [--fullscreen]\n";
+           "               [--data-dir DIR] [--scene NAME] [--size WxH] [--fullscreen]\n"
+           "               [--record-audio FILE.wav]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -52,6 +53,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             cl.width = w;
             cl.height = h;
+        } else if (a == "--record-audio") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--record-audio needs a file name";
+                return std::nullopt;
+            }
+            cl.recordAudio = *v;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
         } else if (a == "--help" || a == "-h") {

@@ -4,7 +4,8 @@
 //   quobble --script INPUT.json      play scripted input in the real game, then exit
 //   quobble --catalogue              print the item catalogue as JSON
 // Options: --data-dir DIR (move the data and cache folders), --fullscreen, --size WxH,
-//          --scene NAME (start in a named scene).
+//          --scene NAME (start in a named scene), --record-audio FILE.wav (write what the
+//          game played, mixed in software, when it exits).
 #pragma once
 
 #include <optional>
@@ -16,9 +17,10 @@ namespace qb {
 struct CommandLine {
     enum class Mode { Play, Headless, Script, Catalogue, Help };
     Mode mode = Mode::Play;
-    std::string file;     // scenario or input script
-    std::string dataDir;  // empty: the default folders
-    std::string scene;    // empty: the normal start
+    std::string file;         // scenario or input script
+    std::string dataDir;      // empty: the default folders
+    std::string scene;        // empty: the normal start
+    std::string recordAudio;  // empty: no recording
     bool fullscreen = false;
     int width = 1280, height = 720;
 };

@@ -11,8 +11,11 @@
 #include "app/diagnostics_overlay.h"
 #include "app/game_texts.h"
 #include "app/input_script.h"
+#include "common/audio_manager.h"
 #include "content/scenes/register_content.h"
+#include "platform/audio/audio_clip_file.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_recorder.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -58,6 +61,7 @@ class Game {
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<UiContext> ui_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<AudioRecorder> recorder_;  // with --record-audio
     MainThreadQueue mainQueue_;
     Input input_;
     std::unique_ptr<Scene> scene_;
@@ -116,10 +120,19 @@ bool Game::Open() {
     SetCurrentUi(ui_.get());
     SetCurrentInput(&input_);
     audio_ = std::make_unique<AudioDevice>();
+    if (!commandLine_.recordAudio.empty()) recorder_ = std::make_unique<AudioRecorder>();
     return StartScene(sceneName.empty() ? DefaultScene() : sceneName, seed);
 }
 
 void Game::Close() {
+    if (recorder_) {
+        std::vector<uint8_t> wav = EncodeWav(recorder_->Recording());
+        if (wav.empty() || !Files::WriteBytes(commandLine_.recordAudio, wav))
+            Log::Warning("Could not write the audio recording " + commandLine_.recordAudio);
+        else
+            Log::Info("Audio recording saved in " + commandLine_.recordAudio);
+        recorder_.reset();
+    }
     scene_.reset();
     SetCurrentInput(nullptr);
     SetCurrentUi(nullptr);
@@ -189,11 +202,19 @@ void Game::RunFrame(float realDt) {
     scene_->System<RenderWorld>().RenderFrame(drawable);
     if (ui_) {
         diagnostics_.Draw(*scene_);
+        // Every widget press clicks; a specific sound asked for this frame takes its place.
+        if (ui_->WidgetReleasedThisFrame()) AudioManager::PlayInterface(InterfaceSound::Click);
         ui_->Render();
     }
     if (audio_) {
         audio_->SetListenerPosition(ListenerPosition());
         if (auto* sound = scene_->FindSystem<AudioSystem>()) audio_->Update(*sound);
+    }
+    if (recorder_) {
+        std::vector<VoiceRequest> voices;
+        if (auto* sound = scene_->FindSystem<AudioSystem>())
+            sound->CollectVoices(ListenerPosition(), voices);
+        recorder_->Mix(voices, realDt);
     }
     for (auto& file : screenshots) WriteScreenshot(file);
     window_->Swap();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 
 namespace qb {
 
@@ -23,7 +24,21 @@ void AudioManager::SpawnSource(Vec3 position, const AudioClip& sound) {
 }
 
 void AudioManager::PlayClickSound() {
-    if (AudioSource* own = audioSource.Get()) own->PlayOneShot(clickSound);
+    PlayInterface(InterfaceSound::Click);
+}
+
+void AudioManager::PlayInterface(InterfaceSound sound) {
+    AudioManager* manager = Instance;
+    if (!manager) return;
+    const uint64_t frame = manager->scene().time().frameCount() + 1;
+    if (manager->interfaceFrame == frame) return;
+    const AudioClip& clip = sound == InterfaceSound::Click
+                                ? manager->clickSound
+                                : manager->interfaceSounds[static_cast<size_t>(sound)];
+    AudioSource* own = manager->audioSource.Get();
+    if (!own || !clip.IsValid()) return;
+    manager->interfaceFrame = frame;
+    own->PlayOneShot(clip);
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "common/audio_manager.h"
 #include "common/settings_store.h"
 
 namespace qb {
@@ -68,6 +69,7 @@ void DialogueManager::ShowDialogue(DialogueType dialogueType, std::string_view t
     buttons[kNegativeButton].isShown = negButton;
     isWindowShown = true;
     ++shownCount_;
+    AudioManager::PlayInterface(InterfaceSound::MenuOpen);
 }
 
 void DialogueManager::SetInputCharacterLimit(int value) {
@@ -96,6 +98,8 @@ bool DialogueManager::PressButton(int index) {
     if (!isWindowShown || index < 0 || index > 1) return false;
     DialogueButton& button = buttons[static_cast<size_t>(index)];
     if (!button.isShown) return false;
+    AudioManager::PlayInterface(index == kPositiveButton ? InterfaceSound::Confirm
+                                                         : InterfaceSound::Cancel);
     // A box that was never configured still closes on a press.
     if (button.onClick.listenerCount() == 0) {
         CloseDialogue();

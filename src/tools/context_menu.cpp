@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/audio_manager.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -94,6 +95,7 @@ void ContextMenu::ShowContextMenu(GameObject* obj) {
     else if (Camera* camera = Utility::MainCamera(scene()))
         menuPosition = camera->WorldToScreenPoint(obj->transform().position());
     isContextOpened = true;
+    AudioManager::PlayInterface(InterfaceSound::MenuOpen);
 }
 
 void ContextMenu::HideContextMenu() {

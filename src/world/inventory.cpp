@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "common/audio_manager.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_paths.h"
 #include "platform/storage/file_io.h"
@@ -157,6 +158,7 @@ void Inventory::OpenPage(int id) {
     inventorySearch.text.clear();
     ClosePages();
     ShowPage(id);
+    AudioManager::PlayInterface(InterfaceSound::Page);
 }
 
 void Inventory::ShowPage(int id) {

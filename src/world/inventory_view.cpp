@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cstring>
 
+#include "common/audio_manager.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/ui/button_locator.h"
@@ -119,6 +120,7 @@ void Inventory::Draw(UiContext& ui) {
                 !ImGui::IsMouseDown(ImGuiMouseButton_Left))
                 pressedCell_ = -1;
             const bool swipingBefore = pageView_.IsSwiping();
+            const int pageBefore = pageView_.Page();
             pageView_.arrowsBeside = true;
             pageView_.previousLabel = "<";
             pageView_.nextLabel = ">";
@@ -127,6 +129,7 @@ void Inventory::Draw(UiContext& ui) {
                 [&](int i, ImVec2 size) { DrawCell(cells[static_cast<size_t>(i)], size); },
                 viewSize);
             PullPressedCell(ui, swipingBefore);
+            if (pageView_.Page() != pageBefore) AudioManager::PlayInterface(InterfaceSound::Page);
         }
     }
     ImGui::End();

@@ -1,5 +1,7 @@
 #include "world/massive_sound_fix.h"
 
+#include <algorithm>
+
 namespace qb {
 
 MassiveSoundFix::MassiveSoundFix() {
@@ -9,7 +11,7 @@ MassiveSoundFix::MassiveSoundFix() {
 void MassiveSoundFix::SetAudioClip(const AudioClip& clip) {
     isPlaying = true;
     CancelInvoke("ResetClip");
-    Invoke("ResetClip", clip.length());
+    Invoke("ResetClip", std::min(kCooldownSeconds, clip.length()));
 }
 
 void MassiveSoundFix::ResetClip() {

@@ -1,6 +1,8 @@
-// MassiveSoundFix: lets an object play only one collision sound at a time (chains, piles).
-// SetAudioClip marks a sound as playing for the clip's length in game time; while marked,
-// the object's PhysicalBehaviour plays no further collision sound.
+// MassiveSoundFix: keeps an object that touches many things at once (chains, piles) from
+// firing a burst of collision sounds. SetAudioClip marks a sound as just played for a short
+// cooldown in game time; while marked, the object's PhysicalBehaviour plays no further
+// collision sound. The cooldown is far shorter than a clip, so an object that rattles still
+// sounds each of its hits.
 #pragma once
 
 #include "platform/audio/audio_clip.h"
@@ -11,12 +13,14 @@ namespace qb {
 class MassiveSoundFix : public Component {
     QB_COMPONENT(MassiveSoundFix)
   public:
+    static constexpr float kCooldownSeconds = 0.06f;  // game time
+
     MassiveSoundFix();
 
     // --- Runtime (rebuilt on load, never copied) ---
     bool isPlaying = false;
 
-    // Marks `clip` as playing until its length in seconds of game time has passed.
+    // Marks `clip` as just played, for kCooldownSeconds (or the clip's length, if shorter).
     void SetAudioClip(const AudioClip& clip);
     void ResetClip();
 };

@@ -75,17 +75,35 @@ Sequence PhysicalBehaviour::ReturnCheck() {
     isContinuous = false;
 }
 
+float PhysicalBehaviour::CollisionVolume(float relativeSpeed, float threshold) {
+    constexpr float kQuietest = 0.25f;  // -12 dB: a nudge is heard, but barely
+    constexpr float kFullAtMultiple = 4.0f;
+    if (!(threshold > 0)) return 1.0f;
+    float t = Clamp((relativeSpeed - threshold) / (threshold * (kFullAtMultiple - 1)), 0.0f, 1.0f);
+    return kQuietest + (1.0f - kQuietest) * t;
+}
+
 void PhysicalBehaviour::OnCollisionEnter(const Collision& collision) {
-    if (!(collision.relativeVelocity.Length() > velocityMagnitudeToPlay)) return;
-    if (collisionAudioClips.empty()) return;
-    int count = static_cast<int>(collisionAudioClips.size());
-    const AudioClip& clip =
-        collisionAudioClips[static_cast<size_t>(scene().random().Range(0, count))];
+    const float speed = collision.relativeVelocity.Length();
+    if (!(speed > velocityMagnitudeToPlay)) return;
+    const float hardSpeed =
+        hardCollisionSpeed > 0 ? hardCollisionSpeed : velocityMagnitudeToPlay * 3.0f;
+    const bool hard = speed >= hardSpeed && !hardCollisionAudioClips.empty();
+    const std::vector<AudioClip>& clips =
+        hard || collisionAudioClips.empty() ? hardCollisionAudioClips : collisionAudioClips;
+    if (clips.empty()) return;
+    // One draw picks the variation (the same multiply-shift as Random::Range) and, from its
+    // low bits, a pitch within +/-3 %, so repeated hits never sound mechanical.
+    const uint32_t draw = scene().random().NextU32();
+    const auto index = static_cast<size_t>((static_cast<uint64_t>(draw) * clips.size()) >> 32);
+    const float pitch = 1.0f + 0.03f * (static_cast<float>(draw & 0xFFFFu) / 32767.5f - 1.0f);
+    const AudioClip& clip = clips[index];
     if (MassiveSoundFix* fix = massiveSoundFix.Get()) {
         if (fix->isPlaying) return;
         fix->SetAudioClip(clip);
     }
-    MakeSound(clip);
+    if (AudioSource* source = audioSource.Get())
+        source->PlayOneShot(clip, CollisionVolume(speed, velocityMagnitudeToPlay), pitch);
 }
 
 void PhysicalBehaviour::MakeSound(const AudioClip& audioClip) {

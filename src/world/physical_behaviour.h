@@ -2,7 +2,8 @@
 // destroy. It caches the references other components look up again and again (body, sprite
 // renderer, audio source and the optional creature, fire, destruction, sharp-joint and pierce
 // components), holds the per-object tuning that weapons, explosions, water and the drag tool
-// read, and does what every object shares: collision sounds, the speed-driven switch to
+// read, and does what every object shares: collision sounds (soft or hard, and louder, the
+// harder the hit), the speed-driven switch to
 // continuous collision detection, mirroring, the double press that opens the context menu,
 // hiding attached wires, and its clean-up when destroyed.
 //
@@ -60,8 +61,10 @@ class PhysicalBehaviour : public Component {
     std::string hitParticle;  // effect template spawned where a bullet hits
     bool setHitParticleAsChild = false;
     std::vector<AudioClip> hitSounds;
-    float velocityMagnitudeToPlay = 50;  // relative contact speed above which a sound plays
-    std::vector<AudioClip> collisionAudioClips;
+    float velocityMagnitudeToPlay = 50;          // relative contact speed above which a sound plays
+    std::vector<AudioClip> collisionAudioClips;  // soft hits (or every hit, when alone)
+    std::vector<AudioClip> hardCollisionAudioClips;  // hits at hardCollisionSpeed and above
+    float hardCollisionSpeed = 0;  // relative contact speed of a hard hit; 0: 3 x the threshold
     Ref<MassiveSoundFix> massiveSoundFix;
     float floatage = 1;
     bool disableInsteadDestroy = false;
@@ -118,6 +121,9 @@ class PhysicalBehaviour : public Component {
     void Push(float force, Vec2 vector);
     // Plays the clip once on the object's audio source.
     void MakeSound(const AudioClip& audioClip);
+    // How loud (0..1) a collision at `relativeSpeed` sounds, for a sound threshold
+    // `threshold`: -12 dB just above it, rising to full volume at four times it.
+    static float CollisionVolume(float relativeSpeed, float threshold);
     // Mirrors the object (the whole humanoid for a body part) unless onlyEventCallOnFlip, then
     // fires onFlip.
     void Flip();

@@ -1,5 +1,6 @@
 #include "world/spawn_manager.h"
 
+#include "common/audio_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "world/action_manager.h"
@@ -61,6 +62,7 @@ bool SpawnManager::WriteItemId(GameObject& root, int itemId) {
 
 GameObject* SpawnManager::Spawn() {
     Vec2 at = Utility::mousePosition(scene());
+    AudioManager::PlayInterface(InterfaceSound::Spawn);
     if (isContraption) {
         if (WorldLinks::spawnContraption.IsInstalled())
             WorldLinks::spawnContraption(selectedContraption, at, isFlipped);

@@ -30,6 +30,28 @@ TEST_F(AudioManagerTest, ClickPlaysOnTheOwnUiEmitter) {
     EXPECT_TRUE(emitter->isPlaying());
 }
 
+// One interface sound a frame: the first asked for wins, so the generic click of a press never
+// doubles the specific sound (a menu opening) the press caused.
+TEST_F(AudioManagerTest, InterfaceSoundsPlayOncePerFrameFirstComeFirstHeard) {
+    AudioManager::PlayInterface(InterfaceSound::MenuOpen);  // no manager yet: nothing
+    AudioManager& audio = scene->CreateObject("audio").AddComponent<AudioManager>();
+    const AudioClip tenth = AudioClip::FromSamples(std::vector<float>(4410, 0.25f), 1, 44100);
+    audio.clickSound = tenth;
+    audio.interfaceSounds[static_cast<size_t>(InterfaceSound::MenuOpen)] = tenth;
+    AudioSource& emitter = *audio.audioSource.Get();
+
+    AudioManager::PlayInterface(InterfaceSound::MenuOpen);
+    AudioManager::PlayInterface(InterfaceSound::Click);
+    EXPECT_EQ(emitter.activeSoundCount(), 1);
+    scene->Frame(0.02f);
+    AudioManager::PlayInterface(InterfaceSound::Click);
+    EXPECT_EQ(emitter.activeSoundCount(), 2) << "a new frame, a new sound";
+    scene->Frame(0.02f);
+    AudioManager::PlayInterface(InterfaceSound::Page);  // no clip for it: silent, nothing held
+    AudioManager::PlayInterface(InterfaceSound::Click);
+    EXPECT_EQ(emitter.activeSoundCount(), 3);
+}
+
 TEST_F(AudioManagerTest, SpawnedSoundPlaysAtAPointAndEndsOnItsOwn) {
     AudioManager::SpawnSource({3, 4, 0}, ShortClip());  // no manager yet: nothing, no crash
     AudioSystem& sounds = scene->System<AudioSystem>();

@@ -1,15 +1,19 @@
-// The game's sound library: every sound is clean (finite, no clipping, -1 dBFS peak, quiet
-// edges), fits its use in length, is the same for the same seed, has variations that really
-// differ, and keeps the character of its material.
+// The game's sound library: every sound is clean (finite, under the -1 dBFS ceiling, quiet
+// edges or a seamless loop), fits its use in length, sits in the loudness order of its group,
+// is the same for the same seed, has variations that really differ, and keeps the character
+// of its material, with its body where a small speaker can play it.
 #include "content/sound/sound_library.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/sound/sound_measures.h"
 #include "platform/audio/audio_math.h"
 #include "platform/core/log.h"
 
@@ -34,10 +38,12 @@ double Brightness(const std::vector<float>& s) {
     return Rms(diff) / std::max(1e-9, Rms(s));
 }
 
-// Share of the energy in the second half of the sound: how long it rings.
+// Share of the energy after the first 0.1 s: how long it rings.
 double TailShare(const std::vector<float>& s) {
-    std::vector<float> tail(s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2), s.end());
-    return Rms(tail) * Rms(tail) * 0.5 / std::max(1e-12, Rms(s) * Rms(s));
+    const auto cut = static_cast<std::ptrdiff_t>(std::min(s.size(), size_t{4410}));
+    std::vector<float> tail(s.begin() + cut, s.end());
+    double tailEnergy = Rms(tail) * Rms(tail) * static_cast<double>(tail.size());
+    return tailEnergy / std::max(1e-12, Rms(s) * Rms(s) * static_cast<double>(s.size()));
 }
 
 class SoundLibraryTest : public ::testing::Test {
@@ -48,11 +54,12 @@ class SoundLibraryTest : public ::testing::Test {
     }
 };
 
-TEST_F(SoundLibraryTest, EverySoundIsCleanAndNormalised) {
-    const float target = DecibelsToLinear(SoundLibrary::kPeakDecibels);
+TEST_F(SoundLibraryTest, EverySoundIsCleanAndUnderTheCeiling) {
+    const float ceiling = DecibelsToLinear(SoundLibrary::kPeakDecibels);
     for (std::string_view name : SoundLibrary::Names()) {
         const auto& clips = Library().Variations(name);
         ASSERT_EQ(clips.size(), static_cast<size_t>(SoundLibrary::kDefaultVariations)) << name;
+        const bool loop = SoundLibrary::GroupOf(name) == SoundGroup::Loop;
         for (const AudioClip& clip : clips) {
             ASSERT_TRUE(clip.IsValid()) << name;
             EXPECT_EQ(clip.channels(), 1) << name;
@@ -65,11 +72,60 @@ TEST_F(SoundLibraryTest, EverySoundIsCleanAndNormalised) {
                 peak = std::max(peak, std::fabs(v));
                 sum += v;
             }
-            EXPECT_NEAR(peak, target, 1e-3f) << name;
+            EXPECT_LE(peak, ceiling + 1e-6f) << name;
+            EXPECT_GT(peak, 0.01f) << name;
             EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.01) << name << " has DC";
+            if (loop) continue;  // a loop's edges are its seam, checked below
             EXPECT_LT(std::fabs(s.front()), 0.05f) << name << " starts with a click";
             EXPECT_LT(std::fabs(s.back()), 0.005f) << name << " ends with a click";
+            // No trailing near-silence: the last 20 ms still hold something above -60 dB.
+            double tail = 0;
+            for (size_t i = s.size() - std::min(s.size(), synth::Frames(0.02f)); i < s.size(); ++i)
+                tail = std::max(tail, static_cast<double>(std::fabs(s[i])));
+            EXPECT_GT(tail, peak * 1e-3) << name << " ends in silence";
         }
+    }
+}
+
+// The hierarchy the player hears: each group is louder than the next, by its mean loudness,
+// and no sound of a quieter group is louder than the loudest sound of the group above.
+TEST_F(SoundLibraryTest, GroupsKeepTheirLoudnessOrder) {
+    const SoundGroup order[] = {SoundGroup::Explosion,  SoundGroup::Gun,  SoundGroup::HardImpact,
+                                SoundGroup::SoftImpact, SoundGroup::Loop, SoundGroup::Interface};
+    std::map<SoundGroup, std::vector<float>> loudness;
+    for (std::string_view name : SoundLibrary::Names()) {
+        for (const AudioClip& clip : Library().Variations(name))
+            loudness[SoundLibrary::GroupOf(name)].push_back(
+                synth::MomentaryLoudness(SamplesOf(clip)));
+    }
+    auto mean = [&](SoundGroup g) {
+        double total = 0;
+        for (float l : loudness[g]) total += l;
+        return total / static_cast<double>(loudness[g].size());
+    };
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        ASSERT_FALSE(loudness[order[i]].empty());
+        EXPECT_GT(mean(order[i]), mean(order[i + 1]) + 1.5) << "group " << i;
+        EXPECT_GT(*std::max_element(loudness[order[i]].begin(), loudness[order[i]].end()),
+                  *std::max_element(loudness[order[i + 1]].begin(), loudness[order[i + 1]].end()))
+            << "group " << i;
+    }
+    // Loops and the interface sit well under the effects.
+    EXPECT_GT(mean(SoundGroup::SoftImpact), mean(SoundGroup::Loop) + 3);
+
+    // Every material: its soft hit is 4 to 7 dB under its hard hit.
+    for (auto material :
+         {SoundMaterial::Wood, SoundMaterial::Metal, SoundMaterial::Glass, SoundMaterial::Flesh,
+          SoundMaterial::Plastic, SoundMaterial::Stone, SoundMaterial::Cloth}) {
+        auto level = [&](ImpactStrength strength) {
+            double total = 0;
+            const auto& clips = Library().Variations(SoundLibrary::ImpactName(material, strength));
+            for (const AudioClip& clip : clips) total += synth::MomentaryLoudness(SamplesOf(clip));
+            return total / static_cast<double>(clips.size());
+        };
+        double drop = level(ImpactStrength::Hard) - level(ImpactStrength::Soft);
+        EXPECT_GT(drop, 4.0) << SoundLibrary::ImpactName(material, ImpactStrength::Hard);
+        EXPECT_LT(drop, 7.0) << SoundLibrary::ImpactName(material, ImpactStrength::Hard);
     }
 }
 
@@ -80,11 +136,12 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
     };
     const Rule rules[] = {
         {"impact_", 0.1f, 0.6f},      {"glass_shatter", 0.5f, 0.9f},
-        {"explosion", 1.5f, 3.0f},    {"gun_", 0.3f, 1.0f},
-        {"click_", 0.04f, 0.15f},     {"ui_", 0.05f, 0.4f},
+        {"explosion", 2.0f, 3.2f},    {"gun_", 0.6f, 1.5f},
+        {"click_", 0.01f, 0.15f},     {"ui_", 0.05f, 0.4f},
         {"whoosh", 0.3f, 0.8f},       {"spawn_pop", 0.05f, 0.3f},
         {"fire_crackle", 2.0f, 3.0f}, {"extinguisher_hiss", 1.2f, 1.8f},
-        {"wood_break", 0.5f, 0.9f},   {"pottery_break", 0.4f, 0.8f},
+        {"wood_break", 0.3f, 0.9f},   {"pottery_break", 0.3f, 0.8f},
+        {"fruit_tear", 0.3f, 0.6f},   {"extinguisher_st", 0.1f, 0.4f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;
@@ -148,6 +205,61 @@ TEST_F(SoundLibraryTest, MaterialsKeepTheirCharacter) {
     for (std::string_view duller : {"impact_wood_hard", "impact_stone_hard", "impact_flesh_hard",
                                     "impact_cloth_hard", "impact_metal_hard"}) {
         EXPECT_GT(mean("impact_glass_hard", Brightness), mean(duller, Brightness)) << duller;
+    }
+}
+
+// Impacts and breakage keep most of their energy above 300 Hz, so a phone-sized speaker that
+// plays nothing under 250 Hz loses little of them.
+TEST_F(SoundLibraryTest, ImpactsLiveWhereASmallSpeakerPlays) {
+    for (std::string_view name : SoundLibrary::Names()) {
+        const SoundGroup group = SoundLibrary::GroupOf(name);
+        if (group != SoundGroup::HardImpact && group != SoundGroup::SoftImpact) continue;
+        double high = 0, loss = 0;
+        const auto& clips = Library().Variations(name);
+        for (const AudioClip& clip : clips) {
+            high += synth::BandShare(SamplesOf(clip), 300.0f, 30000.0f);
+            loss += synth::PhoneSpeakerLoss(SamplesOf(clip));
+        }
+        EXPECT_GT(high / static_cast<double>(clips.size()), 0.4) << name;
+        EXPECT_LT(loss / static_cast<double>(clips.size()), 5.0) << name;
+    }
+    // The blast and the fire roar too, less strictly: their weight is meant to be low.
+    for (std::string_view name : {"explosion", "fire_crackle"}) {
+        for (const AudioClip& clip : Library().Variations(name))
+            EXPECT_LT(synth::PhoneSpeakerLoss(SamplesOf(clip)), 6.0f) << name;
+    }
+}
+
+// A loop runs on through its wrap: no dip in level and no jump in the waveform there.
+TEST_F(SoundLibraryTest, LoopsHaveNoSeam) {
+    int loops = 0;
+    for (std::string_view name : SoundLibrary::Names()) {
+        if (SoundLibrary::GroupOf(name) != SoundGroup::Loop) continue;
+        ++loops;
+        for (const AudioClip& clip : Library().Variations(name)) {
+            std::vector<float> s = SamplesOf(clip);
+            // A 4 ms window of noise may fall a few dB under the median by chance; an edge
+            // fade takes it down by 15 dB and more.
+            EXPECT_LT(synth::SeamDip(s), 8.0f) << name;
+            EXPECT_LT(synth::SeamJump(s), 4.0f) << name;
+        }
+    }
+    EXPECT_GE(loops, 2);
+}
+
+// A shot and a blast start with their crack: the highest sample within a few milliseconds and
+// much of the first 10 ms above 2 kHz; and they ring out over an outdoor tail.
+TEST_F(SoundLibraryTest, ShotsCrackFirstAndRingOut) {
+    for (std::string_view name : {"gun_pistol", "gun_shotgun", "gun_rifle", "explosion"}) {
+        for (const AudioClip& clip : Library().Variations(name)) {
+            std::vector<float> s = SamplesOf(clip);
+            EXPECT_LT(synth::RiseTime(s), 0.004f) << name;
+            EXPECT_GT(synth::BandShare(s, 2000.0f, 30000.0f, 0.0f, 0.01f), 0.3f) << name;
+            // Still audible (above -50 dB of the peak) half a second in.
+            std::vector<float> late(s.begin() + synth::Frames(0.5f),
+                                    s.begin() + synth::Frames(0.6f));
+            EXPECT_GT(synth::Peak(late), synth::Peak(s) * 0.003f) << name;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // object that is being dragged is destroyed; and activation with its auto-repeat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/physics/physics_world.h"
 #include "world/interactable.h"
 #include "world/massive_sound_fix.h"
@@ -104,7 +106,7 @@ TEST_F(ObjectTest, FlipMirrorsWithZeroZOrOnlyFiresTheEvent) {
     EXPECT_EQ(pb.transform().localScale(), (Vec3{-2, 2, 0}));
 }
 
-TEST_F(ObjectTest, CollisionSoundOnlyAboveTheSpeedAndOneAtATimeWithTheLimiter) {
+TEST_F(ObjectTest, CollisionSoundOnlyAboveTheSpeedAndABurstHeldBackByTheLimiter) {
     PhysicalBehaviour& pb = MakeObject();
     Run(kFrame);
     AudioSource& source = *pb.audioSource.Get();
@@ -114,6 +116,8 @@ TEST_F(ObjectTest, CollisionSoundOnlyAboveTheSpeedAndOneAtATimeWithTheLimiter) {
 
     auto& fix = pb.gameObject().AddComponent<MassiveSoundFix>();
     pb.massiveSoundFix = &fix;
+    pb.collisionAudioClips.clear();
+    pb.hardCollisionAudioClips.clear();
     pb.OnCollisionEnter(Contact(60));
     EXPECT_FALSE(fix.isPlaying) << "no clips: no sound and the limiter stays untouched";
 
@@ -125,9 +129,50 @@ TEST_F(ObjectTest, CollisionSoundOnlyAboveTheSpeedAndOneAtATimeWithTheLimiter) {
     EXPECT_TRUE(fix.isPlaying);
     EXPECT_EQ(source.activeSoundCount(), 1);
     pb.OnCollisionEnter(Contact(80));
-    EXPECT_EQ(source.activeSoundCount(), 1) << "the limiter holds the second sound back";
-    Run(0.6f);
+    EXPECT_EQ(source.activeSoundCount(), 1) << "the limiter holds the same instant's hit back";
+    // A rattle: the next hit a tenth of a second later sounds, though the first still plays.
+    Run(0.1f);
     EXPECT_FALSE(fix.isPlaying);
+    pb.OnCollisionEnter(Contact(80));
+    EXPECT_EQ(source.activeSoundCount(), 2);
+}
+
+// The harder the contact, the louder the sound, and from the hard-hit speed on the hard clip
+// plays; each play is pitched a little differently.
+TEST_F(ObjectTest, CollisionSoundFollowsTheStrengthOfTheHit) {
+    PhysicalBehaviour& pb = MakeObject();
+    Run(kFrame);
+    AudioSource& source = *pb.audioSource.Get();
+    const AudioClip soft = Clip(0.5f), hard = Clip(0.5f);
+    pb.collisionAudioClips = {soft};
+    pb.hardCollisionAudioClips = {hard};
+    pb.velocityMagnitudeToPlay = 2;
+    pb.hardCollisionSpeed = 6;
+    pb.massiveSoundFix = nullptr;
+
+    struct Hit {
+        float speed;
+        bool hard;
+    };
+    const Hit hits[] = {{2.1f, false}, {3, false}, {5.9f, false}, {6, true}, {9, true}};
+    float lastGain = 0;
+    std::vector<float> pitches;
+    for (const Hit& hit : hits) {
+        source.Stop();
+        pb.OnCollisionEnter(Contact(hit.speed));
+        std::vector<VoiceRequest> voices;
+        source.CollectVoices(pb.transform().position(), AudioMixer::Main(), voices);
+        ASSERT_EQ(voices.size(), 1u) << hit.speed;
+        EXPECT_EQ(*voices[0].clip == hard, hit.hard) << hit.speed;
+        EXPECT_GT(voices[0].gain, lastGain) << hit.speed;
+        lastGain = voices[0].gain;
+        EXPECT_NEAR(voices[0].pitch, 1.0f, 0.031f) << hit.speed;
+        pitches.push_back(voices[0].pitch);
+    }
+    EXPECT_LT(PhysicalBehaviour::CollisionVolume(2.1f, 2), 0.3f) << "a nudge is quiet";
+    EXPECT_FLOAT_EQ(PhysicalBehaviour::CollisionVolume(9, 2), 1.0f);
+    std::sort(pitches.begin(), pitches.end());
+    EXPECT_GT(pitches.back() - pitches.front(), 0.005f) << "the pitch varies from hit to hit";
 }
 
 TEST_F(ObjectTest, TwoPressesWithinTheDoublePressTimeOpenTheMenuAlsoWhilePaused) {

@@ -286,9 +286,10 @@ BuiltPart BuildPart(Scene& scene, Transform& root, const FruitBodyPlan& plan, Fr
     return built;
 }
 
+// The wet rip of a fruit limb coming off; each call gives the next variation, so the limbs
+// of one creature tear differently.
 AudioClip BreakSound() {
-    const auto& sounds = NamedSounds("wood_break");
-    return sounds.empty() ? AudioClip() : sounds.front();
+    return NextVariation("fruit_tear");
 }
 
 // The rig: one target per slot whose world angle the animated parts follow, and the animator
@@ -416,7 +417,6 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
     std::array<GameObject*, kBodySlotCount> targets{};
     Animator& animator = BuildRig(scene, root.transform(), targets, clips);
 
-    AudioClip breakSound = BreakSound();
     std::array<LivingPart*, kBodySlotCount> bySlot{};
     for (size_t i = 0; i < layout.size(); ++i) {
         const PartPlan& p = layout[i];
@@ -436,7 +436,7 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
         part.applyJumpForce = IsHead(p.slot) || IsTorso(p.slot);
         part.target = targets[static_cast<size_t>(p.slot)];
         part.canBreak = p.canBreak;
-        part.breakSound = breakSound;
+        part.breakSound = BreakSound();
         part.breakWoundRadius = {{4, 4}, {5, 4}, {4, 5}};
         b.fire->isHumanoid = true;
         b.fire->humanoidBehaviour = &human;

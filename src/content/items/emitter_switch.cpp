@@ -31,6 +31,7 @@ void EmitterSwitch::Update() {
 }
 
 void EmitterSwitch::SetOn(bool on) {
+    const bool was = on_;
     on_ = on;
     if (FireDamage* burning = fire.Get()) {
         if (on && !burning->isBurning) burning->StartBurning();
@@ -47,10 +48,14 @@ void EmitterSwitch::SetOn(bool on) {
     for (auto& ref : shown)
         if (GameObject* object = ref.Get()) object->SetActive(on);
     if (AudioSource* source = loop.Get()) {
-        if (on && !source->isPlaying())
+        // A stop sound still ringing must not keep a switch turned back on silent.
+        if (on && (!was || !source->isPlaying())) {
             source->Play();
-        else if (!on)
+            if (!was) source->PlayOneShot(startSound);
+        } else if (!on) {
             source->Stop();
+            if (was) source->PlayOneShot(stopSound);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -33,6 +34,8 @@ class EmitterSwitch : public Component {
     std::vector<Ref<ParticleSystem>> emitters;
     std::vector<Ref<GameObject>> shown;  // shown only while on (a light, a glow)
     Ref<AudioSource> loop;               // plays while on
+    AudioClip startSound;                // played once on the loop's source when switched on
+    AudioClip stopSound;                 // played once on it when switched off
     Ref<Interactable> interactable;      // found on the same object when left empty
     Ref<FireDamage> fire;                // burns while on; may be empty
 

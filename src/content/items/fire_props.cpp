@@ -121,7 +121,7 @@ GameObject& BuildFire(Scene& scene) {
     light.falloff = 1.8f;
 
     auto& crackle = fire.AddComponent<AudioSource>();
-    crackle.SetClip(NamedSounds("fire_crackle").front());
+    crackle.SetClip(NextVariation("fire_crackle"));
     crackle.loop = true;
     crackle.volume = 0.45f;
     crackle.spatialBlend = 1;

@@ -160,7 +160,12 @@ PhysicalBehaviour& AddItemBody(GameObject& object, const ItemBody& body,
     rigidbody.SetGravityScale(body.gravityScale);
     AddItemCollider(object, body.shape, body.surface, picture);
     auto& physical = object.AddComponent<PhysicalBehaviour>();
-    physical.collisionAudioClips = CollisionSounds(body.sounds);
+    physical.collisionAudioClips = CollisionSounds({body.sounds.material, ImpactStrength::Soft});
+    physical.hardCollisionAudioClips =
+        CollisionSounds({body.sounds.material, ImpactStrength::Hard});
+    // A hard object (a brick, a pan) sounds hard from a gentler hit than a soft one.
+    physical.hardCollisionSpeed =
+        body.soundSpeed * (body.sounds.strength == ImpactStrength::Hard ? 2.0f : 3.0f);
     physical.hitSounds = BulletHitSounds(body.sounds.material);
     physical.velocityMagnitudeToPlay = body.soundSpeed;
     physical.floatage = body.floatage;

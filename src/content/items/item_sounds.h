@@ -23,5 +23,9 @@ std::vector<AudioClip> CollisionSounds(const ItemSoundSet& sounds);
 std::vector<AudioClip> BulletHitSounds(SoundMaterial material);
 // Every variation of a named sound (see sound_library.h for the names).
 const std::vector<AudioClip>& NamedSounds(std::string_view name);
+// One variation of a named sound, the next one each call (round the variations), for sources
+// built by templates: two fires side by side then play different loops. It draws nothing from
+// the scene's random source, whose sequence the world's own draws follow.
+AudioClip NextVariation(std::string_view name);
 
 }  // namespace qb

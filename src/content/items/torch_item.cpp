@@ -44,7 +44,7 @@ EmitterSwitch& AddSwitch(GameObject& device) {
 
 AudioSource& AddLoop(GameObject& object, const char* sound, float volume) {
     auto& source = object.AddComponent<AudioSource>();
-    source.SetClip(NamedSounds(sound).front());
+    source.SetClip(NextVariation(sound));
     source.loop = true;
     source.volume = volume;
     source.spatialBlend = 1;
@@ -124,6 +124,8 @@ GameObject& BuildExtinguisher(Scene& scene, const ItemPicture& picture) {
         Gradient({{0, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.8f}}, {1, {1, 1, 1, 0}}});
     toggle.emitters.emplace_back(spray);
     toggle.loop = &AddLoop(nozzle, "extinguisher_hiss", 0.5f);
+    toggle.startSound = NextVariation("extinguisher_start");
+    toggle.stopSound = NextVariation("extinguisher_stop");
     return extinguisher;
 }
 

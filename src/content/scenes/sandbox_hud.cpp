@@ -21,6 +21,7 @@
 // The selection rectangle is drawn under all of them by its own view (SelectionRectView).
 #include "content/scenes/sandbox_hud.h"
 
+#include "common/audio_manager.h"
 #include "common/dialogue_manager.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/humanoid_controller_view.h"
@@ -54,6 +55,11 @@ void SandboxHud::Update() {
         SettingsScreen::Draw(*ui, showSettings);
         StatisticsScreen::Draw(*ui, showStatistics);
     }
+    const bool screenShown = showSettings || showStatistics;
+    if (screenShown != screenShown_)
+        AudioManager::PlayInterface(screenShown ? InterfaceSound::MenuOpen
+                                                : InterfaceSound::MenuClose);
+    screenShown_ = screenShown;
     // The dialogue box is drawn even with the HUD hidden: a question must always be answerable.
     if (DialogueManager::Instance) DialogueManager::Instance->Draw(*ui);
     if (HumanoidController* controller = HumanoidController::Instance) {

@@ -41,6 +41,8 @@ class SandboxHud : public Component {
     void DrawToolBar(UiContext& ui);
     void DrawTools(UiContext& ui);
     void DrawHeldButtons(UiContext& ui);
+
+    bool screenShown_ = false;  // a settings or statistics screen was shown last frame
 };
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "common/statistics_manager.h"
 #include "content/art/ui_icon_art.h"
 #include "content/creatures/creature_icons.h"
+#include "content/items/item_sounds.h"
 #include "content/scenes/art_sprites.h"
 #include "content/scenes/sandbox_hud.h"
 #include "content/scenes/scene_parts.h"
@@ -62,6 +63,26 @@ std::vector<StatisticData> SandboxStatistics() {
         {StatisticType::DefeatedBoss, "Shadow Keeper", 4, false},
     };
 }
+
+// The interface's sounds, from the sound library: variation 0 each, since a control should
+// sound the same every time it is pressed.
+void AssignInterfaceSounds(AudioManager& audio) {
+    auto first = [](std::string_view name) {
+        const auto& clips = NamedSounds(name);
+        return clips.empty() ? AudioClip() : clips.front();
+    };
+    audio.clickSound = first("ui_tap");
+    auto set = [&](InterfaceSound sound, std::string_view name) {
+        audio.interfaceSounds[static_cast<size_t>(sound)] = first(name);
+    };
+    set(InterfaceSound::Confirm, "ui_confirm");
+    set(InterfaceSound::Cancel, "ui_cancel");
+    set(InterfaceSound::MenuOpen, "ui_menu_open");
+    set(InterfaceSound::MenuClose, "ui_menu_close");
+    set(InterfaceSound::Page, "ui_page_flip");
+    set(InterfaceSound::Spawn, "spawn_pop");
+}
+
 }  // namespace
 
 void BuildSandboxScene(Scene& scene) {
@@ -69,7 +90,7 @@ void BuildSandboxScene(Scene& scene) {
     // scene is built inside one build scope, so they all wake once everything exists.
     GameObject& frontend = scene.CreateObject("Frontend Services");
     frontend.AddComponent<Settings>();
-    frontend.AddComponent<AudioManager>();
+    AssignInterfaceSounds(frontend.AddComponent<AudioManager>());
     frontend.AddComponent<DialogueManager>();
     frontend.AddComponent<StatisticsManager>().statistics = SandboxStatistics();
 

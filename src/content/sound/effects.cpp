@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 
 #include "content/sound/filter.h"
 #include "platform/core/math.h"
@@ -50,6 +51,49 @@ void Distort(Samples& samples, float drive) {
     for (float& s : samples) s = std::tanh(drive * s / before);
     float after = Peak(samples);
     if (after > 0.0f) Scale(samples, before / after);
+}
+
+void Limit(Samples& samples, float ceilingDecibels, float releaseSeconds) {
+    const float ceiling = std::pow(10.0f, ceilingDecibels / 20.0f);
+    const long n = static_cast<long>(samples.size());
+    const long ahead = static_cast<long>(Frames(0.0015f));
+    // The gain each sample needs, then its minimum over +/- look-ahead, then a moving average
+    // over the look-ahead: every averaged value is at most the need of the sample in the middle,
+    // so the ceiling holds while the gain moves smoothly.
+    std::vector<float> need(samples.size()), low(samples.size());
+    for (long i = 0; i < n; ++i) {
+        float a = std::fabs(samples[static_cast<size_t>(i)]);
+        need[static_cast<size_t>(i)] = a > ceiling ? ceiling / a : 1.0f;
+    }
+    {  // sliding minimum over [i - ahead, i + ahead], with a queue of rising values
+        std::deque<long> queue;
+        for (long j = 0; j < n + ahead; ++j) {
+            if (j < n) {
+                while (!queue.empty() &&
+                       need[static_cast<size_t>(queue.back())] >= need[static_cast<size_t>(j)])
+                    queue.pop_back();
+                queue.push_back(j);
+            }
+            const long i = j - ahead;
+            if (i < 0) continue;
+            while (queue.front() < i - ahead) queue.pop_front();
+            low[static_cast<size_t>(i)] = need[static_cast<size_t>(queue.front())];
+        }
+    }
+    const float release = std::exp(-1.0f / (std::fmax(releaseSeconds, 1e-3f) * kSampleRate));
+    float gain = 1.0f;
+    const long half = ahead / 2;
+    double sum = 0;  // running sum of low over [i - half, i + half], clipped to the buffer
+    for (long j = 0; j < std::min(n, half); ++j) sum += low[static_cast<size_t>(j)];
+    for (long i = 0; i < n; ++i) {
+        if (i + half < n) sum += low[static_cast<size_t>(i + half)];
+        if (i - half - 1 >= 0) sum -= low[static_cast<size_t>(i - half - 1)];
+        const long count = std::min(n - 1, i + half) - std::max(0L, i - half) + 1;
+        float smooth = std::min(1.0f, static_cast<float>(sum / static_cast<double>(count)));
+        gain = std::min(smooth, gain * release + (1.0f - release) * smooth);
+        samples[static_cast<size_t>(i)] *= gain;
+    }
+    for (float& s : samples) s = std::clamp(s, -ceiling, ceiling);  // rounding only
 }
 
 void Comb(Samples& samples, float delay, float feedback, float damping, float tailSeconds) {

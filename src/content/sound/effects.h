@@ -4,6 +4,7 @@
 //    metal, short decays knock like wood;
 //  - a strike excitation: the short pulse a hard or soft object delivers;
 //  - soft-clipping distortion, for weight and grit;
+//  - a look-ahead peak limiter, the ceiling every finished sound is held under;
 //  - a feedback comb and a small room reverb (parallel combs into all-passes) for tails.
 #pragma once
 
@@ -30,6 +31,11 @@ Samples Strike(float width, float noise, Random& random);
 
 // tanh soft clipping; drive 1 is gentle, 5 is heavy. The peak level is kept.
 void Distort(Samples& samples, float drive);
+
+// Holds every sample at or under `ceilingDecibels` dBFS by turning the gain down just before
+// a peak (a few ms of look-ahead, smooth on both sides) and letting it recover over
+// `releaseSeconds`. Quieter passages are left alone.
+void Limit(Samples& samples, float ceilingDecibels, float releaseSeconds = 0.06f);
 
 // A feedback comb: echoes every `delay` seconds, each `feedback` times the last, darkened by
 // `damping` (0 bright .. 1 dull). The buffer grows by the tail.

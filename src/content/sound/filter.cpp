@@ -1,5 +1,6 @@
 #include "content/sound/filter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/math.h"
@@ -72,6 +73,15 @@ void OnePoleFilter(Samples& samples, FilterType type, float cutoffHz) {
 
 void Filter(Samples& samples, FilterType type, float cutoffHz, float q) {
     Biquad filter(type, cutoffHz, q);
+    for (float& s : samples) s = filter.Process(s);
+}
+
+void FilterLoop(Samples& samples, FilterType type, float cutoffHz, float q) {
+    Biquad filter(type, cutoffHz, q);
+    // A few passes over the end settle the filter's memory into the loop's steady state.
+    const size_t warm = std::min(samples.size(), Frames(0.25f));
+    for (int pass = 0; pass < 4; ++pass)
+        for (size_t i = samples.size() - warm; i < samples.size(); ++i) filter.Process(samples[i]);
     for (float& s : samples) s = filter.Process(s);
 }
 

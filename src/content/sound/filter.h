@@ -37,6 +37,9 @@ class Biquad {
 
 void OnePoleFilter(Samples& samples, FilterType type, float cutoffHz);
 void Filter(Samples& samples, FilterType type, float cutoffHz, float q = 0.7071f);
+// The same for a loop: the filter first runs over the loop's end, so its start is filtered as
+// if the loop had been playing, and no edge appears at the seam.
+void FilterLoop(Samples& samples, FilterType type, float cutoffHz, float q = 0.7071f);
 // The cutoff glides exponentially from startHz to endHz over the whole buffer.
 void FilterSweep(Samples& samples, FilterType type, float startHz, float endHz, float q = 0.7071f);
 

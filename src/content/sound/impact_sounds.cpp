@@ -1,9 +1,13 @@
 // Impact sounds of the game's materials, each soft and hard. Solid materials are modal: a
 // strike excites a few body modes whose frequency ratios and decays give the material away
-// (wood: low, heavily damped, hollow; metal: inharmonic and ringing; glass: high and pure;
-// plastic: mid and short; stone: low, dense and gritty). Soft materials (flesh, cloth) are
-// filtered noise over a low thump. A hard hit has a sharper strike, a brighter click and more
-// upper modes than a soft one.
+// (wood: a hollow tonal knock; metal: inharmonic and ringing; glass: high and pure; plastic:
+// mid and short; stone: a dry, gritty crunch with hardly any tone). Flesh is juicy: a falling
+// thump, a wet splat and small bubbly chirps; cloth is a puff of air with no tone at all. A
+// hard hit has a sharper strike, a brighter click and more upper modes than a soft one.
+//
+// Bodies sit between 250 Hz and 2 kHz, where a phone speaker still plays them: the strike is
+// high-passed before it reaches the modes (no DC ringing the lowest ones), low thumps are few
+// and short, and gentle saturation adds the harmonics that let the ear infer the weight.
 #include <vector>
 
 #include "content/sound/effects.h"
@@ -41,6 +45,7 @@ struct ModalImpact {
     float lowPassHz = 0.0f;  // 0: none
     float room = 0.0f;       // reverb mix
     float fadeOut = 0.0f;    // seconds of closing fade, for bodies still ringing at the end
+    float drive = 0.0f;      // saturation (0: none), harmonics that imply a heavier body
 };
 
 Samples Render(const ModalImpact& impact, Random& random) {
@@ -51,9 +56,10 @@ Samples Render(const ModalImpact& impact, Random& random) {
                          shape.decay * impact.decayScale * Vary(random, 0.15f),
                          shape.gain * Vary(random, 0.25f)});
     }
-    Samples out =
-        Resonate(Strike(impact.strikeWidth, impact.strikeNoise, random), modes, impact.seconds);
-    Scale(out, 1.0f / std::max(0.05f, Peak(out)));
+    Samples strike = Strike(impact.strikeWidth, impact.strikeNoise, random);
+    OnePoleFilter(strike, FilterType::HighPass, 150.0f);
+    Samples out = Resonate(strike, modes, impact.seconds);
+    Scale(out, 1.0f / std::max(1e-4f, Peak(out)));
 
     if (impact.clickGain > 0.0f) {
         Samples click = WhiteNoise(impact.clickDecay * 8.0f, random);
@@ -69,33 +75,35 @@ Samples Render(const ModalImpact& impact, Random& random) {
         MixInto(out, thump, impact.thumpGain);
     }
     if (impact.lowPassHz > 0.0f) Filter(out, FilterType::LowPass, impact.lowPassHz);
+    if (impact.drive > 0.0f) Distort(out, impact.drive);
     if (impact.room > 0.0f) Reverb(out, 0.25f, 0.5f, impact.room);
     Resize(out, impact.seconds);
     if (impact.fadeOut > 0.0f) FadeOut(out, impact.fadeOut);
     return out;
 }
 
-// --- Wood: a hollow knock. A crate or plank rings a low air/body mode and a few plate modes,
+// --- Wood: a hollow knock. A crate or plank rings a low-mid body mode and a few plate modes,
 // all gone within a tenth of a second, over a dry click. --------------------------------------
 ModalImpact Wood(Random& random, bool hard) {
     ModalImpact w;
-    w.fundamentalHz = (hard ? 210.0f : 175.0f) * Vary(random, 0.08f);
-    w.modes = {{0.52f, 0.10f, 0.8f},
-               {1.0f, 0.13f, 1.0f},
-               {1.59f, 0.09f, 0.55f},
-               {2.71f, 0.06f, 0.40f},
-               {4.33f, 0.04f, hard ? 0.30f : 0.08f},
-               {6.2f, 0.03f, hard ? 0.20f : 0.0f}};
-    w.seconds = (hard ? 0.32f : 0.22f) * Vary(random, 0.1f);
-    w.strikeWidth = hard ? 0.0006f : 0.0025f;
+    w.fundamentalHz = (hard ? 430.0f : 380.0f) * Vary(random, 0.08f);
+    w.modes = {{0.62f, 0.08f, 0.45f},
+               {1.0f, 0.12f, 1.0f},
+               {1.59f, 0.09f, 0.7f},
+               {2.71f, 0.06f, 0.5f},
+               {4.33f, 0.04f, hard ? 0.35f : 0.1f},
+               {6.2f, 0.03f, hard ? 0.25f : 0.0f}};
+    w.seconds = (hard ? 0.3f : 0.22f) * Vary(random, 0.1f);
+    w.strikeWidth = hard ? 0.0006f : 0.0022f;
     w.strikeNoise = 0.3f;
     w.clickGain = hard ? 0.35f : 0.08f;
     w.clickHz = 2600.0f;
-    w.thumpGain = hard ? 0.45f : 0.35f;
-    w.thumpHz = 95.0f;
-    w.thumpDecay = 0.035f;
-    w.lowPassHz = hard ? 0.0f : 2200.0f;
+    w.thumpGain = hard ? 0.25f : 0.2f;
+    w.thumpHz = 150.0f;
+    w.thumpDecay = 0.025f;
+    w.lowPassHz = hard ? 0.0f : 2600.0f;
     w.room = 0.10f;
+    w.drive = 1.6f;
     return w;
 }
 
@@ -161,72 +169,81 @@ ModalImpact Plastic(Random& random, bool hard) {
     p.strikeNoise = 0.25f;
     p.clickGain = hard ? 0.4f : 0.12f;
     p.clickHz = 4000.0f;
-    p.thumpGain = hard ? 0.2f : 0.1f;
-    p.thumpHz = 140.0f;
+    p.thumpGain = hard ? 0.08f : 0.05f;
+    p.thumpHz = 220.0f;
     p.thumpDecay = 0.02f;
     p.room = 0.06f;
     return p;
 }
 
-// --- Stone and concrete: low dense modes buried in a noisy crunch, with grit on hard hits. ----
+// --- Stone and concrete: a dry crunch of grains over dense, short, barely tonal modes, with a
+// spray of grit on hard hits. Noise carries it, where wood is carried by its tone. -------------
 Samples Stone(Random& random, bool hard) {
     ModalImpact s;
-    s.fundamentalHz = (hard ? 150.0f : 190.0f) * Vary(random, 0.1f);
-    s.modes = {{1.0f, 0.09f, 1.0f}, {1.73f, 0.07f, 0.8f}, {2.87f, 0.055f, 0.7f},
-               {4.4f, 0.04f, 0.5f}, {6.7f, 0.03f, 0.4f},  {9.3f, 0.02f, hard ? 0.3f : 0.0f}};
-    s.seconds = hard ? 0.36f : 0.24f;
-    s.strikeWidth = hard ? 0.0007f : 0.002f;
-    s.strikeNoise = 0.9f;
-    s.thumpGain = hard ? 0.6f : 0.45f;
-    s.thumpHz = 70.0f;
-    s.thumpDecay = 0.05f;
-    s.lowPassHz = hard ? 0.0f : 1600.0f;
-    s.room = 0.1f;
+    s.fundamentalHz = (hard ? 340.0f : 400.0f) * Vary(random, 0.1f);
+    s.modes = {{1.0f, 0.05f, 1.0f},  {1.37f, 0.045f, 0.9f}, {1.93f, 0.04f, 0.8f},
+               {2.87f, 0.03f, 0.7f}, {4.4f, 0.025f, 0.5f},  {6.7f, 0.02f, hard ? 0.4f : 0.1f}};
+    s.seconds = hard ? 0.3f : 0.22f;
+    s.strikeWidth = hard ? 0.0005f : 0.0016f;
+    s.strikeNoise = 1.0f;
+    s.thumpGain = hard ? 0.25f : 0.2f;
+    s.thumpHz = 140.0f;
+    s.thumpDecay = 0.02f;
+    s.lowPassHz = hard ? 0.0f : 2400.0f;
+    s.room = 0.08f;
+    s.drive = 2.0f;
     Samples out = Render(s, random);
+    Scale(out, 0.6f);
 
     // The crunch of grains and chips: band-passed noise with a fast fall, and on hard hits
     // a spray of clicks.
-    Samples crunch = PinkNoise(0.3f, random);
-    Filter(crunch, FilterType::BandPass, (hard ? 1100.0f : 700.0f) * Vary(random, 0.2f), 0.8f);
-    ApplyDecay(crunch, 0.001f, hard ? 0.032f : 0.022f);
+    Samples crunch = WhiteNoise(0.3f, random);
+    MixInto(crunch, PinkNoise(0.3f, random), 0.5f);
+    Filter(crunch, FilterType::BandPass, (hard ? 1500.0f : 1000.0f) * Vary(random, 0.2f), 0.9f);
+    ApplyDecay(crunch, 0.0008f, hard ? 0.03f : 0.022f);
     Scale(crunch, 1.0f / std::max(0.01f, Peak(crunch)));
-    MixInto(out, crunch, hard ? 0.7f : 0.4f);
-    if (hard) {
-        Samples grit = Crackle(0.3f, 500.0f, random);
-        Filter(grit, FilterType::BandPass, 2800.0f * Vary(random, 0.2f), 1.5f);
-        ApplyDecay(grit, 0.002f, 0.035f);
-        Scale(grit, 1.0f / std::max(0.01f, Peak(grit)));
-        MixInto(out, grit, 0.3f, 0.004f);
-    }
+    MixInto(out, crunch, hard ? 0.9f : 0.7f);
+    Samples grit = Crackle(0.3f, hard ? 900.0f : 400.0f, random);
+    Filter(grit, FilterType::BandPass, 2800.0f * Vary(random, 0.2f), 1.5f);
+    ApplyDecay(grit, 0.002f, hard ? 0.04f : 0.025f);
+    Scale(grit, 1.0f / std::max(0.01f, Peak(grit)));
+    MixInto(out, grit, hard ? 0.45f : 0.2f, 0.003f);
+    OnePoleFilter(out, FilterType::LowPass, 3500.0f);  // grains crunch; they do not tinkle
     Resize(out, s.seconds);
     return out;
 }
 
-// --- Flesh: a soft, heavy thud; a hard hit adds the slap of skin and a wet squelch. ----------
+// --- Flesh (the fruit the creatures are made of): juicy. A thump whose pitch falls as the
+// flesh gives, a wet splat of band-passed noise whose band closes, and a few small bubbly
+// chirps of juice; a hard hit adds the slap of skin and more juice. ---------------------------
 Samples Flesh(Random& random, bool hard) {
-    const float seconds = hard ? 0.34f : 0.24f;
+    const float seconds = hard ? 0.34f : 0.26f;
     Samples out;
-    float hz = (hard ? 70.0f : 85.0f) * Vary(random, 0.12f);
-    Samples thud = Sine(seconds, {hz * 2.0f, hz, 0.025f});
-    ApplyDecay(thud, 0.002f, hard ? 0.05f : 0.04f);
-    MixInto(out, thud, 1.0f);
+    float hz = (hard ? 420.0f : 460.0f) * Vary(random, 0.1f);
+    Samples thump = Sine(0.2f, {hz, hz * 0.6f, hard ? 0.035f : 0.03f});
+    ApplyDecay(thump, 0.002f, hard ? 0.045f : 0.035f);
+    Distort(thump, 2.0f);
+    MixInto(out, thump, 0.45f);
 
-    Samples body = BrownNoise(seconds, random);
-    Filter(body, FilterType::LowPass, 450.0f * Vary(random, 0.2f));
-    ApplyDecay(body, 0.002f, 0.04f);
-    Scale(body, 1.0f / std::max(0.01f, Peak(body)));
-    MixInto(out, body, 0.5f);
+    // The splat: wet noise through a resonant band that closes as the flesh settles.
+    Samples splat = WhiteNoise(seconds, random);
+    float top = (hard ? 1900.0f : 1400.0f) * Vary(random, 0.15f);
+    FilterSweep(splat, FilterType::BandPass, top, top * 0.4f, hard ? 4.0f : 3.0f);
+    Samples wobble = Sine(seconds, PitchSweep::Constant(30.0f * Vary(random, 0.3f)));
+    for (size_t i = 0; i < splat.size(); ++i) splat[i] *= 0.7f + 0.3f * wobble[i];
+    ApplyDecay(splat, hard ? 0.003f : 0.005f, hard ? 0.05f : 0.04f);
+    Scale(splat, 1.0f / std::max(0.01f, Peak(splat)));
+    MixInto(out, splat, hard ? 0.8f : 0.6f, 0.002f);
 
-    // The squelch: wet noise through a resonant band that closes as the tissue settles.
-    Samples squelch = WhiteNoise(seconds, random);
-    float top = (hard ? 1800.0f : 1100.0f) * Vary(random, 0.2f);
-    FilterSweep(squelch, FilterType::BandPass, top, top * 0.22f, hard ? 5.0f : 3.0f);
-    Samples wobble = Sine(seconds, PitchSweep::Constant(28.0f * Vary(random, 0.3f)));
-    for (size_t i = 0; i < squelch.size(); ++i) squelch[i] *= 0.75f + 0.25f * wobble[i];
-    Filter(squelch, FilterType::LowPass, 3500.0f);
-    ApplyDecay(squelch, hard ? 0.006f : 0.01f, hard ? 0.05f : 0.04f);
-    Scale(squelch, 1.0f / std::max(0.01f, Peak(squelch)));
-    MixInto(out, squelch, hard ? 0.55f : 0.25f, 0.004f);
+    // Juice: short rising chirps, like bubbles bursting, scattered over the first 150 ms.
+    const int chirps = random.Range(hard ? 4 : 2, hard ? 7 : 4);
+    for (int i = 0; i < chirps; ++i) {
+        float from = random.Range(500.0f, 900.0f);
+        float length = random.Range(0.008f, 0.018f);
+        Samples chirp = Sine(length * 1.5f, {from, from * random.Range(1.6f, 2.4f), length});
+        ApplyDecay(chirp, 0.001f, length * 0.5f);
+        MixInto(out, chirp, random.Range(0.12f, 0.28f), random.Range(0.01f, 0.15f));
+    }
 
     if (hard) {
         Samples slap = WhiteNoise(0.03f, random);
@@ -236,12 +253,12 @@ Samples Flesh(Random& random, bool hard) {
         MixInto(out, slap, 0.45f);
     }
     Reverb(out, 0.2f, 0.6f, 0.06f);
-    OnePoleFilter(out, FilterType::LowPass, 5000.0f);  // flesh is dull: no glassy top
+    OnePoleFilter(out, FilterType::LowPass, 6000.0f);  // flesh is dull: no glassy top
     Resize(out, seconds);
     return out;
 }
 
-// --- Cloth: a muffled puff of air and fabric over a faint thump; a hard hit flaps twice. -----
+// --- Cloth: a muffled puff of air and fabric, toneless; a hard hit flaps twice. --------------
 Samples Cloth(Random& random, bool hard) {
     const float seconds = hard ? 0.26f : 0.16f;
     Samples out;
@@ -255,9 +272,10 @@ Samples Cloth(Random& random, bool hard) {
     };
     flap(1.0f, 0.0f);
     if (hard) flap(0.45f * Vary(random, 0.2f), 0.03f * Vary(random, 0.25f));
-    Samples thump = Sine(0.1f, {150.0f, 85.0f * Vary(random, 0.1f), 0.02f});
-    ApplyDecay(thump, 0.002f, 0.025f);
-    MixInto(out, thump, hard ? 0.35f : 0.25f);
+    // Only a faint, short thump: cloth has no body to ring.
+    Samples thump = Sine(0.08f, {260.0f, 150.0f * Vary(random, 0.1f), 0.015f});
+    ApplyDecay(thump, 0.002f, 0.015f);
+    MixInto(out, thump, hard ? 0.15f : 0.1f);
     Resize(out, seconds);
     return out;
 }
@@ -326,21 +344,21 @@ Samples GlassShatter(Random& random) {
 }
 
 constexpr NamedSoundRecipe kImpactRecipes[] = {
-    {"impact_wood_soft", WoodImpact<false>},
-    {"impact_wood_hard", WoodImpact<true>},
-    {"impact_metal_soft", MetalImpact<false>},
-    {"impact_metal_hard", MetalImpact<true>},
-    {"impact_glass_soft", GlassImpact<false>},
-    {"impact_glass_hard", GlassImpact<true>},
-    {"impact_flesh_soft", FleshImpact<false>},
-    {"impact_flesh_hard", FleshImpact<true>},
-    {"impact_plastic_soft", PlasticImpact<false>},
-    {"impact_plastic_hard", PlasticImpact<true>},
-    {"impact_stone_soft", StoneImpact<false>},
-    {"impact_stone_hard", StoneImpact<true>},
-    {"impact_cloth_soft", ClothImpact<false>},
-    {"impact_cloth_hard", ClothImpact<true>},
-    {"glass_shatter", GlassShatter},
+    {"impact_wood_soft", WoodImpact<false>, SoundGroup::SoftImpact},
+    {"impact_wood_hard", WoodImpact<true>, SoundGroup::HardImpact},
+    {"impact_metal_soft", MetalImpact<false>, SoundGroup::SoftImpact},
+    {"impact_metal_hard", MetalImpact<true>, SoundGroup::HardImpact},
+    {"impact_glass_soft", GlassImpact<false>, SoundGroup::SoftImpact},
+    {"impact_glass_hard", GlassImpact<true>, SoundGroup::HardImpact},
+    {"impact_flesh_soft", FleshImpact<false>, SoundGroup::SoftImpact},
+    {"impact_flesh_hard", FleshImpact<true>, SoundGroup::HardImpact},
+    {"impact_plastic_soft", PlasticImpact<false>, SoundGroup::SoftImpact},
+    {"impact_plastic_hard", PlasticImpact<true>, SoundGroup::HardImpact},
+    {"impact_stone_soft", StoneImpact<false>, SoundGroup::SoftImpact},
+    {"impact_stone_hard", StoneImpact<true>, SoundGroup::HardImpact},
+    {"impact_cloth_soft", ClothImpact<false>, SoundGroup::SoftImpact},
+    {"impact_cloth_hard", ClothImpact<true>, SoundGroup::HardImpact},
+    {"glass_shatter", GlassShatter, SoundGroup::HardImpact},
 };
 
 }  // namespace

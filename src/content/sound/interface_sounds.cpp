@@ -1,7 +1,8 @@
-// Clicks, interface sounds, the whoosh and the spawn pop. Interface sounds are short, soft-edged
-// and tonal, pitched on a common scale so that they sit together: confirm rises a fifth, cancel
-// falls a fourth, a menu opens upwards and closes downwards. Mechanical clicks are tiny modal
-// strikes (a switch clicks twice: press and latch).
+// Clicks, interface sounds, the whoosh and the spawn pop. Interface sounds are short (about a
+// tenth of a second), soft-edged and tonal, pitched on a common scale so that they sit
+// together: confirm rises a fifth, cancel falls a fourth, a menu opens upwards and closes
+// downwards. They are the quietest sounds of the game: feedback, never an event. Mechanical clicks
+// are tiny modal strikes (a switch clicks twice: press and latch).
 #include <algorithm>
 #include <cmath>
 
@@ -78,44 +79,44 @@ Samples UiTap(Random& random) {
 
 Samples UiConfirm(Random& random) {
     float root = 784.0f * Vary(random, 0.02f);  // G5 rising to D6
-    Samples out = Note(random, root, 0.3f, 0.07f);
-    MixInto(out, Note(random, root * 1.5f, 0.3f, 0.09f), 0.9f, 0.07f);
-    Reverb(out, 0.3f, 0.5f, 0.12f);
-    Resize(out, 0.34f);
+    Samples out = Note(random, root, 0.1f, 0.025f);
+    MixInto(out, Note(random, root * 1.5f, 0.1f, 0.03f), 0.8f, 0.035f);
+    Reverb(out, 0.12f, 0.5f, 0.08f);
+    Resize(out, 0.14f);
     return out;
 }
 
 Samples UiCancel(Random& random) {
-    float root = 622.0f * Vary(random, 0.02f);  // E-flat5 falling to B-flat4
+    float root = 622.0f * Vary(random, 0.04f);  // E-flat5 falling to B-flat4
     auto tone = [&](float hz) {
-        Samples t = Oscillator(Waveform::Triangle, 0.25f, PitchSweep::Constant(hz));
-        MixInto(t, Sine(0.25f, PitchSweep::Constant(hz)), 0.5f);
+        Samples t = Oscillator(Waveform::Triangle, 0.1f, PitchSweep::Constant(hz));
+        MixInto(t, Sine(0.1f, PitchSweep::Constant(hz)), 0.5f);
         Filter(t, FilterType::LowPass, 2400.0f);
-        ApplyDecay(t, 0.004f, 0.065f);
+        ApplyDecay(t, 0.003f, 0.025f);
         return t;
     };
     Samples out = tone(root);
-    MixInto(out, tone(root * 0.75f), 0.9f, 0.075f);
-    Reverb(out, 0.25f, 0.55f, 0.1f);
-    Resize(out, 0.3f);
+    MixInto(out, tone(root * 0.75f), 0.8f, 0.035f);
+    Reverb(out, 0.12f, 0.55f, 0.08f);
+    Resize(out, 0.14f);
     return out;
 }
 
 // A menu sweep: a gliding tone over a breath of band-passed noise moving the same way.
 Samples MenuSweep(Random& random, bool opening) {
-    const float seconds = 0.22f;
+    const float seconds = 0.1f;
     float low = 420.0f * Vary(random, 0.04f), high = 980.0f * Vary(random, 0.04f);
-    PitchSweep glide = opening ? PitchSweep{low, high, 0.06f} : PitchSweep{high, low, 0.06f};
+    PitchSweep glide = opening ? PitchSweep{low, high, 0.03f} : PitchSweep{high, low, 0.03f};
     Samples tone = Sine(seconds, glide);
     MixInto(tone, Oscillator(Waveform::Triangle, seconds, glide), 0.25f);
-    Multiply(tone, AdsrEnvelope({0.012f, 0.08f, 0.35f, 0.08f}, seconds));
+    Multiply(tone, AdsrEnvelope({0.008f, 0.04f, 0.3f, 0.04f}, seconds));
     Samples air = PinkNoise(seconds, random);
     FilterSweep(air, FilterType::BandPass, opening ? 900.0f : 3200.0f, opening ? 3200.0f : 900.0f,
                 1.3f);
-    Multiply(air, AdsrEnvelope({0.03f, 0.08f, 0.4f, 0.1f}, seconds));
+    Multiply(air, AdsrEnvelope({0.015f, 0.04f, 0.35f, 0.04f}, seconds));
     MixInto(tone, Normalized(air), 0.3f);
-    Reverb(tone, 0.2f, 0.5f, 0.1f);
-    Resize(tone, seconds + 0.04f);
+    Reverb(tone, 0.1f, 0.5f, 0.08f);
+    Resize(tone, seconds + 0.02f);
     return tone;
 }
 Samples MenuOpen(Random& random) {
@@ -124,26 +125,26 @@ Samples MenuOpen(Random& random) {
 Samples MenuClose(Random& random) {
     return MenuSweep(random, false);
 }
-
 // A page turning: papery noise that flutters as the sheet bends, rising in brightness, ending in
 // the soft slap of the page landing.
 Samples PageFlip(Random& random) {
-    const float seconds = 0.26f;
-    Samples paper = WhiteNoise(0.2f, random);
-    MixInto(paper, Normalized(PinkNoise(0.2f, random)), 0.8f);
+    const float seconds = 0.17f;
+    const float bend = 0.13f;
+    Samples paper = WhiteNoise(bend, random);
+    MixInto(paper, Normalized(PinkNoise(bend, random)), 0.8f);
     FilterSweep(paper, FilterType::BandPass, 1400.0f * Vary(random, 0.1f), 4800.0f, 1.1f);
     float flutterHz = random.Range(55.0f, 85.0f);
     for (size_t i = 0; i < paper.size(); ++i) {
         float t = Seconds(i);
-        float bell = std::sin(kPi * t / 0.2f);
+        float bell = std::sin(kPi * t / bend);
         float flutter = 0.6f + 0.4f * std::sin(2.0f * kPi * flutterHz * t);
         paper[i] *= bell * bell * flutter;
     }
     Samples out = Normalized(paper);
-    Samples slap = PinkNoise(0.05f, random);
+    Samples slap = PinkNoise(0.04f, random);
     Filter(slap, FilterType::LowPass, 1800.0f);
-    ApplyDecay(slap, 0.0008f, 0.012f);
-    MixInto(out, Normalized(slap), 0.55f, 0.17f * Vary(random, 0.08f));
+    ApplyDecay(slap, 0.0008f, 0.01f);
+    MixInto(out, Normalized(slap), 0.55f, 0.11f * Vary(random, 0.08f));
     Resize(out, seconds);
     return out;
 }
@@ -189,10 +190,16 @@ Samples SpawnPop(Random& random) {
 }
 
 constexpr NamedSoundRecipe kInterfaceRecipes[] = {
-    {"click_switch", SwitchClick}, {"click_button", ButtonClick}, {"ui_tap", UiTap},
-    {"ui_confirm", UiConfirm},     {"ui_cancel", UiCancel},       {"ui_menu_open", MenuOpen},
-    {"ui_menu_close", MenuClose},  {"ui_page_flip", PageFlip},    {"whoosh", Whoosh},
-    {"spawn_pop", SpawnPop},
+    {"click_switch", SwitchClick, SoundGroup::Interface, 1.0f},
+    {"click_button", ButtonClick, SoundGroup::Interface, 1.0f},
+    {"ui_tap", UiTap, SoundGroup::Interface},
+    {"ui_confirm", UiConfirm, SoundGroup::Interface},
+    {"ui_cancel", UiCancel, SoundGroup::Interface},
+    {"ui_menu_open", MenuOpen, SoundGroup::Interface, -1.0f},
+    {"ui_menu_close", MenuClose, SoundGroup::Interface, -1.0f},
+    {"ui_page_flip", PageFlip, SoundGroup::Interface},
+    {"whoosh", Whoosh, SoundGroup::Effect},
+    {"spawn_pop", SpawnPop, SoundGroup::Interface, -1.0f},
 };
 
 }  // namespace

@@ -77,4 +77,31 @@ void RemoveDc(Samples& samples) {
     }
 }
 
+void MixIntoLoop(Samples& target, const Samples& source, float gain, float atSeconds) {
+    if (target.empty()) return;
+    size_t offset = Frames(atSeconds) % target.size();
+    for (size_t i = 0; i < source.size(); ++i)
+        target[(offset + i) % target.size()] += source[i] * gain;
+}
+
+void MakeSeamless(Samples& samples, float overlapSeconds) {
+    const size_t overlap = std::min(Frames(overlapSeconds), samples.size() / 2);
+    if (overlap == 0) return;
+    const size_t length = samples.size() - overlap;
+    for (size_t i = 0; i < overlap; ++i) {
+        // At i = 0 the start is all tail, so the loop's last sample leads on into it.
+        float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(overlap);
+        samples[i] =
+            samples[i] * std::sin(0.5f * kPi * t) + samples[length + i] * std::cos(0.5f * kPi * t);
+    }
+    samples.resize(length);
+}
+
+void TrimTail(Samples& samples, float belowPeakDecibels) {
+    const float floor = Peak(samples) * DecibelsToLinear(-std::fabs(belowPeakDecibels));
+    size_t end = samples.size();
+    while (end > 0 && std::fabs(samples[end - 1]) <= floor) --end;
+    samples.resize(end);
+}
+
 }  // namespace qb::synth

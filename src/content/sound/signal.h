@@ -31,4 +31,14 @@ void Resize(Samples& samples, float seconds);
 // Removes any offset from zero (a 20 Hz high-pass), so sounds start and end at rest.
 void RemoveDc(Samples& samples);
 
+// --- Loops ---
+// Adds `source` x gain into the loop `target` at `atSeconds`, wrapping what runs past the end
+// round to the start (the loop keeps its length).
+void MixIntoLoop(Samples& target, const Samples& source, float gain, float atSeconds);
+// Turns a sound into a loop `overlapSeconds` shorter: its last overlap is crossfaded (equal
+// power, for noise) into its start, so the end runs on into the start without a seam.
+void MakeSeamless(Samples& samples, float overlapSeconds);
+// Drops the samples after the last one above `belowPeakDecibels` under the peak.
+void TrimTail(Samples& samples, float belowPeakDecibels);
+
 }  // namespace qb::synth

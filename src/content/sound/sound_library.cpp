@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/sound/effects.h"
+#include "content/sound/filter.h"
 #include "content/sound/signal.h"
+#include "content/sound/sound_measures.h"
 #include "content/sound/sound_recipe.h"
+#include "platform/audio/audio_math.h"
 #include "platform/core/log.h"
 
 namespace qb {
@@ -30,15 +34,36 @@ uint64_t HashName(std::string_view name) {
     return hash;
 }
 
-// The same clean-up for every sound: no offset, no click at either end, one peak level.
-void Finish(synth::Samples& samples) {
+// The same clean-up and levelling for every sound: nothing under 50 Hz (a small speaker only
+// turns it into distortion and it eats the limiter's headroom), no click at either end of a
+// one-shot, no trailing near-silence, and the group's loudness under a -1 dBFS ceiling. A loop
+// keeps its seam: it is filtered round its wrap and never faded or limited.
+void Finish(synth::Samples& samples, const NamedSoundRecipe& recipe) {
     for (float& s : samples) {
         if (!std::isfinite(s)) s = 0.0f;
     }
-    synth::RemoveDc(samples);
+    const bool loop = recipe.group == SoundGroup::Loop;
+    const float target = SoundLibrary::LoudnessTarget(recipe.group) + recipe.gainDecibels;
+    const float ceiling = DecibelsToLinear(SoundLibrary::kPeakDecibels);
+    if (loop) {
+        synth::FilterLoop(samples, synth::FilterType::HighPass, 50.0f);
+        synth::Scale(samples, DecibelsToLinear(target - synth::MomentaryLoudness(samples)));
+        if (synth::Peak(samples) > ceiling) synth::Scale(samples, ceiling / synth::Peak(samples));
+        return;
+    }
+    synth::Filter(samples, synth::FilterType::HighPass, 50.0f);
+    synth::TrimTail(samples, 60.0f);
     synth::FadeIn(samples, 0.0005f);
     synth::FadeOut(samples, std::min(0.012f, synth::Seconds(samples.size()) * 0.2f));
-    synth::NormalizePeak(samples, SoundLibrary::kPeakDecibels);
+    // Limiting takes some loudness away, so further rounds make the shortfall up; a sound
+    // made of one sharp click cannot be made loud without flattening it, so the rounds stop.
+    for (int round = 0; round < 6 && synth::Peak(samples) > 0.0f; ++round) {
+        const float missing = target - synth::MomentaryLoudness(samples);
+        if (std::fabs(missing) < 0.1f) break;
+        synth::Scale(samples, DecibelsToLinear(missing));
+        synth::Limit(samples, SoundLibrary::kPeakDecibels, 0.03f);
+    }
+    synth::Limit(samples, SoundLibrary::kPeakDecibels, 0.03f);
 }
 
 const std::vector<AudioClip> kNoClips;
@@ -55,6 +80,31 @@ std::vector<std::string_view> SoundLibrary::Names() {
         for (const auto& recipe : family) names.push_back(recipe.name);
     }
     return names;
+}
+
+float SoundLibrary::LoudnessTarget(SoundGroup group) {
+    switch (group) {
+        case SoundGroup::Explosion:
+            return -9.0f;
+        case SoundGroup::Gun:
+            return -12.0f;
+        case SoundGroup::HardImpact:
+            return -16.0f;
+        case SoundGroup::SoftImpact:
+            return -21.5f;
+        case SoundGroup::Effect:
+            return -21.0f;
+        case SoundGroup::Loop:
+            return -25.0f;
+        case SoundGroup::Interface:
+            return -29.0f;
+    }
+    return -21.0f;
+}
+
+SoundGroup SoundLibrary::GroupOf(std::string_view name) {
+    const NamedSoundRecipe* recipe = FindRecipe(name);
+    return recipe ? recipe->group : SoundGroup::Effect;
 }
 
 bool SoundLibrary::Has(std::string_view name) {
@@ -79,7 +129,7 @@ AudioClip SoundLibrary::Synthesize(std::string_view name, uint64_t seed) {
     }
     Random random(seed);
     synth::Samples samples = recipe->make(random);
-    Finish(samples);
+    Finish(samples, *recipe);
     return AudioClip::FromSamples(std::move(samples), 1, synth::kSampleRate, std::string(name));
 }
 

@@ -1,9 +1,12 @@
 // Gun shots and the explosion. A shot is built in layers the ear expects from a real one: the
-// sharp crack of the muzzle blast (high-passed noise, a few milliseconds), the body (noise whose
-// low-pass closes fast, driven into soft clipping), a falling sine punch for weight, a small
-// mechanical click, and a room tail. The guns differ in how big each layer is: a pistol is
-// mid-weighted, a shotgun is wide and heavy, a rifle is a short snap made for rapid fire. The
-// blast adds a long low rumble and falling debris.
+// sharp crack of the muzzle blast (high-passed noise, a few milliseconds, the loudest moment of
+// the shot), grit, the body (noise whose low-pass closes fast, driven into soft clipping), a
+// short falling punch for weight, a small mechanical click, and an outdoor tail: a few early
+// reflections off nearby walls and a decaying noise tail rolling away for about a second. The
+// guns differ in how big each layer is: a pistol is mid-weighted, a shotgun is wide and heavy,
+// a rifle is a short snap made for rapid fire. The blast has the same crack in front of a
+// saturated body, a rumble and debris, and a tail of two to three seconds. The weight sits in
+// the low mids, with harmonics from saturation, so small speakers still carry it.
 #include <algorithm>
 
 #include "content/sound/effects.h"
@@ -23,10 +26,30 @@ struct Gunshot {
     float crackGain = 1.0f, crackHighPassHz = 1500.0f, crackDecay = 0.004f;
     float bodyGain = 0.9f, bodyStartHz = 4000.0f, bodyEndHz = 300.0f, bodyDecay = 0.045f;
     float bodyDrive = 3.0f;
-    float punchGain = 0.8f, punchStartHz = 200.0f, punchEndHz = 55.0f, punchDecay = 0.06f;
+    float punchGain = 0.35f, punchStartHz = 320.0f, punchEndHz = 110.0f, punchDecay = 0.04f;
+    float gritGain = 0.35f;
     float mechanicsGain = 0.12f, mechanicsHz = 3200.0f;
-    float roomDecay = 0.5f, roomWet = 0.25f;
+    float tailSeconds = 1.0f, tailGain = 0.12f, tailHz = 700.0f;
 };
+
+// An outdoor tail: a few early reflections (delayed, darker copies of the shot) and a decaying
+// band of noise, the report rolling away over open ground.
+void AddOutdoorTail(Samples& out, float seconds, float gain, float hz, Random& random) {
+    const Samples dry = out;
+    const int reflections = random.Range(3, 6);
+    for (int i = 0; i < reflections; ++i) {
+        Samples echo = dry;
+        Filter(echo, FilterType::LowPass, random.Range(1500.0f, 3500.0f));
+        MixInto(out, echo, random.Range(0.12f, 0.3f) / static_cast<float>(i + 1),
+                random.Range(0.03f, 0.14f) + 0.03f * static_cast<float>(i));
+    }
+    Samples tail = PinkNoise(seconds, random);
+    Filter(tail, FilterType::BandPass, hz * Vary(random, 0.15f), 0.6f);
+    FilterSweep(tail, FilterType::LowPass, 5000.0f, 600.0f);
+    ApplyDecay(tail, 0.02f, seconds * 0.22f);
+    Scale(tail, 1.0f / std::max(1e-4f, Peak(tail)));
+    MixInto(out, tail, gain, 0.01f);
+}
 
 Samples Normalized(Samples s) {
     Scale(s, 1.0f / std::max(1e-4f, Peak(s)));
@@ -37,22 +60,28 @@ Samples Render(Gunshot g, Random& random) {
     Samples out;
     Samples crack = WhiteNoise(g.crackDecay * 6.0f, random);
     Filter(crack, FilterType::HighPass, g.crackHighPassHz * Vary(random, 0.15f), 0.8f);
-    ApplyDecay(crack, 0.0002f, g.crackDecay * Vary(random, 0.15f));
+    ApplyDecay(crack, 0.0001f, g.crackDecay * Vary(random, 0.15f));
     MixInto(out, Normalized(crack), g.crackGain);
+
+    // Grit: a burst of sparse clicks, the powder and the gas tearing out of the muzzle.
+    Samples grit = Crackle(0.04f, 2500.0f, random);
+    Filter(grit, FilterType::BandPass, 3500.0f * Vary(random, 0.15f), 0.9f);
+    ApplyDecay(grit, 0.0005f, 0.01f);
+    MixInto(out, Normalized(grit), g.gritGain, 0.001f);
 
     Samples body = WhiteNoise(g.bodyDecay * 6.0f, random);
     Samples rumble = BrownNoise(g.bodyDecay * 6.0f, random);
-    MixInto(body, Normalized(rumble), 0.6f);
+    MixInto(body, Normalized(rumble), 0.4f);
     FilterSweep(body, FilterType::LowPass, g.bodyStartHz * Vary(random, 0.1f), g.bodyEndHz, 0.9f);
-    ApplyDecay(body, 0.0008f, g.bodyDecay * Vary(random, 0.12f));
+    ApplyDecay(body, 0.0015f, g.bodyDecay * Vary(random, 0.12f));
     Distort(body, g.bodyDrive);
-    MixInto(out, Normalized(body), g.bodyGain, 0.0005f);
+    MixInto(out, Normalized(body), g.bodyGain * 0.7f, 0.001f);
 
     float punchEnd = g.punchEndHz * Vary(random, 0.08f);
     Samples punch = Sine(g.punchDecay * 6.0f, {g.punchStartHz, punchEnd, g.punchDecay * 0.4f});
-    ApplyDecay(punch, 0.001f, g.punchDecay);
-    Distort(punch, 1.5f);
-    MixInto(out, punch, g.punchGain);
+    ApplyDecay(punch, 0.002f, g.punchDecay);
+    Distort(punch, 3.0f);
+    MixInto(out, punch, g.punchGain, 0.001f);
 
     if (g.mechanicsGain > 0.0f) {
         Mode clack[] = {{g.mechanicsHz * Vary(random, 0.05f), 0.03f, 1.0f},
@@ -60,87 +89,94 @@ Samples Render(Gunshot g, Random& random) {
         Samples mechanics = Resonate(Strike(0.0003f, 0.5f, random), clack, 0.06f);
         MixInto(out, Normalized(mechanics), g.mechanicsGain, 0.002f);
     }
-    Reverb(out, g.roomDecay * Vary(random, 0.1f), 0.55f, g.roomWet);
     Distort(out, 1.2f);  // glues the layers into one report
+    AddOutdoorTail(out, g.tailSeconds * Vary(random, 0.1f), g.tailGain, g.tailHz, random);
     Resize(out, g.seconds);
     return out;
 }
 
 Samples Pistol(Random& random) {
     Gunshot g;
-    g.seconds = 0.6f;
+    g.seconds = 1.2f;
     return Render(g, random);
 }
 
 Samples Shotgun(Random& random) {
     Gunshot g;
-    g.seconds = 0.95f;
+    g.seconds = 1.4f;
     g.crackHighPassHz = 1000.0f;
     g.crackDecay = 0.006f;
     g.bodyGain = 1.0f;
     g.bodyStartHz = 3000.0f;
-    g.bodyEndHz = 160.0f;
-    g.bodyDecay = 0.1f;
+    g.bodyEndHz = 250.0f;
+    g.bodyDecay = 0.08f;
     g.bodyDrive = 4.0f;
-    g.punchGain = 1.0f;
-    g.punchStartHz = 150.0f;
-    g.punchEndHz = 40.0f;
-    g.punchDecay = 0.11f;
+    g.punchGain = 0.45f;
+    g.punchStartHz = 260.0f;
+    g.punchEndHz = 95.0f;
+    g.punchDecay = 0.06f;
+    g.gritGain = 0.45f;
     g.mechanicsGain = 0.08f;
     g.mechanicsHz = 2100.0f;
-    g.roomDecay = 0.85f;
-    g.roomWet = 0.3f;
+    g.tailSeconds = 1.25f;
+    g.tailGain = 0.16f;
+    g.tailHz = 550.0f;
     return Render(g, random);
 }
 
 Samples Rifle(Random& random) {
     Gunshot g;
-    g.seconds = 0.38f;
+    g.seconds = 1.0f;
     g.crackGain = 1.1f;
     g.crackHighPassHz = 2500.0f;
     g.crackDecay = 0.0025f;
     g.bodyStartHz = 6000.0f;
-    g.bodyEndHz = 500.0f;
+    g.bodyEndHz = 600.0f;
     g.bodyDecay = 0.025f;
     g.bodyDrive = 3.5f;
-    g.punchGain = 0.6f;
-    g.punchStartHz = 260.0f;
-    g.punchEndHz = 80.0f;
-    g.punchDecay = 0.035f;
+    g.punchGain = 0.3f;
+    g.punchStartHz = 380.0f;
+    g.punchEndHz = 140.0f;
+    g.punchDecay = 0.025f;
     g.mechanicsGain = 0.18f;
     g.mechanicsHz = 3800.0f;
-    g.roomDecay = 0.3f;
-    g.roomWet = 0.18f;
+    g.tailSeconds = 0.85f;
+    g.tailGain = 0.1f;
+    g.tailHz = 850.0f;
     return Render(g, random);
 }
 
-// A blast: crack, a huge noise body whose brightness falls away, a sub-bass drop, a rumble that
-// outlasts everything, and debris pattering down over the first second.
+// A blast: the crack first (the loudest moment), a huge saturated noise body whose brightness
+// falls away, a short low-mid drop whose harmonics carry the weight, a rumble that outlasts
+// everything, debris pattering down over the first second, and an outdoor tail.
 Samples Explosion(Random& random) {
-    const float seconds = 2.4f * Vary(random, 0.08f);
+    const float seconds = 3.0f * Vary(random, 0.05f);
     Samples out;
 
-    Samples crack = WhiteNoise(0.08f, random);
-    Filter(crack, FilterType::HighPass, 800.0f, 0.7f);
-    ApplyDecay(crack, 0.0003f, 0.012f);
-    MixInto(out, Normalized(crack), 0.7f);
+    Samples crack = WhiteNoise(0.05f, random);
+    Filter(crack, FilterType::HighPass, 900.0f, 0.7f);
+    ApplyDecay(crack, 0.0001f, 0.008f);
+    MixInto(out, Normalized(crack), 1.0f);
 
     Samples blast = BrownNoise(2.2f, random);
     Samples hiss = WhiteNoise(2.2f, random);
-    MixInto(blast, Normalized(hiss), 0.25f);
-    FilterSweep(blast, FilterType::LowPass, 2600.0f * Vary(random, 0.15f), 110.0f, 0.8f);
-    ApplyDecay(blast, 0.004f, 0.38f * Vary(random, 0.15f));
-    Distort(blast, 3.0f);
-    MixInto(out, Normalized(blast), 1.0f, 0.001f);
+    MixInto(blast, Normalized(hiss), 0.35f);
+    FilterSweep(blast, FilterType::LowPass, 3200.0f * Vary(random, 0.15f), 350.0f, 0.8f);
+    Filter(blast, FilterType::HighPass, 120.0f);
+    ApplyDecay(blast, 0.004f, 0.3f * Vary(random, 0.15f));
+    Distort(blast, 4.0f);
+    MixInto(out, Normalized(blast), 0.5f, 0.002f);
 
-    Samples sub = Sine(2.2f, {70.0f, 28.0f * Vary(random, 0.1f), 0.25f});
-    ApplyDecay(sub, 0.006f, 0.45f);
-    MixInto(out, sub, 0.9f);
+    Samples drop = Sine(0.8f, {240.0f, 80.0f * Vary(random, 0.1f), 0.12f});
+    ApplyDecay(drop, 0.004f, 0.16f);
+    Distort(drop, 4.0f);
+    MixInto(out, drop, 0.3f, 0.002f);
 
     Samples rumble = BrownNoise(seconds, random);
-    Filter(rumble, FilterType::LowPass, 170.0f * Vary(random, 0.2f), 1.1f);
-    ApplyDecay(rumble, 0.06f, 0.75f * Vary(random, 0.15f));
-    MixInto(out, Normalized(rumble), 0.65f, 0.02f);
+    Filter(rumble, FilterType::BandPass, 260.0f * Vary(random, 0.2f), 0.7f);
+    ApplyDecay(rumble, 0.08f, 0.7f * Vary(random, 0.15f));
+    Distort(rumble, 2.0f);
+    MixInto(out, Normalized(rumble), 0.3f, 0.02f);
 
     const int pieces = random.Range(28, 45);
     for (int i = 0; i < pieces; ++i) {
@@ -150,19 +186,20 @@ Samples Explosion(Random& random) {
         Filter(bit, FilterType::BandPass, random.Range(1200.0f, 4200.0f), 2.0f);
         Filter(bit, FilterType::LowPass, 6000.0f);
         ApplyDecay(bit, 0.0005f, random.Range(0.004f, 0.012f));
-        MixInto(out, Normalized(bit), random.Range(0.05f, 0.18f) * (1.0f - 0.6f * u), at);
+        MixInto(out, Normalized(bit), random.Range(0.04f, 0.12f) * (1.0f - 0.6f * u), at);
     }
-    Reverb(out, 1.4f, 0.6f, 0.22f);
+    AddOutdoorTail(out, 2.6f * Vary(random, 0.1f), 0.18f, 450.0f, random);
+    Reverb(out, 1.4f, 0.6f, 0.15f);
     Resize(out, seconds);
     FadeOut(out, 0.4f);
     return out;
 }
 
 constexpr NamedSoundRecipe kWeaponRecipes[] = {
-    {"gun_pistol", Pistol},
-    {"gun_shotgun", Shotgun},
-    {"gun_rifle", Rifle},
-    {"explosion", Explosion},
+    {"gun_pistol", Pistol, SoundGroup::Gun, -1.0f},
+    {"gun_shotgun", Shotgun, SoundGroup::Gun},
+    {"gun_rifle", Rifle, SoundGroup::Gun, -0.5f},
+    {"explosion", Explosion, SoundGroup::Explosion},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_math.h"
 #include "platform/audio/audio_system.h"
@@ -58,11 +59,12 @@ void AudioSource::Stop() {
     oneShots_.clear();
 }
 
-void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale, float pitchScale) {
     if (!CanPlay() || !clip.IsValid()) return;
     OneShot shot;
     shot.playback.Start(clip);
     shot.volumeScale = std::max(0.0f, volumeScale);
+    shot.pitchScale = std::isfinite(pitchScale) ? std::max(0.0f, pitchScale) : 1.0f;
     if (shot.playback.IsActive()) oneShots_.push_back(std::move(shot));
 }
 
@@ -109,7 +111,7 @@ float AudioSource::EffectivePitch(const AudioMixer& mixer) const {
 void AudioSource::Advance(double realSeconds, const AudioMixer& mixer) {
     float rate = EffectivePitch(mixer);
     main_.Advance(realSeconds, rate, loop);
-    for (auto& shot : oneShots_) shot.playback.Advance(realSeconds, rate, false);
+    for (auto& shot : oneShots_) shot.playback.Advance(realSeconds, rate * shot.pitchScale, false);
     std::erase_if(oneShots_, [](const OneShot& s) { return !s.playback.IsActive(); });
 }
 
@@ -120,20 +122,22 @@ void AudioSource::CollectVoices(Vec2 listener, const AudioMixer& mixer,
         SpatialMixAt(transform().position(), listener, spatialBlend, minDistance, maxDistance);
     float gain = CombinedGain(volume, mixer.GroupGain(outputGroup)) * spatial.gain;
     float rate = EffectivePitch(mixer);
-    auto request = [&](const AudioPlayback& playback, float gainScale, bool looping) {
+    auto request = [&](const AudioPlayback& playback, float gainScale, float pitchScale,
+                       bool looping) {
         VoiceRequest r;
         r.playbackId = playback.id();
         r.clip = &playback.clip();
         r.time = playback.time();
         r.gain = gain * gainScale;
         r.pan = spatial.pan;
-        r.pitch = rate;
+        r.pitch = rate * pitchScale;
         r.loop = looping;
         r.paused = playback.IsPaused();
         out.push_back(r);
     };
-    if (main_.IsActive()) request(main_, 1.0f, loop);
-    for (const auto& shot : oneShots_) request(shot.playback, shot.volumeScale, false);
+    if (main_.IsActive()) request(main_, 1.0f, 1.0f, loop);
+    for (const auto& shot : oneShots_)
+        request(shot.playback, shot.volumeScale, shot.pitchScale, false);
 }
 
 int AudioSource::activeSoundCount() const {

@@ -51,9 +51,10 @@ class AudioSource : public Component {
     void UnPause();
     // Stops the main sound and every one-shot.
     void Stop();
-    // Plays `clip` once over whatever else plays, at volume x volumeScale. It follows the
-    // source's pitch, group and position and ends with the clip.
-    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+    // Plays `clip` once over whatever else plays, at volume x volumeScale and pitch x
+    // pitchScale (a small per-play variation). It follows the source's pitch, group and
+    // position and ends with the clip.
+    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f, float pitchScale = 1.0f);
 
     // True while the main sound or any one-shot plays (a paused main sound does not count).
     bool isPlaying() const;
@@ -81,6 +82,7 @@ class AudioSource : public Component {
     struct OneShot {
         AudioPlayback playback;
         float volumeScale = 1.0f;
+        float pitchScale = 1.0f;
     };
     bool CanPlay() const;
     float EffectivePitch(const AudioMixer& mixer) const;

@@ -148,6 +148,11 @@ void UiContext::NewFrame(const Input& input, float deltaSeconds) {
     latch_.Update(input.IsPointerDown(), input.IsPointerUp(), hovering);
 }
 
+bool UiContext::WidgetReleasedThisFrame() const {
+    const ImGuiContext& g = *imgui_;
+    return g.ActiveIdPreviousFrame != 0 && g.ActiveId == 0 && g.IO.MouseReleased[0];
+}
+
 void UiContext::Render() {
     ImGui::SetCurrentContext(imgui_.get());
     ImGui::Render();

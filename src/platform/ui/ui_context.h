@@ -64,6 +64,10 @@ class UiContext {
     void NewFrame(const Input& input, float deltaSeconds);
     // Draws the frame's UI into the current framebuffer over whatever is there.
     void Render();
+    // True when a press on a widget ended this frame (a button clicked, a switch flipped, a
+    // slider let go): the moment an interface click is heard. Ask after the frame's widgets
+    // were drawn and before Render.
+    bool WidgetReleasedThisFrame() const;
 
     // --- Pointer and UI (valid after NewFrame) ---
     // The primary pointer is over a UI window, a modal is open, its touch belongs to a
