@@ -4,7 +4,8 @@
 //   quobble --script INPUT.json      play scripted input in the real game, then exit
 //   quobble --catalogue              print the item catalogue as JSON
 // Options: --data-dir DIR (move the data and cache folders), --fullscreen, --size WxH,
-//          --scene NAME (start in a named scene).
+//          --scene NAME (start in a named scene), --display-dpi N (the display's density,
+//          for drivers that cannot tell it, such as the offscreen one).
 #pragma once
 
 #include <optional>
@@ -21,6 +22,7 @@ struct CommandLine {
     std::string scene;    // empty: the normal start
     bool fullscreen = false;
     int width = 1280, height = 720;
+    float displayDpi = 0;  // pixels per inch; 0: ask the display
 };
 
 // The parsed command line, or nullopt with `error` naming the argument that was wrong.

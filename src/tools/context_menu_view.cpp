@@ -63,7 +63,7 @@ std::string PlainLabel(const std::string& label) {
 Layout LayoutEntries(const std::vector<Entry>& entries, const UiMetrics& metrics, float maxHeight) {
     const ImGuiStyle& style = ImGui::GetStyle();
     Layout layout;
-    layout.rowHeight = std::max(kMinTouchTarget, metrics.touchTarget * 0.78f);
+    layout.rowHeight = std::max(metrics.minTarget, metrics.touchTarget * 0.78f);
     layout.separatorHeight = std::max(2.0f, metrics.scale * 3.0f);
     layout.spacing = std::max(4.0f, metrics.scale * 6.0f);
     layout.padding = style.WindowPadding.x * 0.6f;
