@@ -9,6 +9,7 @@
 //     inventory         "inventory", bottom edge
 //     inspector         "inspector"
 //     description       "description"            the line under the top bar while a cell is dragged
+//     first-start hint  nothing: a card that takes no input, placed off the panels above
 //     settings, statistics screens and the dialogue box: overlays over the whole HUD that
 //                       reserve nothing (the dialogue box is drawn with the HUD hidden too)
 //     player control    "control panel", "walk joystick", "arm joystick", "control actions":
@@ -22,6 +23,7 @@
 #include "content/scenes/sandbox_hud.h"
 
 #include "common/dialogue_manager.h"
+#include "common/settings_store.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/humanoid_controller_view.h"
 #include "creatures/inspect_manager.h"
@@ -51,6 +53,8 @@ void SandboxHud::Update() {
         if (Inventory::Instance) Inventory::Instance->Draw(*ui);
         if (InspectManager::Instance) InspectManager::Instance->Draw(*ui);
         if (DescriptionManager::Instance) DescriptionManager::Instance->Draw(*ui);
+        UpdateFirstStartHint(*input);
+        if (hintShown) DrawFirstStartHint(*ui, *input);
         SettingsScreen::Draw(*ui, showSettings);
         StatisticsScreen::Draw(*ui, showStatistics);
     }
@@ -62,6 +66,25 @@ void SandboxHud::Update() {
         else
             DrawHumanoidControls(*ui, *controller);
     }
+}
+
+void SandboxHud::UpdateFirstStartHint(const Input& input) {
+    const double now = scene().time().unscaledTime();
+    if (!hintDecided_) {
+        hintDecided_ = true;
+        StoredSettings& store = SettingsStore::Get();
+        if (store.GetInt(kFirstStartHintKey, 0) != 0) return;
+        // Remembered at once: a crash or a quit while it shows must not show it again.
+        store.SetInt(kFirstStartHintKey, 1);
+        SettingsStore::Save();
+        hintShown = true;
+        hintSince_ = now;
+        return;
+    }
+    if (!hintShown) return;
+    const double up = now - hintSince_;
+    if (up >= kHintMostSeconds || (up >= kHintLeastSeconds && input.IsPointerDown()))
+        hintShown = false;
 }
 
 void SandboxHud::LateUpdate() {

@@ -20,6 +20,7 @@
 
 namespace qb {
 
+class Input;
 class UiContext;
 
 class SandboxHud : public Component {
@@ -29,10 +30,15 @@ class SandboxHud : public Component {
     static constexpr const char* kTopBarPanel = "top bar";
     static constexpr const char* kToolColumnPanel = "tool column";
     static constexpr const char* kHeldButtonsPanel = "held buttons";
+    // The stored flag that the first-start hint was shown: it is shown once per data folder.
+    static constexpr const char* kFirstStartHintKey = "FirstStartHintShown";
+    // The hint stays at least this long, then goes at the next press; it goes by itself later.
+    static constexpr double kHintLeastSeconds = 3.0, kHintMostSeconds = 25.0;
 
     bool showSettings = false;
     bool showStatistics = false;
-    bool hidden = false;  // the whole HUD, toggled with H
+    bool hidden = false;     // the whole HUD, toggled with H
+    bool hintShown = false;  // the first-start hint is on screen
 
     void Update() override;
     void LateUpdate() override;
@@ -41,6 +47,13 @@ class SandboxHud : public Component {
     void DrawToolBar(UiContext& ui);
     void DrawTools(UiContext& ui);
     void DrawHeldButtons(UiContext& ui);
+    // The first start's hint on how to play; a card that takes no input, so the world under it
+    // stays playable, and goes at the player's first press once it has been read a moment.
+    void UpdateFirstStartHint(const Input& input);
+    void DrawFirstStartHint(UiContext& ui, const Input& input);
+
+    bool hintDecided_ = false;  // the stored flag was read this scene
+    double hintSince_ = 0;      // real time the hint appeared
 };
 
 }  // namespace qb

@@ -216,3 +216,45 @@ void SandboxHud::DrawHeldButtons(UiContext& ui) {
 }
 
 }  // namespace qb
+
+namespace qb {
+
+void SandboxHud::DrawFirstStartHint(UiContext& ui, const Input& input) {
+    const UiMetrics& m = ui.Metrics();
+    const bool fingers = m.handheld || input.LastPointerSource() == PointerSource::Finger;
+    const char* lines[] = {
+        "Welcome to the sandbox!",
+        "Drag an item up out of the tray below to put it in the world.",
+        "Drag a thing to move it; drag empty space to look around.",
+        fingers ? "Hold on empty space, then drag, to select several things."
+                : "Hold the button on empty space, then drag, to select several things.",
+        fingers ? "Tap a thing twice to open its menu." : "Right-click a thing to open its menu.",
+        fingers ? "Hold a tool button on the left to see its name."
+                : "Point at a tool button on the left to see its name.",
+    };
+    // Centred in the free area's upper half, over the sky, clear of every panel drawn so far.
+    UiLayout& layout = ui.Layout();
+    const UiRect free = layout.FreeArea();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float width = 0;
+    for (const char* line : lines) width = std::max(width, ImGui::CalcTextSize(line).x);
+    const float lineHeight = ImGui::GetTextLineHeightWithSpacing();
+    const Vec2 size{width + style.WindowPadding.x * 2,
+                    lineHeight * static_cast<float>(std::size(lines)) + style.WindowPadding.y * 2};
+    const float margin = m.touchTarget * 0.2f;
+    const UiRect at = layout.Place(
+        size, {(free.min.x + free.max.x - size.x) * 0.5f, free.min.y + margin}, {.gap = margin});
+    ImGui::SetNextWindowPos({at.min.x, at.min.y}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({size.x, size.y}, ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.92f);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin("##first-start hint", nullptr, flags)) {
+        ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(UiPalette::kAccentHover), "%s", lines[0]);
+        for (size_t i = 1; i < std::size(lines); ++i) ImGui::TextUnformatted(lines[i]);
+    }
+    ImGui::End();
+}
+
+}  // namespace qb
