@@ -51,7 +51,12 @@ class SandboxHud : public Component {
     // stays playable, and goes at the player's first press once it has been read a moment.
     void UpdateFirstStartHint(const Input& input);
     void DrawFirstStartHint(UiContext& ui, const Input& input);
+    // Once, when the panels have their sizes: lifts the view so the ground line stands above
+    // the inventory, which on a dense phone is taller than the third of the screen the camera
+    // leaves it.
+    void KeepGroundAboveInventory(UiContext& ui);
 
+    int framesDrawn_ = 0;       // HUD frames so far, up to the ground check
     bool hintDecided_ = false;  // the stored flag was read this scene
     double hintSince_ = 0;      // real time the hint appeared
 };
