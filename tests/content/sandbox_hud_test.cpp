@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/settings_store.h"
@@ -18,17 +19,22 @@
 #include "content/creatures/fruit_humanoid.h"
 #include "content/scenes/register_content.h"
 #include "creatures/humanoid_behaviour.h"
+#include "creatures/living_part.h"
 #include "platform/core/scene.h"
 #include "platform/harness/scene_builders.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_window.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
 #include "platform/ui/ui_context.h"
 #include "tools/context_actions.h"
+#include "tools/context_button.h"
+#include "tools/context_menu.h"
 #include "tools/context_menu_view.h"
+#include "world/physical_behaviour.h"
 
 namespace qb {
 namespace {
@@ -61,6 +67,7 @@ class SandboxOnScreen {
 
     bool IsOpen() const { return ui_ && scene; }
     UiLayout& Layout() { return ui_->Layout(); }  // the last frame's reservations
+    Vec2 ToScreen(Vec2 uiPoint) const { return ui_->ToScreen({uiPoint.x, uiPoint.y}); }
     // A world point in UI points (y down from the top-left corner).
     Vec2 ToUi(Vec2 world) const {
         const Camera* camera = scene->FindObjectOfType<Camera>();
@@ -180,6 +187,83 @@ TEST(SandboxHud, PlayerControlsStandClearOfPanelsAndOfTheCreature) {
                 << " and " << ground;
         }
         EXPECT_LT(arm.max.y, inventory.min.y);
+    }
+}
+
+// The context menu of a creature and its "More Poses >" panel stand beside the creature, inside
+// the window, never over it, on a desktop window and on a phone; "Delete" stands in the same
+// place on a creature's menu as on a crate's.
+TEST(SandboxHud, ContextMenuStandsBesideItsObject) {
+    for (const auto& [size, dpi] :
+         {std::pair{PixelSize{1280, 720}, 0.0f}, std::pair{PixelSize{2400, 1080}, 405.0f}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        SandboxOnScreen sandbox(size, dpi);
+        ASSERT_TRUE(sandbox.IsOpen()) << "no GL 3.3 context on the offscreen driver";
+        GameObject* body = nullptr;
+        GameObject* crate = nullptr;
+        {
+            Scene::BuildScope build(*sandbox.scene);
+            GameObject& root = BuildFruitHumanoid(*sandbox.scene, ApplePlan());
+            root.transform().SetPosition({0, 1});
+            body = &root.GetComponentInChildren<HumanoidBehaviour>(true)->gameObject();
+            crate = sandbox.scene->Instantiate("Wooden Crate", {3, 0.5f});
+        }
+        ASSERT_TRUE(crate);
+        sandbox.Frames(3);
+        // Opens the menu for `object` as a press on it would, the sub-panel too when asked.
+        auto open = [&](GameObject& object, bool poses) {
+            ContextMenu& menu = *ContextMenu::Instance;
+            menu.hitObject = Ref<GameObject>(object);
+            menu.hitObjectBehaviour =
+                Ref<PhysicalBehaviour>(object.GetComponent<PhysicalBehaviour>());
+            const Vec2 at = sandbox.ToUi(object.transform().position());
+            menu.menuPosition = sandbox.ToScreen(at);
+            ContextMenu::isContextOpened = true;
+            menu.ManageButtons();
+            sandbox.Frames(2);
+            if (poses) {
+                ASSERT_TRUE(ContextButton::Instance->PressLabel("More Poses >"));
+            }
+            sandbox.Frames(2);
+        };
+        open(*body, true);
+        const UiLayout& layout = sandbox.Layout();
+        const std::optional<UiRect> menu = layout.Find(kContextMenuPanel);
+        const std::optional<UiRect> poses = layout.Find(kContextExtraFieldPanel);
+        const std::optional<UiRect> creatureDelete = ButtonLocator::RectOf("Delete");
+        ASSERT_TRUE(menu && poses && creatureDelete);
+        // The apple as drawn: the pictures of all its living parts (the only creature here).
+        std::vector<LivingPart*> parts;
+        sandbox.scene->FindObjectsOfType(parts);
+        ASSERT_FALSE(parts.empty());
+        Bounds drawn;
+        for (const LivingPart* part : parts)
+            if (const auto* picture = part->gameObject().GetComponent<SpriteRenderer>())
+                drawn.Encapsulate(picture->bounds());
+        const Vec2 a = sandbox.ToUi(drawn.min()), b = sandbox.ToUi(drawn.max());
+        const UiRect appleRect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                               {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        const UiRect display = layout.Display();
+        for (const UiRect& panel : {*menu, *poses}) {
+            EXPECT_FALSE(panel.Intersects(appleRect))
+                << Describe(panel) << " over " << Describe(appleRect);
+            EXPECT_GE(panel.min.x, display.min.x);
+            EXPECT_GE(panel.min.y, display.min.y);
+            EXPECT_LE(panel.max.x, display.max.x);
+            EXPECT_LE(panel.max.y, display.max.y);
+        }
+        EXPECT_FALSE(menu->Intersects(*poses));
+        const Vec2 deleteInCreatureMenu = creatureDelete->min - menu->min;
+
+        ContextMenu::isContextOpened = false;
+        sandbox.Frames(2);
+        open(*crate, false);
+        const std::optional<UiRect> crateMenu = sandbox.Layout().Find(kContextMenuPanel);
+        const std::optional<UiRect> crateDelete = ButtonLocator::RectOf("Delete");
+        ASSERT_TRUE(crateMenu && crateDelete);
+        const Vec2 deleteInCrateMenu = crateDelete->min - crateMenu->min;
+        EXPECT_NEAR(deleteInCrateMenu.x, deleteInCreatureMenu.x, 0.5f);
+        EXPECT_NEAR(deleteInCrateMenu.y, deleteInCreatureMenu.y, 0.5f);
     }
 }
 
