@@ -1,13 +1,16 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/ui/ui_metrics.h"
 
 namespace qb {
 
 const char* UsageText() {
     return "usage: quobble [--headless SCENARIO.json | --script INPUT.json | --catalogue]\n"
            "               [--data-dir DIR] [--scene NAME] [--size WxH] [--fullscreen]\n"
-           "               [--record-audio FILE.wav]\n";
+           "               [--record-audio FILE.wav] [--display-dpi N]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -61,6 +64,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.recordAudio = *v;
+        } else if (a == "--display-dpi") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            const float dpi = std::strtof(v->c_str(), &end);
+            if (end == v->c_str() || *end != '\0' || !(dpi >= kMinPlausibleDpi) ||
+                dpi > kMaxPlausibleDpi) {
+                error = "--display-dpi wants pixels per inch between 50 and 1200, e.g. 405";
+                return std::nullopt;
+            }
+            cl.displayDpi = dpi;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
         } else if (a == "--help" || a == "-h") {

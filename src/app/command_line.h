@@ -5,7 +5,8 @@
 //   quobble --catalogue              print the item catalogue as JSON
 // Options: --data-dir DIR (move the data and cache folders), --fullscreen, --size WxH,
 //          --scene NAME (start in a named scene), --record-audio FILE.wav (write what the
-//          game played, mixed in software, when it exits).
+//          game played, mixed in software, when it exits), --display-dpi N (the display's
+//          density, for drivers that cannot tell it, such as the offscreen one).
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ struct CommandLine {
     std::string recordAudio;  // empty: no recording
     bool fullscreen = false;
     int width = 1280, height = 720;
+    float displayDpi = 0;  // pixels per inch; 0: ask the display
 };
 
 // The parsed command line, or nullopt with `error` naming the argument that was wrong.

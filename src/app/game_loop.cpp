@@ -82,6 +82,7 @@ bool Game::Open() {
     RegisterGameTexts();  // before the UI, whose first atlas bakes them
     uint64_t seed = 1;
     PixelSize size{commandLine_.width, commandLine_.height};
+    float displayDpi = commandLine_.displayDpi;
     std::string sceneName = commandLine_.scene;
     if (commandLine_.mode == CommandLine::Mode::Script) {
         auto text = Files::ReadText(commandLine_.file, kMaxJsonBytes);
@@ -99,6 +100,7 @@ bool Game::Open() {
         }
         seed = parsed->seed;
         size = {parsed->width, parsed->height};
+        if (parsed->displayDpi > 0) displayDpi = parsed->displayDpi;
         if (!parsed->scene.empty()) sceneName = parsed->scene;
         script_.emplace(std::move(*parsed));
         // Without a display, play on the offscreen driver.
@@ -115,7 +117,9 @@ bool Game::Open() {
         std::fprintf(stderr, "quobble: could not open a window with OpenGL 3.3\n");
         return false;
     }
-    ui_ = UiContext::Create(*window_);
+    UiContextDef uiDef;
+    uiDef.displayDpi = displayDpi;
+    ui_ = UiContext::Create(*window_, uiDef);
     if (!ui_) Log::Warning("The interface could not start; playing without it");
     SetCurrentUi(ui_.get());
     SetCurrentInput(&input_);

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/json_records.h"
 #include "platform/ui/button_locator.h"
+#include "platform/ui/ui_metrics.h"
 
 namespace qb {
 
@@ -76,6 +77,15 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         }
         script.width = width;
         script.height = height;
+    }
+    if (j.contains("dpi")) {
+        const Json& d = j["dpi"];
+        if (!d.is_number() || !(d.get<double>() >= kMinPlausibleDpi) ||
+            d.get<double>() > kMaxPlausibleDpi) {
+            error = "\"dpi\" must be pixels per inch between 50 and 1200";
+            return std::nullopt;
+        }
+        script.displayDpi = d.get<float>();
     }
     if (j.contains("scene")) {
         if (!j["scene"].is_string()) {

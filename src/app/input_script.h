@@ -31,7 +31,8 @@ struct ScriptEvent {
 struct InputScript {
     uint64_t seed = 1;
     int width = 1280, height = 720;
-    std::string scene;  // empty: the normal start
+    float displayDpi = 0;  // pixels per inch the interface is sized for; 0: the command line's
+    std::string scene;     // empty: the normal start
     std::vector<ScriptEvent> events;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "creatures/humanoid_controller.h"
+#include "platform/input/current_input.h"
+#include "platform/input/input.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/joystick.h"
@@ -62,17 +64,27 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     const float target = ui.Metrics().touchTarget;
     const float margin = target * 0.2f;
     UiLayout& layout = ui.Layout();
-    // The sticks stand on the inventory (or the bottom edge), never lower than a little below
-    // the middle of the screen, and the walk stick beside the tool column.
+    // Thumbs reach the bottom corners, so on a phone the sticks stand on the inventory (or the
+    // bottom edge), never lower than a little below the middle of the screen, the walk stick
+    // beside the tool column. A mouse reaches anywhere, and there the bottom of the free area is
+    // where the creatures stand on the ground: on a desktop the sticks hang in the top corners,
+    // over the sky, the walk stick under the control panel and the arm stick under the top bar.
     const UiRect free = layout.FreeArea();
+    const Input* input = CurrentInput();
+    const bool thumbs =
+        ui.Metrics().handheld || (input && input->LastPointerSource() == PointerSource::Finger);
     const float floor = std::clamp(free.max.y, io.DisplaySize.y * 0.45f, io.DisplaySize.y) - margin;
     const float left = free.min.x + margin;
     const float radius = target * 1.5f;
     const ImVec2 button{target * 1.6f, target};
+    const float panelBottom = margin + target + ImGui::GetStyle().WindowPadding.y * 2;
+    const float walkY = thumbs ? floor : panelBottom + margin;
+    const float armY = thumbs ? floor : free.min.y + margin;
+    const float stickPivotY = thumbs ? 1.0f : 0.0f;  // standing on the floor, or hanging
 
-    // Walk joystick, bottom left beside the tool column.
+    // Walk joystick, beside the tool column.
     Vec2 walk, arm;
-    ImGui::SetNextWindowPos({left, floor}, ImGuiCond_Always, {0, 1});
+    ImGui::SetNextWindowPos({left, walkY}, ImGuiCond_Always, {0, stickPivotY});
     ImGui::SetNextWindowBgAlpha(0);
     if (ImGui::Begin("##walk joystick", nullptr, kPanelFlags)) {
         walk = Joystick(ui, "walk", radius);
@@ -80,22 +92,35 @@ void DrawHumanoidControls(UiContext& ui, HumanoidController& controller) {
     }
     ImGui::End();
 
-    // Arm joystick, bottom right.
-    float armTop = floor;
-    ImGui::SetNextWindowPos({io.DisplaySize.x - margin, floor}, ImGuiCond_Always, {1, 1});
+    // Arm joystick, at the right edge.
+    float armTop = armY, armLeft = io.DisplaySize.x - margin;
+    ImGui::SetNextWindowPos({io.DisplaySize.x - margin, armY}, ImGuiCond_Always, {1, stickPivotY});
     ImGui::SetNextWindowBgAlpha(0);
     if (ImGui::Begin("##arm joystick", nullptr, kPanelFlags)) {
         arm = Joystick(ui, "arm", radius);
         armTop = ImGui::GetWindowPos().y;
+        armLeft = ImGui::GetWindowPos().x;
         ReserveCurrentWindow(layout, "arm joystick");
     }
     ImGui::End();
     controller.SetJoystickValues(walk, arm);
 
-    // The arm and jump buttons right above it, one row per arm: "Grab", "Use", and "Jump" or
-    // "Switch Arm" at the end of the row, so the middle of the screen stays on the creature.
+    // The arm and jump buttons by it, one row per arm: "Grab", "Use", and "Jump" or "Switch Arm" at
+    // the end of the row, so the middle of the screen stays on the creature.
     if (controller.variableButtons) {
-        ImGui::SetNextWindowPos({io.DisplaySize.x - margin, armTop}, ImGuiCond_Always, {1, 1});
+        // Rows of buttons with the window's padding. Hanging from the top on a desktop, they
+        // stand left of the stick at its height, to stay over the sky; on a phone above the
+        // standing stick, or beside it on the same floor when they do not fit above it.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const int rows = std::max(2, static_cast<int>(controller.arms.size()) + 1);
+        const float height = static_cast<float>(rows) * (button.y + style.ItemSpacing.y) -
+                             style.ItemSpacing.y + style.WindowPadding.y * 2;
+        if (!thumbs)
+            ImGui::SetNextWindowPos({armLeft - margin, armTop}, ImGuiCond_Always, {1, 0});
+        else if (armTop - height < free.min.y)
+            ImGui::SetNextWindowPos({armLeft - margin, floor}, ImGuiCond_Always, {1, 1});
+        else
+            ImGui::SetNextWindowPos({io.DisplaySize.x - margin, armTop}, ImGuiCond_Always, {1, 1});
         ImGui::SetNextWindowBgAlpha(0);
         if (ImGui::Begin("##control actions", nullptr, kPanelFlags)) {
             const int armCount = static_cast<int>(controller.arms.size());

@@ -3,9 +3,17 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/rich_text_view.h"
@@ -15,6 +23,7 @@
 #include "tools/context_actions.h"
 #include "tools/context_button.h"
 #include "tools/context_menu.h"
+#include "world/utility.h"
 
 namespace qb {
 
@@ -30,12 +39,19 @@ constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoScrollWithMouse;
 
 struct Layout {
-    float rowHeight = 0;        // a button
-    float separatorHeight = 0;  // a line between groups
-    float spacing = 0;          // between rows and columns
-    float padding = 0;          // inside the panel
-    float columnWidth = 0;
+    float rowHeight = 0;              // a button
+    float separatorHeight = 0;        // a line between groups
+    float spacing = 0;                // between rows and columns
+    float padding = 0;                // inside the panel
+    std::vector<float> columnWidths;  // each column as wide as its widest label needs
     std::vector<std::vector<const Entry*>> columns;
+
+    // Left edge of column `c` from the panel's content origin.
+    float ColumnX(size_t c) const {
+        float x = 0;
+        for (size_t i = 0; i < c; ++i) x += columnWidths[i] + spacing;
+        return x;
+    }
 
     ImVec2 Size() const {
         float height = 0;
@@ -45,8 +61,8 @@ struct Layout {
                 h += (e->isBorder ? separatorHeight : rowHeight) + spacing;
             height = std::max(height, h - spacing);
         }
-        auto count = static_cast<float>(columns.size());
-        return {padding * 2 + count * columnWidth + (count - 1) * spacing, padding * 2 + height};
+        const float width = columns.empty() ? 0 : ColumnX(columns.size() - 1) + columnWidths.back();
+        return {padding * 2 + width, padding * 2 + height};
     }
 };
 
@@ -63,16 +79,10 @@ std::string PlainLabel(const std::string& label) {
 Layout LayoutEntries(const std::vector<Entry>& entries, const UiMetrics& metrics, float maxHeight) {
     const ImGuiStyle& style = ImGui::GetStyle();
     Layout layout;
-    layout.rowHeight = std::max(kMinTouchTarget, metrics.touchTarget * 0.78f);
+    layout.rowHeight = std::max(metrics.minTarget, metrics.touchTarget * 0.78f);
     layout.separatorHeight = std::max(2.0f, metrics.scale * 3.0f);
     layout.spacing = std::max(4.0f, metrics.scale * 6.0f);
     layout.padding = style.WindowPadding.x * 0.6f;
-    float widest = 0;
-    for (const Entry& e : entries)
-        if (!e.isBorder)
-            widest = std::max(widest, ImGui::CalcTextSize(PlainLabel(e.label).c_str()).x);
-    layout.columnWidth = std::max(metrics.touchTarget * 3.6f, widest + style.FramePadding.x * 2.5f);
-
     const float usable = std::max(layout.rowHeight, maxHeight - layout.padding * 2);
     float used = 0;
     layout.columns.emplace_back();
@@ -91,6 +101,16 @@ Layout LayoutEntries(const std::vector<Entry>& entries, const UiMetrics& metrics
     for (auto& column : layout.columns)
         while (!column.empty() && column.back()->isBorder) column.pop_back();
     std::erase_if(layout.columns, [](const auto& column) { return column.empty(); });
+    // Narrow columns where the labels are short keep a menu of many columns beside its object
+    // on a phone; never narrower than a comfortable press.
+    for (const auto& column : layout.columns) {
+        float widest = 0;
+        for (const Entry* e : column)
+            if (!e->isBorder)
+                widest = std::max(widest, ImGui::CalcTextSize(PlainLabel(e->label).c_str()).x);
+        layout.columnWidths.push_back(
+            std::max(metrics.touchTarget * 2.6f, widest + style.FramePadding.x * 2.5f));
+    }
     return layout;
 }
 
@@ -140,19 +160,20 @@ int DrawPanel(UiContext& ui, const char* id, const char* panel, const Layout& la
         ReserveCurrentWindow(ui.Layout(), panel);
         const ImVec2 origin = ImGui::GetCursorScreenPos();
         for (size_t c = 0; c < layout.columns.size(); ++c) {
-            float x = origin.x + static_cast<float>(c) * (layout.columnWidth + layout.spacing);
+            const float x = origin.x + layout.ColumnX(c);
+            const float columnWidth = layout.columnWidths[c];
             float y = origin.y;
             for (const Entry* e : layout.columns[c]) {
                 if (e->isBorder) {
                     float mid = y + layout.separatorHeight * 0.5f;
                     ImGui::GetWindowDrawList()->AddLine(
-                        {x + layout.spacing, mid}, {x + layout.columnWidth - layout.spacing, mid},
+                        {x + layout.spacing, mid}, {x + columnWidth - layout.spacing, mid},
                         kSeparator, std::max(1.0f, layout.separatorHeight * 0.5f));
                     y += layout.separatorHeight + layout.spacing;
                     continue;
                 }
                 ImGui::SetCursorScreenPos({x, y});
-                if (DrawEntryButton(*e, {layout.columnWidth, layout.rowHeight})) pressed = e->id;
+                if (DrawEntryButton(*e, {columnWidth, layout.rowHeight})) pressed = e->id;
                 y += layout.rowHeight + layout.spacing;
             }
         }
@@ -163,9 +184,113 @@ int DrawPanel(UiContext& ui, const char* id, const char* panel, const Layout& la
     return pressed;
 }
 
-ImVec2 ClampToScreen(ImVec2 topLeft, ImVec2 size, ImVec2 display, float margin) {
-    return {std::clamp(topLeft.x, margin, std::max(margin, display.x - size.x - margin)),
-            std::clamp(topLeft.y, margin, std::max(margin, display.y - size.y - margin))};
+// The menu's rows in the order they are shown: the permanent rows (Activate, Delete) first,
+// in their order, so every menu has them in the same place whatever the object adds above
+// them; the rest follow as listed.
+std::vector<Entry> MenuOrder(const std::vector<Entry>& entries) {
+    std::vector<Entry> ordered;
+    auto add = [&ordered](const Entry& e) {
+        if (e.isBorder && (ordered.empty() || ordered.back().isBorder)) return;  // one line
+        ordered.push_back(e);
+    };
+    for (const Entry& e : entries)
+        if (e.isPermanent) add(e);
+    for (const Entry& e : entries)
+        if (!e.isPermanent) add(e);
+    return ordered;
+}
+
+// The screen rectangle of the pictures of the menu's object and of everything joined to it, in
+// UI points.
+std::optional<UiRect> TargetRect(const UiContext& ui, const ContextMenu& menu) {
+    GameObject* object = menu.hitObject.Get();
+    const Camera* camera = Utility::MainCamera(menu.scene());
+    if (!object || !camera) return std::nullopt;
+    // The whole thing the pressed part belongs to: every object joined to it, so a creature's
+    // menu keeps clear of its whole body, not just of the arm that was pressed.
+    std::vector<GameObject*> group{&object->transform().root()->gameObject()};
+    std::vector<Joint*> joints;
+    menu.scene().FindObjectsOfType(joints);
+    auto inGroup = [&group](const GameObject* o) {
+        return std::find(group.begin(), group.end(), o) != group.end();
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Joint* joint : joints) {
+            const Rigidbody* other = joint->connectedBody();
+            if (!other) continue;
+            GameObject* a = &joint->transform().root()->gameObject();
+            GameObject* b = &other->transform().root()->gameObject();
+            if (inGroup(a) == inGroup(b)) continue;
+            group.push_back(inGroup(a) ? b : a);
+            grew = true;
+        }
+    }
+    std::vector<SpriteRenderer*> sprites;
+    for (const GameObject* member : group) member->GetComponentsInChildren<SpriteRenderer>(sprites);
+    Bounds world;
+    for (const SpriteRenderer* sprite : sprites)
+        if (sprite->enabled()) world.Encapsulate(sprite->bounds());
+    if (world.empty) return std::nullopt;
+    const ImVec2 a = ui.ToUi(camera->WorldToScreenPoint(world.min()));
+    const ImVec2 b = ui.ToUi(camera->WorldToScreenPoint(world.max()));
+    return UiRect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                  {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+// A long menu flows into further columns rather than covering this much of the screen height.
+constexpr float kMenuHeightShare = 0.62f;
+
+struct PlacedPanel {
+    Layout layout;
+    UiRect rect;
+};
+
+// Where a panel of `rows` goes so that it covers none of `keepClear` (the object the menu acts
+// on, and the menu for its extra field), inside the display: first also clear of the panels
+// reserved this frame, else over them. Columns as tall as kMenuHeightShare of the screen are
+// tried first, then the full height, then the room above and below what it keeps clear (more,
+// shorter columns), until one fits; when none does, the one that covers least.
+PlacedPanel PlaceClearOf(const std::vector<Entry>& rows, const UiMetrics& metrics,
+                         const UiLayout& frame, const std::vector<UiRect>& keepClear,
+                         Vec2 preferred, float margin) {
+    const UiRect display = frame.Display();
+    std::vector<float> heights{std::max(display.max.y * kMenuHeightShare, metrics.touchTarget * 5),
+                               display.max.y - 2 * margin};
+    for (const UiRect& r : keepClear)
+        heights.insert(heights.end(), {r.min.y - 2 * margin, display.max.y - r.max.y - 2 * margin});
+    const UiPlacement how{.gap = margin, .moveCost = {1, 2}};
+    std::optional<PlacedPanel> best;
+    float bestCovered = std::numeric_limits<float>::max();
+    for (bool overPanels : {false, true}) {
+        UiLayout obstacles;
+        obstacles.BeginFrame(display.max);
+        if (!overPanels)
+            for (const UiReservation& r : frame.Reserved()) obstacles.Reserve(r.id, r.rect);
+        for (size_t i = 0; i < keepClear.size(); ++i)
+            obstacles.Reserve("keep clear " + std::to_string(i), keepClear[i]);
+        for (float height : heights) {
+            if (height < metrics.minTarget) continue;
+            Layout layout = LayoutEntries(rows, metrics, height);
+            const ImVec2 size = layout.Size();
+            const UiRect rect = obstacles.Place({size.x, size.y}, preferred, how);
+            float covered = 0;
+            for (const UiReservation& r : obstacles.Reserved()) covered += rect.OverlapArea(r.rect);
+            // Inside the display, or it is no better than covering something.
+            if (rect.max.x > display.max.x + 0.5f || rect.max.y > display.max.y + 0.5f)
+                covered += size.x * size.y;
+            if (covered < bestCovered) {
+                best = PlacedPanel{std::move(layout), rect};
+                bestCovered = covered;
+            }
+            if (covered == 0) return std::move(*best);
+        }
+    }
+    if (best) return std::move(*best);
+    // A window lower than one row: the rows as high as they come, at the preferred spot.
+    Layout layout = LayoutEntries(rows, metrics, metrics.minTarget);
+    const ImVec2 size = layout.Size();
+    return {std::move(layout), UiRect::At(preferred, {size.x, size.y})};
 }
 
 }  // namespace
@@ -209,35 +334,39 @@ void DrawStopButtons(UiContext& ui) {
 
 void DrawContextMenu(UiContext& ui) {
     const UiMetrics& metrics = ui.Metrics();
-    const ImVec2 display = ImGui::GetIO().DisplaySize;
     ContextMenu* menu = ContextMenu::Instance;
     ContextButton* buttons = ContextButton::Instance;
     if (!menu || !buttons || !ContextMenu::isContextOpened) return;
     const float margin = metrics.touchTarget * 0.15f;
-    // A long menu flows into a second column rather than covering the whole screen height.
-    const float maxHeight = std::max(display.y * 0.62f, metrics.touchTarget * 5.0f);
 
     for (const Entry& e : buttons->buttonContent) ui.AddGlyphText(e.label);
-    Layout menuLayout = LayoutEntries(buttons->buttonContent, metrics, maxHeight);
-    ImVec2 menuSize = menuLayout.Size();
-    // Just right of and below the finger, so the finger does not cover the first row.
-    ImVec2 pointer = ui.ToUi(menu->menuPosition);
-    ImVec2 at{pointer.x + metrics.touchTarget * 0.35f, pointer.y - metrics.touchTarget * 0.2f};
-    if (at.x + menuSize.x > display.x - margin)
-        at.x = pointer.x - metrics.touchTarget * 0.35f - menuSize.x;
-    at = ClampToScreen(at, menuSize, display, margin);
-    int pressed = DrawPanel(ui, "##context-menu", kContextMenuPanel, menuLayout, at);
+    const std::vector<Entry> rows = MenuOrder(buttons->buttonContent);  // the layout points here
+    // Beside the object the menu acts on, level with its top, so the object stays in view
+    // while it is posed or changed; without a picture, the finger stands in for it.
+    const ImVec2 pointer = ui.ToUi(menu->menuPosition);
+    const float finger = metrics.touchTarget * 0.35f;
+    const UiRect target = TargetRect(ui, *menu).value_or(
+        UiRect{{pointer.x - finger, pointer.y - finger}, {pointer.x + finger, pointer.y + finger}});
+    UiLayout& layout = ui.Layout();
+    PlacedPanel placedMenu = PlaceClearOf(rows, metrics, layout, {target},
+                                          {target.max.x + margin, target.min.y}, margin);
+    int pressed = DrawPanel(ui, "##context-menu", kContextMenuPanel, placedMenu.layout,
+                            {placedMenu.rect.min.x, placedMenu.rect.min.y});
 
     if (menu->isExtraFieldShown && !buttons->extraAnimationsContent.empty()) {
         for (const Entry& e : buttons->extraAnimationsContent) ui.AddGlyphText(e.label);
-        Layout extraLayout = LayoutEntries(buttons->extraAnimationsContent, metrics, maxHeight);
-        ImVec2 extraSize = extraLayout.Size();
-        const float gap = menuLayout.spacing * 1.5f;
-        ImVec2 extraAt{at.x + menuSize.x + gap, at.y};
-        if (extraAt.x + extraSize.x > display.x - margin) extraAt.x = at.x - gap - extraSize.x;
-        extraAt = ClampToScreen(extraAt, extraSize, display, margin);
+        // On the far side of the menu from the object, level with the menu, clear of both.
+        const UiRect menuRect = placedMenu.rect;
+        const bool menuOnRight = menuRect.min.x >= target.max.x;
+        const Layout probe = LayoutEntries(buttons->extraAnimationsContent, metrics,
+                                           layout.Display().max.y * kMenuHeightShare);
+        const Vec2 preferred{
+            menuOnRight ? menuRect.max.x + margin : menuRect.min.x - margin - probe.Size().x,
+            menuRect.min.y};
+        PlacedPanel extra = PlaceClearOf(buttons->extraAnimationsContent, metrics, layout,
+                                         {target, menuRect}, preferred, margin);
         if (int extraPressed = DrawPanel(ui, "##context-extra-field", kContextExtraFieldPanel,
-                                         extraLayout, extraAt))
+                                         extra.layout, {extra.rect.min.x, extra.rect.min.y}))
             pressed = extraPressed;
     }
     if (pressed) buttons->PressId(pressed);

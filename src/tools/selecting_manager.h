@@ -52,8 +52,9 @@ class SelectingManager : public SceneService<SelectingManager> {
     SelectingManager() = default;
 
     // --- Template settings (not saved) ---
-    // Tint of selected objects; the green far above 1 shows as a strong green.
-    Color selectedColor{0.5f, 50.0f, 0.5f, 1.0f};
+    // Tint of selected objects: a light green cast that keeps the picture readable; the
+    // selection's outline (SelectionRectView) carries its strong lime green.
+    Color selectedColor{0.82f, 1.0f, 0.82f, 1.0f};
 
     // --- Runtime (rebuilt on load, never copied) ---
     SelectRect selectRect;

@@ -103,6 +103,10 @@ class Inventory : public SceneService<Inventory> {
   private:
     int AddCell(DragCell cell, int page);
     void DrawCell(int cellIndex, ImVec2 size);
+    // What an empty page says in place of its cells.
+    std::string EmptyPageNote() const;
+    // The cell width that holds the widest word of every item name at the label size.
+    float CellWidth(const UiContext& ui);
     // Starts dragging the pressed cell once the finger pulled it out of its row.
     void PullPressedCell(const UiContext& ui, bool swipingBefore);
     void CarryDraggedCell(const UiContext* ui, const Input& input);
@@ -114,6 +118,11 @@ class Inventory : public SceneService<Inventory> {
     int pressedCell_ = -1;  // cell under a press that has not turned into a drag yet
     ImVec2 pressStart_{0, 0};
     float pressRowTop_ = 0, pressRowBottom_ = 0;  // the pressed cell's row, ImGui points
+    float labelFontSize_ = 0;                     // item names under the icons, ImGui points
+    // CellWidth's last answer and what it was measured for (cell count, label size).
+    float cellWidth_ = 0;
+    size_t cellWidthCells_ = 0;
+    float cellWidthFont_ = 0;
 };
 
 }  // namespace qb

@@ -17,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button_locator.h"
 #include "platform/ui/current_ui.h"
+#include "platform/ui/label_fit.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_layout.h"
@@ -27,6 +28,33 @@
 namespace qb {
 
 namespace {
+// Item names take at most this many lines under the icon.
+constexpr int kLabelLines = 2;
+// Widest cell, in touch targets: a longer word (a mod's item) is set smaller instead.
+constexpr float kMaxCellWidth = 2.8f;
+
+float TextWidth(std::string_view text, float fontSize) {
+    return ImGui::GetFont()
+        ->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size())
+        .x;
+}
+
+// A dim line of text in the middle of the space the cells would take.
+void DrawEmptyPageNote(ImVec2 size, const std::string& note) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float wrap = size.x * 0.9f;
+    const ImVec2 textSize = ImGui::CalcTextSize(note.c_str(), nullptr, false, wrap);
+    ImGui::SetCursorScreenPos(
+        {at.x + (size.x - textSize.x) * 0.5f, at.y + std::max(0.0f, (size.y - textSize.y) * 0.5f)});
+    ImGui::PushStyleColor(ImGuiCol_Text, UiPalette::kTextDim);
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + wrap);
+    ImGui::TextUnformatted(note.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+    ImGui::SetCursorScreenPos(at);
+    ImGui::Dummy(size);  // the panel keeps its height, so it does not jump between pages
+}
+
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
                                          ImGuiWindowFlags_NoSavedSettings |
@@ -58,10 +86,11 @@ void Inventory::Draw(UiContext& ui) {
             }
             firstOnRow = false;
         };
-        // The tab row uses a smaller font so every category fits on one row of a phone held
-        // sideways; the buttons stay a full touch target tall.
-        const float tabHeight = std::max(kMinTouchTarget, target * 0.8f);
-        ImGui::SetWindowFontScale(0.8f);
+        // The tab row uses the small text size so most categories fit on one row of a phone
+        // held sideways; the buttons stay at least the smallest touch target tall.
+        const UiMetrics& metrics = ui.Metrics();
+        const float tabHeight = std::max(metrics.minTarget, target * 0.8f);
+        ImGui::SetWindowFontScale(std::max(0.8f, metrics.smallFontSize / metrics.fontSize));
         const ImVec2 tabPadding{style.FramePadding.x * 0.5f,
                                 (tabHeight - ImGui::GetFontSize()) * 0.5f};
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, tabPadding);
@@ -111,7 +140,8 @@ void Inventory::Draw(UiContext& ui) {
         if (!folded_) {
             // Copied: a press may open another page while the cells are drawn.
             const std::vector<int> cells = shownCells();
-            const ImVec2 cellSize{target * 1.5f, target * 1.5f};
+            labelFontSize_ = metrics.smallFontSize;
+            const ImVec2 cellSize{CellWidth(ui), target * 1.5f + labelFontSize_ * 0.5f};
             const ImVec2 viewSize{ImGui::GetContentRegionAvail().x,
                                   cellSize.y + style.ItemSpacing.y + target * 0.3f};
             // A press that began on a cell is forgotten at the next press or release; the
@@ -121,19 +151,47 @@ void Inventory::Draw(UiContext& ui) {
                 pressedCell_ = -1;
             const bool swipingBefore = pageView_.IsSwiping();
             const int pageBefore = pageView_.Page();
-            pageView_.arrowsBeside = true;
-            pageView_.previousLabel = "<";
-            pageView_.nextLabel = ">";
-            pageView_.Draw(
-                ui, "##cells", static_cast<int>(cells.size()), cellSize,
-                [&](int i, ImVec2 size) { DrawCell(cells[static_cast<size_t>(i)], size); },
-                viewSize);
+            if (cells.empty()) {
+                DrawEmptyPageNote(viewSize, EmptyPageNote());
+            } else {
+                pageView_.arrowsBeside = true;
+                pageView_.previousLabel = "<";
+                pageView_.nextLabel = ">";
+                pageView_.Draw(
+                    ui, "##cells", static_cast<int>(cells.size()), cellSize,
+                    [&](int i, ImVec2 size) { DrawCell(cells[static_cast<size_t>(i)], size); },
+                    viewSize);
+            }
             PullPressedCell(ui, swipingBefore);
             if (pageView_.Page() != pageBefore) AudioManager::PlayInterface(InterfaceSound::Page);
         }
     }
     ImGui::End();
     ImGui::PopStyleVar();
+}
+
+std::string Inventory::EmptyPageNote() const {
+    if (inventorySearch.searchPage)
+        return "No item is called \"" + inventorySearch.text + "\". Try a shorter word.";
+    const int page = currentPage();
+    if (page < 0 || page >= static_cast<int>(inventoryCategories.size())) return "Nothing here.";
+    const std::string name(
+        ItemCategoryName(inventoryCategories[static_cast<size_t>(page)].itemCategory));
+    return "Nothing in " + name + " yet. Pick another tab to find items.";
+}
+
+float Inventory::CellWidth(const UiContext& ui) {
+    if (cellWidthCells_ != spawnedCells.size() || cellWidthFont_ != labelFontSize_) {
+        float widest = 0;
+        for (const DragCell& cell : spawnedCells)
+            widest = std::max(widest, WidestWord(cell.label, labelFontSize_, TextWidth));
+        const float target = ui.Metrics().touchTarget;
+        // The label's side padding (DrawCell) on both sides, and a little air.
+        cellWidth_ = std::clamp(widest * 1.1f + 6.0f, target * 1.5f, target * kMaxCellWidth);
+        cellWidthCells_ = spawnedCells.size();
+        cellWidthFont_ = labelFontSize_;
+    }
+    return cellWidth_;
 }
 
 bool Inventory::LastDrawnCellCenter(int cellIndex, ImVec2& center) const {
@@ -160,20 +218,29 @@ void Inventory::DrawCell(int cellIndex, ImVec2 size) {
     draw->AddRectFilled(min, {min.x + size.x, min.y + size.y},
                         active ? UiPalette::kAccentActive : UiPalette::kPanelRaised,
                         ImGui::GetStyle().FrameRounding);
-    const float side = std::min(size.x, size.y - ImGui::GetFontSize()) * 0.8f;
-    const ImVec2 iconMin{min.x + (size.x - side) * 0.5f, min.y + side * 0.1f};
+    // The name takes up to two lines at the bottom, broken between words (never inside one)
+    // and set smaller only when a word is wider than the cell; the icon fills what is above.
+    const float pad = std::max(2.0f, size.x * 0.04f);
+    const float labelArea = labelFontSize_ * kLabelLines + pad;
+    const float side = std::max(0.0f, std::min(size.x - 2 * pad, size.y - labelArea - 2 * pad));
+    const ImVec2 iconMin{min.x + (size.x - side) * 0.5f, min.y + pad};
     UiIcon icon = IconOfSprite(cell.image, cell.imageMirrored);
     if (icon.IsValid())
         draw->AddImage(ToImTexture(icon.glTexture), iconMin, {iconMin.x + side, iconMin.y + side},
                        icon.uv0, icon.uv1);
-    // Names are set small so most fit under the icon; a long one is cut at the cell's edge.
-    const char* label = cell.label.c_str();
-    const float labelFontSize = ImGui::GetFontSize() * 0.72f;
-    ImVec2 labelSize = ImGui::GetFont()->CalcTextSizeA(labelFontSize, FLT_MAX, 0.0f, label);
-    float labelX = min.x + std::max(2.0f, (size.x - labelSize.x) * 0.5f);
-    draw->PushClipRect(min, {min.x + size.x - 2.0f, min.y + size.y}, true);
-    draw->AddText(ImGui::GetFont(), labelFontSize, {labelX, min.y + size.y - labelFontSize * 1.25f},
-                  UiPalette::kText, label);
+    const FittedLabel label = FitLabel(cell.label, size.x - 2 * pad, kLabelLines, labelFontSize_,
+                                       labelFontSize_ * 0.6f, TextWidth);
+    // Lines stand on the cell's bottom edge, centred, so one-line names sit by the icon's foot
+    // like two-line ones.
+    float lineY = min.y + size.y - pad - label.fontSize * static_cast<float>(label.lines.size());
+    draw->PushClipRect(min, {min.x + size.x, min.y + size.y}, true);
+    for (const std::string& line : label.lines) {
+        const float w = TextWidth(line, label.fontSize);
+        draw->AddText(ImGui::GetFont(), label.fontSize,
+                      {min.x + std::max(pad, (size.x - w) * 0.5f), lineY}, UiPalette::kText,
+                      line.c_str());
+        lineY += label.fontSize;
+    }
     draw->PopClipRect();
 
     if (ImGui::IsItemActivated()) {

@@ -22,6 +22,10 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--size", "10x10"}, "--size wants WxH"},
         {{"--fly"}, "unknown argument \"--fly\""},
+        {{"--display-dpi", "dense"}, "--display-dpi wants pixels per inch"},
+        {{"--display-dpi", "405x"}, "--display-dpi wants pixels per inch"},
+        {{"--display-dpi", "nan"}, "--display-dpi wants pixels per inch"},
+        {{"--display-dpi", "1e9"}, "--display-dpi wants pixels per inch"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -29,9 +33,11 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
     std::string error;
-    const auto accepted = ParseCommandLine({"--data-dir", "saves"}, error);
+    const auto accepted =
+        ParseCommandLine({"--data-dir", "saves", "--display-dpi", "405.5"}, error);
     ASSERT_TRUE(accepted) << error;
     EXPECT_EQ(accepted->dataDir, "saves");
+    EXPECT_FLOAT_EQ(accepted->displayDpi, 405.5f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/drag_tool.h"
 #include "tools/selecting_fixture.h"
 
@@ -75,7 +77,13 @@ TEST_F(SelectingTest, SelectedObjectsAreTintedAndGetTheirColourBackWhenCleared) 
     DrawRectangle({-1, 4}, {1, 2});
     ASSERT_TRUE(SelectingManager::IsSelected(Physical(crate)));
     EXPECT_EQ(sprite->color, SelectingManager::Instance->selectedColor);
-    EXPECT_GT(sprite->color.g, 1.0f);
+    // A light green cast: the picture stays readable (no channel washed out or blown to a flat
+    // colour), the strong selection green is the outline the view draws around it.
+    EXPECT_GT(sprite->color.g, std::max(sprite->color.r, sprite->color.b));
+    for (float channel : {sprite->color.r, sprite->color.g, sprite->color.b}) {
+        EXPECT_GE(channel, 0.7f);
+        EXPECT_LE(channel, 1.1f);
+    }
 
     // A new rectangle starts by clearing the old selection.
     DrawRectangle({5, 5}, {6, 4});

@@ -227,10 +227,16 @@ std::vector<PoseClip> MakeClips() {
     AddArms(crouch, 60, 80, 40, 70, 5);
     put(std::move(crouch));
 
-    PoseClip wave = Clip(11, "Wave", 0.6f, true, true);
-    wave.tracks.push_back(Held(BodySlot::UpperArmFront, 155, 8));
+    // Seen from the side every pose must read by its outline alone: the waving hand swings
+    // out in front of the face, the raised hands go straight up, the flexing arms bend up in
+    // front of and behind the body, the saluting hand comes back to the brow and the thinking
+    // one props the lowered chin.
+    PoseClip wave = Clip(11, "Wave", 0.5f, true, true);
+    wave.tracks.push_back(Held(BodySlot::UpperArmFront, 115, 9));
     wave.tracks.push_back(Looped(
-        BodySlot::LowerArmFront, 0.6f, [](float p) { return 165 + 28 * Wave(p); }, 10, 8));
+        BodySlot::LowerArmFront, 0.5f, [](float p) { return 110 + 40 * Wave(p); }, 12, 8));
+    wave.tracks.push_back(Held(BodySlot::UpperArmBack, 0, 5));
+    wave.tracks.push_back(Held(BodySlot::LowerArmBack, 0, 5));
     wave.tracks.push_back(Held(BodySlot::Head, 8, 4));
     put(std::move(wave));
 
@@ -264,7 +270,9 @@ std::vector<PoseClip> MakeClips() {
     put(std::move(kneel));
 
     PoseClip flex = Clip(15, "Flex", 0.5f, false, true);
-    AddArms(flex, 92, 180, 88, 175, 9);
+    AddArms(flex, 85, 170, -85, -170, 9);
+    flex.tracks.push_back(Held(BodySlot::UpperBody, 6, kCarry));  // chest out
+    flex.tracks.push_back(Held(BodySlot::Head, 6, 4));
     flex.tracks.push_back(Held(BodySlot::UpperLegFront, 12, kCarry));
     flex.tracks.push_back(Held(BodySlot::UpperLegBack, -12, kCarry));
     flex.tracks.push_back(Held(BodySlot::LowerLegFront, 10, kCarry));
@@ -272,13 +280,20 @@ std::vector<PoseClip> MakeClips() {
     put(std::move(flex));
 
     PoseClip salute = Clip(16, "Salute", 0.5f, false, true);
-    salute.tracks.push_back(Held(BodySlot::UpperArmFront, 105, 8));
-    salute.tracks.push_back(Held(BodySlot::LowerArmFront, 205, 8));
+    salute.tracks.push_back(Held(BodySlot::UpperArmFront, 120, 9));
+    // Past straight up the forearm must come round the front: a target set at once would be
+    // reached the short way, backwards through the elbow.
+    salute.tracks.push_back(
+        Keys(BodySlot::LowerArmFront, {{0, 120}, {0.25f, 170}, {0.5f, 200}}, 9));
+    salute.tracks.push_back(Held(BodySlot::UpperArmBack, 0, 6));
+    salute.tracks.push_back(Held(BodySlot::LowerArmBack, 0, 6));
+    salute.tracks.push_back(Held(BodySlot::Head, 5, 4));  // chin up
     put(std::move(salute));
 
     PoseClip think = Clip(17, "Think", 0.5f, false, true);
-    AddArms(think, 25, 165, -15, 70, 6);
-    think.tracks.push_back(Held(BodySlot::Head, -14, 4));
+    AddArms(think, 20, 150, 10, 85, 6);  // a hand under the chin, the other arm across
+    think.tracks.push_back(Held(BodySlot::Head, -22, 4));
+    think.tracks.push_back(Held(BodySlot::UpperBody, -6, kCarry));
     put(std::move(think));
 
     PoseClip bow = Clip(FruitAnimationIds::kBow, "Bow", 0.6f, false, true);

@@ -20,6 +20,7 @@
 
 namespace qb {
 
+class Input;
 class UiContext;
 
 class SandboxHud : public Component {
@@ -29,10 +30,15 @@ class SandboxHud : public Component {
     static constexpr const char* kTopBarPanel = "top bar";
     static constexpr const char* kToolColumnPanel = "tool column";
     static constexpr const char* kHeldButtonsPanel = "held buttons";
+    // The stored flag that the first-start hint was shown: it is shown once per data folder.
+    static constexpr const char* kFirstStartHintKey = "FirstStartHintShown";
+    // The hint stays at least this long, then goes at the next press; it goes by itself later.
+    static constexpr double kHintLeastSeconds = 3.0, kHintMostSeconds = 25.0;
 
     bool showSettings = false;
     bool showStatistics = false;
-    bool hidden = false;  // the whole HUD, toggled with H
+    bool hidden = false;     // the whole HUD, toggled with H
+    bool hintShown = false;  // the first-start hint is on screen
 
     void Update() override;
     void LateUpdate() override;
@@ -43,6 +49,18 @@ class SandboxHud : public Component {
     void DrawHeldButtons(UiContext& ui);
 
     bool screenShown_ = false;  // a settings or statistics screen was shown last frame
+    // The first start's hint on how to play; a card that takes no input, so the world under it
+    // stays playable, and goes at the player's first press once it has been read a moment.
+    void UpdateFirstStartHint(const Input& input);
+    void DrawFirstStartHint(UiContext& ui, const Input& input);
+    // Once, when the panels have their sizes: lifts the view so the ground line stands above
+    // the inventory, which on a dense phone is taller than the third of the screen the camera
+    // leaves it.
+    void KeepGroundAboveInventory(UiContext& ui);
+
+    int framesDrawn_ = 0;       // HUD frames so far, up to the ground check
+    bool hintDecided_ = false;  // the stored flag was read this scene
+    double hintSince_ = 0;      // real time the hint appeared
 };
 
 }  // namespace qb

@@ -26,12 +26,33 @@
 namespace qb {
 
 namespace {
+// The tool column's buttons (six tools and the grid switch) and the share of the screen's
+// height they may take.
+constexpr int kToolButtonCount = 7;
+constexpr float kToolColumnHeightShare = 0.58f;
+
 UiIcon GlyphIcon(UiGlyph glyph) {
     return IconOfSprite(ArtSprite("ui glyph " + std::to_string(static_cast<int>(glyph)),
                                   [glyph] { return PaintUiGlyph(glyph); }));
 }
 
-// A square glyph button, lit while `selected`, with a tooltip naming it on hover.
+// The name of the last item in a bubble just beside it, level with it: a mouse hovering it
+// or a finger holding it (a finger hovers only while down) sees what the glyph means, beside
+// the button instead of under the pointer.
+void NameBesideLastItem(const char* label) {
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) return;
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    const float gap = ImGui::GetStyle().ItemSpacing.x + ImGui::GetStyle().WindowPadding.x;
+    // Buttons in the right half (the held device's) are named on their left.
+    const bool left = min.x > ImGui::GetIO().DisplaySize.x * 0.5f;
+    ImGui::SetNextWindowPos({left ? min.x - gap : max.x + gap, (min.y + max.y) * 0.5f},
+                            ImGuiCond_Always, {left ? 1.0f : 0.0f, 0.5f});
+    ImGui::BeginTooltip();
+    ImGui::TextUnformatted(label);
+    ImGui::EndTooltip();
+}
+
+// A square glyph button, lit while `selected`, named beside it while hovered or held.
 bool ToolButton(const char* label, UiGlyph glyph, bool selected, float side) {
     ImGui::PushStyleColor(ImGuiCol_Button, selected ? UiPalette::kAccent : UiPalette::kPanelRaised);
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
@@ -41,7 +62,7 @@ bool ToolButton(const char* label, UiGlyph glyph, bool selected, float side) {
     bool pressed = IconButton(id.c_str(), icon, icon.IsValid() ? nullptr : label, {side, side});
     ImGui::PopStyleColor(2);
     ButtonLocator::RecordLastItem(label);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", label);
+    NameBesideLastItem(label);
     return pressed;
 }
 
@@ -97,7 +118,7 @@ void SandboxHud::DrawTools(UiContext& ui) {
     if (!tools) return;
     // A column down the left edge, clear of the top bar and the inventory panel; never below
     // the smallest touch target.
-    const float side = std::max(kMinTouchTarget, ui.Metrics().touchTarget * 0.8f);
+    const float side = std::max(ui.Metrics().minTarget, ui.Metrics().touchTarget * 0.8f);
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     float margin = ui.Metrics().touchTarget * 0.2f;
     ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + margin, viewport->WorkPos.y + margin),
@@ -110,29 +131,44 @@ void SandboxHud::DrawTools(UiContext& ui) {
     bool open = ImGui::Begin("##tools", nullptr, flags);
     ImGui::PopStyleVar();  // the padding is read by Begin; the spacing by every button below
     if (open) {
+        // The column stays in the upper part of the screen, clear of the inventory along the
+        // bottom (drawn after it, up to about two fifths of the height): when the seven buttons
+        // do not fit there, as with finger-sized buttons on a phone, they stand in two columns.
+        const float room = viewport->WorkSize.y * kToolColumnHeightShare - 2 * margin;
+        const bool twoColumns = kToolButtonCount * (side + margin * 0.5f) + margin > room;
+        int drawn = 0;
+        // After each button: the next one on the same row in two columns, every other one.
+        auto next = [&] {
+            if (twoColumns && ++drawn % 2 == 1) ImGui::SameLine();
+        };
         const bool removing = tools->isWireDeleting;
         auto selected = [&](ToolKind kind) { return !removing && tools->selectedTool == kind; };
         if (ToolButton("Move", UiGlyph::Move, selected(ToolKind::Move), side)) {
             tools->SelectTool();
             tools->SelectMove();
         }
+        next();
         if (ToolButton("Interact", UiGlyph::Tap, selected(ToolKind::Interact), side)) {
             tools->SelectTool();
             tools->SetInteractTool(true);
         }
+        next();
         if (ToolButton("Pin", UiGlyph::Pin, selected(ToolKind::Pin), side)) {
             tools->SelectTool();
             tools->SelectPin();
         }
+        next();
         if (ToolButton("Unbreakable pin", UiGlyph::LockedPin, selected(ToolKind::UnbreakablePin),
                        side)) {
             tools->SelectTool();
             tools->SelectUnbreakablePin();
         }
+        next();
         if (ToolButton("Wire", UiGlyph::Wire, selected(ToolKind::Wire), side)) {
             tools->SelectTool();
             tools->SelectWire(tools->currentCableId);
         }
+        next();
         if (ToolButton("Remove wires", UiGlyph::WireCut, removing, side)) {
             // A second press leaves removal for the move tool.
             tools->SelectTool();
@@ -141,7 +177,9 @@ void SandboxHud::DrawTools(UiContext& ui) {
             else
                 tools->SelectMove();
         }
-        ImGui::Dummy(ImVec2(side, margin * 0.5f));  // the grid switch stands apart from the tools
+        next();
+        // The grid switch stands apart from the tools.
+        if (!twoColumns) ImGui::Dummy(ImVec2(side, margin * 0.5f));
         if (DragTool* drag = DragTool::Instance)
             if (ToolButton("Grid", UiGlyph::Grid, drag->grid, side)) drag->grid = !drag->grid;
         ReserveCurrentWindow(ui.Layout(), kToolColumnPanel, UiEdge::Left);
@@ -173,6 +211,48 @@ void SandboxHud::DrawHeldButtons(UiContext& ui) {
             if (toggle || SecondFingerPressedLastItem(ui)) drag->ToggleDraggedInteractable();
         }
         ReserveCurrentWindow(ui.Layout(), kHeldButtonsPanel);
+    }
+    ImGui::End();
+}
+
+}  // namespace qb
+
+namespace qb {
+
+void SandboxHud::DrawFirstStartHint(UiContext& ui, const Input& input) {
+    const UiMetrics& m = ui.Metrics();
+    const bool fingers = m.handheld || input.LastPointerSource() == PointerSource::Finger;
+    const char* lines[] = {
+        "Welcome to the sandbox!",
+        "Drag an item up out of the tray below to put it in the world.",
+        "Drag a thing to move it; drag empty space to look around.",
+        fingers ? "Hold on empty space, then drag, to select several things."
+                : "Hold the button on empty space, then drag, to select several things.",
+        fingers ? "Tap a thing twice to open its menu." : "Right-click a thing to open its menu.",
+        fingers ? "Hold a tool button on the left to see its name."
+                : "Point at a tool button on the left to see its name.",
+    };
+    // Centred in the free area's upper half, over the sky, clear of every panel drawn so far.
+    UiLayout& layout = ui.Layout();
+    const UiRect free = layout.FreeArea();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float width = 0;
+    for (const char* line : lines) width = std::max(width, ImGui::CalcTextSize(line).x);
+    const float lineHeight = ImGui::GetTextLineHeightWithSpacing();
+    const Vec2 size{width + style.WindowPadding.x * 2,
+                    lineHeight * static_cast<float>(std::size(lines)) + style.WindowPadding.y * 2};
+    const float margin = m.touchTarget * 0.2f;
+    const UiRect at = layout.Place(
+        size, {(free.min.x + free.max.x - size.x) * 0.5f, free.min.y + margin}, {.gap = margin});
+    ImGui::SetNextWindowPos({at.min.x, at.min.y}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({size.x, size.y}, ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.92f);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin("##first-start hint", nullptr, flags)) {
+        ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(UiPalette::kAccentHover), "%s", lines[0]);
+        for (size_t i = 1; i < std::size(lines); ++i) ImGui::TextUnformatted(lines[i]);
     }
     ImGui::End();
 }

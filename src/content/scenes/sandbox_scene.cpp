@@ -58,7 +58,7 @@ std::vector<StatisticData> SandboxStatistics() {
         {StatisticType::DestroyedCount, "Apple", 1, false},
         {StatisticType::DestroyedCount, "Orange", 2, false},
         {StatisticType::DestroyedCount, "Lemon", 3, false},
-        {StatisticType::DestroyedCount, "Watermelon", 5, true},
+        {StatisticType::DestroyedCount, "Watermelon", 5, false},
         {StatisticType::DestroyedCount, "Grape", 6, false},
         {StatisticType::DefeatedBoss, "Shadow Keeper", 4, false},
     };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/gl_window.h"
@@ -50,6 +51,15 @@ void MapKeys(ImGuiIO& io) {
     map(ImGuiKey_Z, Key::Z);
 }
 
+// The density of the display the window is on, 0 when SDL cannot say (offscreen and dummy
+// drivers) or says something implausible.
+float QueryDisplayDpi(SDL_Window* window) {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+    return PointsPerMm(diagonal, 1.0f) > 0 ? diagonal : 0.0f;
+}
+
 }  // namespace
 
 UiContext::UiContext(const UiContextDef& def) : fontFiles_(def.fonts) {
@@ -86,6 +96,10 @@ std::unique_ptr<UiContext> UiContext::Create(GlWindow& window, const UiContextDe
     ui->backendGetClipboard_ = io.GetClipboardTextFn;
     io.GetClipboardTextFn = &UiContext::GetClipboardText;
     io.ClipboardUserData = ui.get();
+    ui->displayDpi_ = def.displayDpi > 0 ? def.displayDpi : QueryDisplayDpi(window.sdlWindow());
+    if (ui->displayDpi_ > 0)
+        Log::Info("[ui] display density " + std::to_string(static_cast<int>(ui->displayDpi_)) +
+                  " dpi");
     return ui;
 }
 
@@ -126,7 +140,7 @@ void UiContext::NewFrame(const Input& input, float deltaSeconds) {
     ImGui::SetCurrentContext(imgui_.get());
     ImGuiIO& io = ImGui::GetIO();
     ImGui_ImplSDL2_NewFrame();  // display size and framebuffer scale, cursor shape
-    metrics_ = ComputeUiMetrics(io.DisplaySize.y);
+    metrics_ = ComputeUiMetrics(io.DisplaySize.y, PointsPerMm(displayDpi_, PixelsPerPoint()));
     TakeRegisteredGlyphTexts();  // texts registered since the last frame
     // What the player typed this frame is drawn this frame, so its characters join the atlas
     // now, before ImGui's frame begins (the atlas cannot change inside a frame).

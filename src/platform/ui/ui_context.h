@@ -42,6 +42,9 @@ class GlWindow;
 
 struct UiContextDef {
     UiFontFiles fonts;
+    // Pixels per inch of the display, which sizes targets and text in millimetres on dense
+    // screens; 0 asks SDL. Headless drivers report none, so scripted runs state it here.
+    float displayDpi = 0;
 };
 
 class UiContext {
@@ -81,6 +84,8 @@ class UiContext {
 
     // --- Layout helpers for widgets ---
     const UiMetrics& Metrics() const { return metrics_; }
+    // The display density the metrics follow: pixels per inch, 0 when unknown.
+    float DisplayDpi() const { return displayDpi_; }
     ImFont* TitleFont() const;
     ImVec2 ToUi(Vec2 screen) const;  // screen pixels, y up -> ImGui points, y down
     Vec2 ToScreen(ImVec2 ui) const;  // and back
@@ -119,6 +124,7 @@ class UiContext {
     size_t glyphTextsTaken_ = 0;         // how many of GlyphTexts::All() glyphs_ holds
     std::optional<UiMetrics> builtFor_;  // metrics the atlas and style were last built for
     UiMetrics metrics_;
+    float displayDpi_ = 0;
     bool textInputActive_ = false;
     const char* (*backendGetClipboard_)(void*) = nullptr;
 
