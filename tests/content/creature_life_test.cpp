@@ -8,6 +8,7 @@
 
 #include "common/settings.h"
 #include "content/creatures/fruit_humanoid.h"
+#include "creature_world.h"
 #include "creatures/creature_face.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
@@ -15,28 +16,12 @@
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
 #include "creatures/wound_behaviour.h"
-#include "items_world.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace qb::test {
 namespace {
 
-struct LifeWorld : ItemsWorld {
-    HumanoidBehaviour& Spawn(const FruitBodyPlan& plan) {
-        GameObject* root = nullptr;
-        {
-            Scene::BuildScope build(scene);
-            root = &BuildFruitHumanoid(scene, plan);
-            root->transform().SetPosition({0, 1.0f * plan.scale});
-        }
-        return *root->GetComponentInChildren<HumanoidBehaviour>(true);
-    }
-    LivingPart& Part(HumanoidBehaviour& human, const char* name) {
-        for (auto& ref : human.bodyPartsBeh)
-            if (LivingPart* p = ref.Get(); p && p->gameObject().name == name) return *p;
-        ADD_FAILURE() << "no part " << name;
-        return *human.bodyPartsBeh.front().Get();
-    }
+struct LifeWorld : CreatureWorld {
     int Count(const std::string& name) {
         int n = 0;
         for (auto& object : scene.objects())
