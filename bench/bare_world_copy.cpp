@@ -41,7 +41,7 @@ void CopyFixtures(b2Body& from, b2Body& to) {
     if (from.GetType() == b2_dynamicBody) to.SetMassData(&mass);
 }
 
-b2Body* CopyBody(b2World& world, b2Body& from) {
+b2Body* CopyBody(b2World& world, b2Body& from, bool holdHinges) {
     b2BodyDef def;
     def.type = from.GetType();
     def.position = from.GetPosition();
@@ -50,7 +50,8 @@ b2Body* CopyBody(b2World& world, b2Body& from) {
     def.angularVelocity = from.GetAngularVelocity();
     def.linearDamping = from.GetLinearDamping();
     def.angularDamping = from.GetAngularDamping();
-    def.allowSleep = from.IsSleepingAllowed();
+    // Balance code keeps a standing creature awake; its held copy would fall asleep instead.
+    def.allowSleep = from.IsSleepingAllowed() && !(holdHinges && from.IsAwake());
     def.awake = from.IsAwake();
     def.fixedRotation = from.IsFixedRotation();
     def.bullet = from.IsBullet();
@@ -194,7 +195,7 @@ BareWorld CopyWorld(Scene& scene, bool holdHinges) {
     world.SetSubStepping(source.GetSubStepping());
     std::unordered_map<const b2Body*, b2Body*> copies;
     for (b2Body* b : InCreationOrder(source.GetBodyList(), [](b2Body* b) { return b->GetNext(); }))
-        copies[b] = CopyBody(world, *b);
+        copies[b] = CopyBody(world, *b, holdHinges);
     for (b2Joint* j :
          InCreationOrder(source.GetJointList(), [](b2Joint* j) { return j->GetNext(); }))
         CopyJoint(world, *j, copies[j->GetBodyA()], copies[j->GetBodyB()], holdHinges);

@@ -4,7 +4,8 @@
 // wheel, target) and the contact filter (the same layer matrix and ignored pairs), made in the
 // order the source made them, and no contact listener: recording and dispatching events is
 // game cost. With holdHinges, each hinge's limits lock at its current angle and its motor
-// stops, which keeps a creature standing without the game code that balances it.
+// stops, which keeps a creature standing without the game code that balances it, and a body
+// awake in the scene stays awake in the copy, as that game code keeps it.
 // PairedSteps steps the scene and its copy alternately, each step timed on its own and the order
 // swapped every step, so a change in machine load falls on both alike; the copy runs with the
 // continuous setting our world used for its latest step.

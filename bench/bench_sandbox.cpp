@@ -1,6 +1,7 @@
 #include "bench_sandbox.h"
 
 #include <chrono>
+#include <cstdio>
 #include <limits>
 
 #include "content/scenes/register_content.h"
@@ -48,6 +49,13 @@ double SpawnGrid(BenchSandbox& s, int itemId, int count, int columns, Vec2 spaci
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                .count() /
            count;
+}
+
+std::string BenchName(const char* name, int count) {
+    // Formatted in place: GCC 12 warns falsely (-Wrestrict) on `literal + std::to_string`.
+    char text[64];
+    std::snprintf(text, sizeof text, "%s/%d", name, count);
+    return text;
 }
 
 }  // namespace qb

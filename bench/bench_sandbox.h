@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/scene.h"
@@ -26,5 +27,8 @@ Vec2 GridDropPoint(int i, int columns, Vec2 spacing, float bottom, float stagger
 // time per spawn in nanoseconds (infinity when the item or the spawn manager is missing).
 double SpawnGrid(BenchSandbox& sandbox, int itemId, int count, int columns, Vec2 spacing,
                  float bottom, float stagger = 0);
+
+// "NAME/COUNT", the name a benchmark registers under for one size.
+std::string BenchName(const char* name, int count);
 
 }  // namespace qb

@@ -57,7 +57,7 @@ void CrowdStepPaired(benchmark::State& state, int creatures) {
 
 const bool registered = [] {
     for (int creatures : {100, 400, 1000, 1600})
-        benchmark::RegisterBenchmark(("CrowdStepPaired/" + std::to_string(creatures)).c_str(),
+        benchmark::RegisterBenchmark(BenchName("CrowdStepPaired", creatures).c_str(),
                                      CrowdStepPaired, creatures)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
