@@ -50,6 +50,7 @@ Json DumpWorld(Scene& scene) {
     Json dump;
     dump["time"] = RoundForDump(scene.time().time());
     dump["timeScale"] = RoundForDump(scene.time().timeScale);
+    for (auto& start : ScenarioActions::DumpStarts()) start(scene);
     Json objects = Json::array();
     for (auto& o : scene.objects()) {
         if (o->isDestroyQueued() || !IsListed(*o)) continue;

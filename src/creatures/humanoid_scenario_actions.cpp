@@ -5,6 +5,7 @@
 #include "creatures/humanoid_scenario_actions.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_part.h"
@@ -97,17 +98,43 @@ std::string BreakJoint(ScenarioContext& c, const Json& a) {
     return {};
 }
 
-// The creature index of a humanoid: its place among the scene's humanoids in scene order.
-int CreatureIndex(const Scene& scene, const HumanoidBehaviour& human) {
-    int index = 0;
+// The creature index of each humanoid: its place among the scene's humanoids in scene order.
+// A dump numbers them all once before its objects and forgets them after, so that it costs one
+// pass over the scene, not one per part; asked outside a dump, the scene is walked each time.
+struct CreatureNumbers {
+    bool inDump = false;
+    std::unordered_map<const HumanoidBehaviour*, int> indices;
+};
+CreatureNumbers& Numbers() {
+    static CreatureNumbers numbers;
+    return numbers;
+}
+
+void NumberCreatures(const Scene& scene, std::unordered_map<const HumanoidBehaviour*, int>& out) {
+    out.clear();
     for (const auto& object : scene.objects()) {
         if (object->isDestroyQueued()) continue;
-        if (HumanoidBehaviour* found = object->GetComponent<HumanoidBehaviour>()) {
-            if (found == &human) return index;
-            ++index;
-        }
+        if (HumanoidBehaviour* found = object->GetComponent<HumanoidBehaviour>())
+            out.emplace(found, static_cast<int>(out.size()));
     }
-    return -1;
+}
+
+void StartDump(Scene& scene) {
+    NumberCreatures(scene, Numbers().indices);
+    Numbers().inDump = true;
+}
+
+void EndDump(Scene&, Json&) {
+    Numbers().indices.clear();
+    Numbers().inDump = false;
+}
+
+int CreatureIndex(const Scene& scene, const HumanoidBehaviour& human) {
+    std::unordered_map<const HumanoidBehaviour*, int> walked;
+    if (!Numbers().inDump) NumberCreatures(scene, walked);
+    const auto& indices = Numbers().inDump ? Numbers().indices : walked;
+    auto it = indices.find(&human);
+    return it == indices.end() ? -1 : it->second;
 }
 
 void DumpPart(const GameObject& object, Json& record) {
@@ -143,7 +170,9 @@ void RegisterHumanoidScenarioActions() {
     ScenarioActions::Register("flip", Call<&HumanoidBehaviour::ReverseBody>);
     ScenarioActions::Register("knockout", Knockout);
     ScenarioActions::Register("breakJoint", BreakJoint);
+    ScenarioActions::AddDumpStart(StartDump);
     ScenarioActions::AddObjectField(DumpPart);
+    ScenarioActions::AddSceneField(EndDump);
 }
 
 }  // namespace qb

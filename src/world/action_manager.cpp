@@ -23,6 +23,16 @@ bool RemoveFirst(std::vector<Ref<T>>& list, const T& target) {
     list.erase(it);
     return true;
 }
+// Removes the newest entry that points at `target`, searching from the end, where what was just
+// spawned stands; true when there was one.
+template <class T>
+bool RemoveLast(std::vector<Ref<T>>& list, const T& target) {
+    auto it =
+        std::find_if(list.rbegin(), list.rend(), [&](const Ref<T>& r) { return r == &target; });
+    if (it == list.rend()) return false;
+    list.erase(std::next(it).base());
+    return true;
+}
 // Whether an entry still stands for an object in the world: destroyed and queued objects
 // count as gone.
 bool Alive(const Ref<GameObject>& ref) {
@@ -66,6 +76,31 @@ void ActionManager::AddLiving(GameObject& target) {
     Instance->createdLiving.emplace_back(target);
 }
 
+void ActionManager::JoinUndo(GameObject& leader, GameObject& member) {
+    if (!Instance) return;
+    auto& history = Instance->allObjects;
+    if (std::none_of(history.rbegin(), history.rend(),
+                     [&](const Ref<GameObject>& r) { return r == &leader; }))
+        return;
+    auto& groups = Instance->undoGroups_;
+    std::erase_if(groups, [](const UndoGroup& g) { return !g.leader; });
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const UndoGroup& g) { return g.leader == &leader; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {Ref<GameObject>(leader), {}});
+    group->members.emplace_back(member);
+    RemoveLast(history, member);
+}
+
+void ActionManager::DestroyUndoGroupOf(GameObject& leader) {
+    auto group = std::find_if(undoGroups_.begin(), undoGroups_.end(),
+                              [&](const UndoGroup& g) { return g.leader == &leader; });
+    if (group == undoGroups_.end()) return;
+    std::vector<Ref<GameObject>> members = std::move(group->members);
+    undoGroups_.erase(group);
+    for (auto& member : members)
+        if (Alive(member)) scene().Destroy(*member.Get());
+}
+
 void ActionManager::RemoveFromHash(GameObject& gameObject) {
     RemoveFirst(createdObjects, gameObject);
     if (RemoveFirst(createdLiving, gameObject)) return;
@@ -89,6 +124,7 @@ void ActionManager::Undo() {
     GameObject& target = *allObjects.back().Get();
     allObjects.pop_back();
     RemoveFromHash(target);
+    DestroyUndoGroupOf(target);
     scene().Destroy(target);
 }
 
@@ -122,6 +158,7 @@ void ActionManager::ClearWorld() {
 
     allObjects.clear();
     createdObjects.clear();
+    undoGroups_.clear();
     ClearLiving();
     ClearDebris();
     ClearWires();

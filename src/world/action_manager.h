@@ -7,6 +7,9 @@
 //   ("dead entry"); debris and body parts stay in allObjects as dead entries after they are
 //   destroyed, so an undo press can be used up on one.
 // - RemoveFromHash runs when a PhysicalBehaviour, pin or wire is destroyed.
+// - An undo group lets one entry stand for objects that were spawned with it and then left it
+//   (the pieces a spawned pack lets go): the members have no undo entry of their own, and
+//   undoing the leader destroys them with it.
 #pragma once
 
 #include <vector>
@@ -48,6 +51,9 @@ class ActionManager : public SceneService<ActionManager> {
     static void AddDebris(GameObject& target);
     // Each creature body part adds its object when it is created.
     static void AddLiving(GameObject& target);
+    // Makes `member` go with `leader`'s undo entry, giving up its own; nothing happens when
+    // the leader has no entry.
+    static void JoinUndo(GameObject& leader, GameObject& member);
 
     // Forgets a destroyed object: see the file comment for which lists keep a dead entry.
     void RemoveFromHash(GameObject& gameObject);
@@ -59,6 +65,15 @@ class ActionManager : public SceneService<ActionManager> {
     void ClearLiving();
     void ClearDebris();
     void ClearWires();
+
+  private:
+    struct UndoGroup {
+        Ref<GameObject> leader;
+        std::vector<Ref<GameObject>> members;
+    };
+    void DestroyUndoGroupOf(GameObject& leader);
+
+    std::vector<UndoGroup> undoGroups_;  // runtime; groups of gone leaders are dropped lazily
 };
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/scene.h"
+#include "world/action_manager.h"
 
 namespace qb {
 
@@ -11,6 +12,8 @@ void DebrisPackBehaviour::Start() {
         Rigidbody* piece = pieceRef.Get();
         if (!piece) continue;
         piece->transform().SetParent(nullptr, true);
+        // A spawned pack's pieces go with the pack's undo entry: one undo takes the whole item.
+        if (!removeEmptyHolder) ActionManager::JoinUndo(gameObject(), piece->gameObject());
         // The x and y of a random direction in space: pieces fly apart unevenly, as in 3D.
         Vec3 direction = scene().random().OnUnitSphere();
         piece->AddForce(direction.xy() * throwForce, ForceMode::Force);

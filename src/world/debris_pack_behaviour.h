@@ -1,7 +1,9 @@
 // DebrisPackBehaviour: the pieces an object breaks into. On its first frame every piece is
 // detached to the top level and thrown in a random direction, the other objects are detached
 // too, and the pack component removes itself (the pieces live on as debris). With
-// removeEmptyHolder, a holder object left with nothing on it goes as well.
+// removeEmptyHolder, a holder object left with nothing on it goes as well; without it (a pack
+// spawned as an item) the holder stays as the item's undo entry, and undoing it takes the
+// pieces too.
 #pragma once
 
 #include <vector>

@@ -62,6 +62,18 @@ Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(Wait
     return {this};
 }
 
+uint64_t SequenceScheduler::OwnerKey(const Component& owner) {
+    Handle h = owner.handle();
+    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+}
+
+SequenceScheduler::Entry* SequenceScheduler::Find(const Component& owner, SequenceId id) {
+    auto it = position_.find(id);
+    if (it == position_.end()) return nullptr;
+    Entry& e = entries_[it->second];
+    return e.owner.handle() == owner.handle() ? &e : nullptr;
+}
+
 SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence) {
     if (sequence.done()) return 0;
     auto& p = sequence.handle().promise();
@@ -69,6 +81,11 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence) {
     p.scheduler = this;
     p.current = sequence.handle();
     SequenceId id = nextId_++;
+    position_[id] = entries_.size();
+    std::vector<SequenceId>& owned = owned_[OwnerKey(owner)];
+    // Ids of sequences already gone are dropped here, so the list stays as long as what runs.
+    std::erase_if(owned, [&](SequenceId other) { return !position_.contains(other); });
+    owned.push_back(id);
     entries_.push_back({id, Ref<Component>(owner), std::move(sequence)});
     Resume(entries_.size() - 1);
     RemoveFinished();
@@ -77,22 +94,32 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence) {
 
 void SequenceScheduler::Stop(const Component& owner, SequenceId id) {
     if (id == 0) return;
-    for (auto& e : entries_)
-        if (e.id == id && e.owner.handle() == owner.handle()) e.cancelled = true;
-    if (runningId_ == 0) RemoveFinished();
+    if (Entry* e = Find(owner, id); e && !e->cancelled) {
+        e->cancelled = true;
+        ended_.push_back(id);
+    }
+    RemoveFinished();
 }
 
 void SequenceScheduler::StopAllOwnedBy(const Component& owner) {
-    for (auto& e : entries_)
-        if (e.owner.handle() == owner.handle()) e.cancelled = true;
-    if (runningId_ == 0) RemoveFinished();
+    auto it = owned_.find(OwnerKey(owner));
+    if (it == owned_.end()) return;
+    for (SequenceId id : it->second) {
+        if (Entry* e = Find(owner, id); e && !e->cancelled) {
+            e->cancelled = true;
+            ended_.push_back(id);
+        }
+    }
+    owned_.erase(it);
+    RemoveFinished();
 }
 
 bool SequenceScheduler::IsRunning(const Component& owner, SequenceId id) const {
     if (id == 0) return false;
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.id == id && e.owner.handle() == owner.handle() && IsLive(e);
-    });
+    auto it = position_.find(id);
+    if (it == position_.end()) return false;
+    const Entry& e = entries_[it->second];
+    return e.owner.handle() == owner.handle() && IsLive(e);
 }
 
 bool SequenceScheduler::IsWaitOver(const Sequence::promise_type& p, bool physics) const {
@@ -121,10 +148,12 @@ void SequenceScheduler::Resume(size_t index) {
     root.waitKind = WaitKind::None;
     root.condition = nullptr;
     SequenceId previous = runningId_;
-    runningId_ = e.id;
+    SequenceId id = e.id;
+    runningId_ = id;
     auto current = root.current;
     current.resume();  // may push new entries: `e` must not be used after this
     runningId_ = previous;
+    if (entries_[index].sequence.done()) ended_.push_back(id);
 }
 
 void SequenceScheduler::ResumeFrameWaits() {
@@ -135,6 +164,7 @@ void SequenceScheduler::ResumeFrameWaits() {
         if (e.cancelled || e.sequence.done()) continue;
         if (!e.owner) {
             e.cancelled = true;
+            ended_.push_back(e.id);
             continue;
         }
         if (IsWaitOver(e.sequence.handle().promise(), false)) Resume(i);
@@ -149,6 +179,7 @@ void SequenceScheduler::ResumePhysicsWaits() {
         if (e.cancelled || e.sequence.done()) continue;
         if (!e.owner) {
             e.cancelled = true;
+            ended_.push_back(e.id);
             continue;
         }
         if (IsWaitOver(e.sequence.handle().promise(), true)) Resume(i);
@@ -156,15 +187,31 @@ void SequenceScheduler::ResumePhysicsWaits() {
     RemoveFinished();
 }
 
+void SequenceScheduler::Release(Entry& e) {
+    position_.erase(e.id);
+    e.cancelled = true;
+    ++emptied_;
+    // Destroying a sequence may run destructors that start or stop others, so detach first.
+    Sequence finished = std::move(e.sequence);
+}
+
 void SequenceScheduler::RemoveFinished() {
     if (runningId_ != 0) return;
-    // Destroying a sequence may run destructors that start or stop others, so detach first.
-    std::vector<Entry> finished;
-    auto split = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !(e.cancelled || e.sequence.done() || !e.owner);
-    });
-    for (auto it = split; it != entries_.end(); ++it) finished.push_back(std::move(*it));
-    entries_.erase(split, entries_.end());
+    // Destructors run by Release may end more sequences: take the list until it stays empty.
+    while (!ended_.empty()) {
+        std::vector<SequenceId> ended;
+        ended.swap(ended_);
+        for (SequenceId id : ended) {
+            auto it = position_.find(id);
+            if (it != position_.end() && IsOver(entries_[it->second]))
+                Release(entries_[it->second]);
+        }
+    }
+    // Emptied entries cost a skip in each pass until half the list is empty.
+    if (emptied_ == 0 || emptied_ * 2 < entries_.size()) return;
+    std::erase_if(entries_, [](const Entry& e) { return !e.sequence.handle(); });
+    emptied_ = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) position_[entries_[i].id] = i;
 }
 
 }  // namespace qb

@@ -5,9 +5,13 @@
 //  - Ids are unique within the scheduler and never reused; 0 is no sequence.
 //  - Stopping or asking about an id only ever concerns the asking owner's sequences: an id
 //    that belongs to another component is treated as not running.
+//  - Starting, stopping and asking cost the same however many sequences run: entries are
+//    found through an index by id and by owner, and a finished entry is emptied where it
+//    stands, the list being compacted (in start order) once half of it is emptied.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -53,7 +57,7 @@ class SequenceScheduler {
     void ResumeFrameWaits();
     // Resumes every sequence waiting for the physics step that just ran.
     void ResumePhysicsWaits();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return position_.size(); }  // sequences not yet destroyed
     const Time& time() const { return time_; }
 
   private:
@@ -63,13 +67,23 @@ class SequenceScheduler {
         Sequence sequence;
         bool cancelled = false;
     };
+    static uint64_t OwnerKey(const Component& owner);
+    Entry* Find(const Component& owner, SequenceId id);
     void Resume(size_t index);
+    // Destroys the sequences that ended since the last call and, once half the list is
+    // emptied, drops the emptied entries. Waits while a sequence runs.
     void RemoveFinished();
+    void Release(Entry& e);
     bool IsWaitOver(const Sequence::promise_type& p, bool physics) const;
     bool IsLive(const Entry& e) const { return !e.cancelled && !e.sequence.done(); }
+    bool IsOver(const Entry& e) const { return e.cancelled || e.sequence.done() || !e.owner; }
 
     const Time& time_;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;                       // in start order, emptied ones included
+    std::unordered_map<SequenceId, size_t> position_;  // entries not yet emptied
+    std::unordered_map<uint64_t, std::vector<SequenceId>> owned_;  // by owner; stale ids allowed
+    std::vector<SequenceId> ended_;  // stopped or finished since the last RemoveFinished
+    size_t emptied_ = 0;             // emptied entries still in `entries_`
     SequenceId nextId_ = 1;
     SequenceId runningId_ = 0;
 };

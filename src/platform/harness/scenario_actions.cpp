@@ -18,6 +18,10 @@ std::vector<ObjectDumpField>& ObjectFieldList() {
     static std::vector<ObjectDumpField> fields;
     return fields;
 }
+std::vector<DumpStart>& DumpStartList() {
+    static std::vector<DumpStart> starts;
+    return starts;
+}
 std::vector<SceneDumpField>& SceneFieldList() {
     static std::vector<SceneDumpField> fields;
     return fields;
@@ -59,6 +63,12 @@ const std::vector<ObjectDumpField>& ObjectFields() {
 }
 const std::vector<SceneDumpField>& SceneFields() {
     return SceneFieldList();
+}
+void AddDumpStart(DumpStart start) {
+    DumpStartList().push_back(std::move(start));
+}
+const std::vector<DumpStart>& DumpStarts() {
+    return DumpStartList();
 }
 }  // namespace ScenarioActions
 

@@ -5,7 +5,9 @@
 //    over from the earlier one; it returns kNotHandled to pass an action it cannot serve in
 //    this scene (a scene without the service it drives) back to the earlier one.
 //  - A dump field adds keys to one object's record or to the top level of a dump, so each
-//    subsystem reports its own state (health, joints, wires, liquids, registry lists...).
+//    subsystem reports its own state (health, joints, wires, liquids, registry lists...). A
+//    dump start runs once before the objects of each dump, for fields that share one pass
+//    over the scene instead of walking it for every object.
 #pragma once
 
 #include <functional>
@@ -32,6 +34,7 @@ struct ScenarioContext {
 using ScenarioAction = std::function<std::string(ScenarioContext&, const Json& action)>;
 using ObjectDumpField = std::function<void(const GameObject&, Json& record)>;
 using SceneDumpField = std::function<void(Scene&, Json& dump)>;
+using DumpStart = std::function<void(Scene&)>;
 
 namespace ScenarioActions {
 inline constexpr const char* kNotHandled = "\x01not handled";
@@ -48,6 +51,8 @@ void AddObjectField(ObjectDumpField field);
 void AddSceneField(SceneDumpField field);
 const std::vector<ObjectDumpField>& ObjectFields();
 const std::vector<SceneDumpField>& SceneFields();
+void AddDumpStart(DumpStart start);
+const std::vector<DumpStart>& DumpStarts();
 }  // namespace ScenarioActions
 
 // Reads a JSON [x, y] pair; false when `value` is not two numbers.

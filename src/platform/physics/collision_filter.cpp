@@ -36,18 +36,33 @@ void CollisionFilter::SetLayerCollision(int a, int b, bool collide) {
 }
 
 bool CollisionFilter::SetIgnored(ColliderPair pair, bool ignore) {
-    return ignore ? ignored_.insert(pair).second : ignored_.erase(pair) > 0;
+    if (ignore) {
+        if (!ignored_.insert(pair).second) return false;
+        partners_[pair.first].push_back(pair.second);
+        partners_[pair.second].push_back(pair.first);
+        return true;
+    }
+    if (ignored_.erase(pair) == 0) return false;
+    DropPartner(pair.first, pair.second);
+    DropPartner(pair.second, pair.first);
+    return true;
+}
+
+void CollisionFilter::DropPartner(Handle collider, Handle partner) {
+    auto it = partners_.find(collider);
+    if (it == partners_.end()) return;
+    std::erase(it->second, partner);
+    if (it->second.empty()) partners_.erase(it);
 }
 
 std::vector<Handle> CollisionFilter::Forget(Handle collider) {
-    std::vector<Handle> partners;
-    for (auto it = ignored_.begin(); it != ignored_.end();) {
-        if (it->first == collider || it->second == collider) {
-            partners.push_back(it->first == collider ? it->second : it->first);
-            it = ignored_.erase(it);
-        } else {
-            ++it;
-        }
+    auto it = partners_.find(collider);
+    if (it == partners_.end()) return {};
+    std::vector<Handle> partners = std::move(it->second);
+    partners_.erase(it);
+    for (Handle partner : partners) {
+        ignored_.erase(ColliderPair::Of(collider, partner));
+        DropPartner(partner, collider);
     }
     return partners;
 }

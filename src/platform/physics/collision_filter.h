@@ -3,7 +3,8 @@
 //  - the layer collision matrix, read from each fixture's filter data, where categoryBits
 //    holds the collider's layer (0..31) as a number, not a bit;
 //  - the set of ignored collider pairs, looked up only when both fixtures carry the
-//    kHasIgnoredPairs mark in maskBits, so that most pairs cost no lookup.
+//    kHasIgnoredPairs mark in maskBits, so that most pairs cost no lookup. Each pair is also
+//    listed under both colliders, so forgetting a collider costs its own pairs only.
 // Changes reach existing contacts through Refilter(), done by the world.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,8 +41,13 @@ class CollisionFilter final : public b2ContactFilter {
     static b2Filter FilterData(int layer, bool hasIgnoredPairs);
 
   private:
+    void DropPartner(Handle collider, Handle partner);
     std::array<uint32_t, 32> masks_;
+    struct HandleHash {
+        size_t operator()(Handle h) const { return HashHandles(h, h); }
+    };
     std::unordered_set<ColliderPair, ColliderPairHash> ignored_;
+    std::unordered_map<Handle, std::vector<Handle>, HandleHash> partners_;  // of `ignored_`
 };
 
 }  // namespace qb

@@ -16,8 +16,8 @@ class Transform;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
-// Continuous detection sweeps the body against every other body (a Box2D bullet); discrete
-// bodies are still swept against static geometry, as Box2D always does.
+// Continuous detection sweeps the body against every other body (a Box2D bullet); a discrete
+// body is swept against static geometry in the steps where it moves fast for its thickness.
 enum class CollisionDetectionMode { Discrete, Continuous };
 
 enum class ForceMode { Force, Impulse };

@@ -2,8 +2,10 @@
 // Every physics step (0.02 s of game time, after the FixedUpdate hooks):
 //   BeforeStep  bodies of transforms moved by scripts are teleported there, colliders whose
 //               scale, placement or layer changed are rebuilt, pending joints are made;
-//   Step        Box2D steps (8 velocity, 3 position iterations), then rolling resistance slows
-//               the spin of circles on what they touch (rolling_resistance.h);
+//   Step        Box2D steps (8 velocity, 3 position iterations), with its continuous pass only
+//               when a bullet or a body fast for its thickness is awake (see swept_shape.h);
+//               then rolling resistance slows the spin of circles on what they touch
+//               (rolling_resistance.h);
 //   AfterStep   poses are written to the transforms (parents first; sleeping bodies skipped),
 //               then contact events, then trigger events, then joints break.
 // Events are per pair of colliders: enter when they start touching, stay every step while

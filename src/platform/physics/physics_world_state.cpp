@@ -207,7 +207,35 @@ void PhysicsWorldState::BeforeStep(float dt) {
 void PhysicsWorldState::Step(float dt, int velocityIterations, int positionIterations) {
     ++step_;
     teleported_ = false;
+    world_.SetContinuousPhysics(StepNeedsContinuous(dt));
     world_.Step(dt, velocityIterations, positionIterations);
+}
+
+// A bullet, or a body that travels more than its share of its own thickness, needs the
+// time-of-impact pass. A kinematic body is measured against the thinnest dynamic body too,
+// since it may hit any of them, asleep or not.
+bool PhysicsWorldState::StepNeedsContinuous(float dt) {
+    bool needs = false;
+    float thinnestDynamic = std::numeric_limits<float>::infinity();
+    float kinematicTravel = 0;
+    bodies_.ForEach([&](Rigidbody& body) {
+        const b2Body* b = body.live_.body.Get();
+        if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) return;
+        const SweptShape& shape = body.live_.swept;
+        bool dynamic = b->GetType() == b2_dynamicBody;
+        if (dynamic) thinnestDynamic = std::min(thinnestDynamic, shape.thickness);
+        if (needs || !b->IsAwake()) return;
+        if (b->IsBullet()) {
+            needs = true;
+            return;
+        }
+        float travel = StepTravel(*b, shape, dt);
+        if (!dynamic)
+            kinematicTravel = std::max(kinematicTravel, travel);
+        else if (travel > kDiscreteTravel * shape.thickness)
+            needs = true;
+    });
+    return needs || kinematicTravel > kDiscreteTravel * thinnestDynamic;
 }
 
 void PhysicsWorldState::AfterStep(float dt) {

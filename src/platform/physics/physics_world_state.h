@@ -94,6 +94,7 @@ class PhysicsWorldState {
     void WriteBack();
     void UpkeepJoints();
     void BreakJoints(float dt);
+    bool StepNeedsContinuous(float dt);
 
     Scene& scene_;
     CollisionFilter filter_;

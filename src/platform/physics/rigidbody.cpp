@@ -149,7 +149,11 @@ Rigidbody::Motion Rigidbody::CurrentMotion() const {
 
 void Rigidbody::ApplyMass() {
     b2Body* b = live_.body.Get();
-    if (!b || b->GetType() != b2_dynamicBody) return;
+    if (!b) return;
+    if (b->GetType() != b2_dynamicBody) {
+        live_.swept = MeasureSweptShape(*b);
+        return;
+    }
     // Sum the solid shapes in double: the inertia about the centre is a difference of large
     // numbers when the shapes sit far from the body's origin.
     double shapeMass = 0, cx = 0, cy = 0, inertiaAtOrigin = 0;
@@ -182,6 +186,7 @@ void Rigidbody::ApplyMass() {
         data.I = static_cast<float>(central + mass * offsetSq);
     }
     b->SetMassData(&data);
+    live_.swept = MeasureSweptShape(*b);
     for (b2JointEdge* e = b->GetJointList(); e; e = e->next)
         if (Joint* j = JointOf(e->joint)) PhysicsGlue::BodyMassChanged(*j);
 }

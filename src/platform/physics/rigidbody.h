@@ -20,6 +20,7 @@
 #include "platform/physics/box2d_owner.h"
 #include "platform/physics/contact_interest.h"
 #include "platform/physics/physics_types.h"
+#include "platform/physics/swept_shape.h"
 
 namespace qb {
 
@@ -132,6 +133,7 @@ class Rigidbody : public Component {
         ContactInterest interest;
         bool objectListens = false;      // this object has components that may want events
         bool objectListensStay = false;  // ... including the every-step stay events
+        SweptShape swept;                // measured again whenever the mass is applied
     };
 
     Motion CurrentMotion() const;

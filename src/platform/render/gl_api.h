@@ -28,6 +28,7 @@
     X(BufferSubData, PFNGLBUFFERSUBDATAPROC)                     \
     X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)   \
     X(Clear, PFNGLCLEARPROC)                                     \
+    X(ClientWaitSync, PFNGLCLIENTWAITSYNCPROC)                   \
     X(ClearColor, PFNGLCLEARCOLORPROC)                           \
     X(ColorMask, PFNGLCOLORMASKPROC)                             \
     X(CompileShader, PFNGLCOMPILESHADERPROC)                     \
@@ -39,6 +40,7 @@
     X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)         \
     X(DeleteSamplers, PFNGLDELETESAMPLERSPROC)                   \
     X(DeleteShader, PFNGLDELETESHADERPROC)                       \
+    X(DeleteSync, PFNGLDELETESYNCPROC)                           \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                   \
     X(DeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)           \
     X(Disable, PFNGLDISABLEPROC)                                 \
@@ -46,6 +48,7 @@
     X(DrawElements, PFNGLDRAWELEMENTSPROC)                       \
     X(Enable, PFNGLENABLEPROC)                                   \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
+    X(FenceSync, PFNGLFENCESYNCPROC)                             \
     X(Finish, PFNGLFINISHPROC)                                   \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
     X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)       \

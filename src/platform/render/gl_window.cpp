@@ -66,6 +66,7 @@ GlWindow::~GlWindow() {
     if (context_) {
         // GPU objects of the device go while their context can still delete them.
         RenderDevice::Shutdown();
+        if (previousFrame_) gl::DeleteSync(previousFrame_);
         gl::Unload();
         SDL_GL_DeleteContext(context_);
     }
@@ -120,7 +121,17 @@ void GlWindow::MakeCurrent() {
     SDL_GL_MakeCurrent(window_, context_);
 }
 void GlWindow::Swap() {
+    if (previousFrame_) {
+        // A second at a time, so a lost context cannot hang the loop: then the frame goes on.
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        for (int tries = 0; tries < 5; ++tries)
+            if (gl::ClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) !=
+                GL_TIMEOUT_EXPIRED)
+                break;
+        gl::DeleteSync(previousFrame_);
+    }
     SDL_GL_SwapWindow(window_);
+    previousFrame_ = gl::FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace qb

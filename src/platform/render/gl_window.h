@@ -5,9 +5,12 @@
 //
 // Invariants: at most one GlWindow exists at a time; its context is current on the thread that
 // created it. Sizes: window size is in points (input coordinates), drawable size in pixels
-// (what GL renders); they differ on high-DPI displays.
+// (what GL renders); they differ on high-DPI displays. At most two frames are in flight: each
+// swap first waits until the GPU finished the frame swapped before, so that a loop that draws
+// faster than the driver presents (scripted play, vsync off) never queues frames without end.
 #pragma once
 
+#include <GL/glcorearb.h>
 #include <SDL.h>
 
 #include <memory>
@@ -49,7 +52,7 @@ class GlWindow {
     void Hide();
     void SetTitle(const std::string& title);
     void MakeCurrent();
-    // Presents the frame drawn since the last swap.
+    // Presents the frame drawn since the last swap, once the frame before it is finished.
     void Swap();
 
     // For the UI backend only; game code never touches SDL.
@@ -61,6 +64,7 @@ class GlWindow {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false;
+    GLsync previousFrame_ = nullptr;  // signalled when the GPU finished the last swapped frame
 };
 
 }  // namespace qb

@@ -156,6 +156,53 @@ TEST_F(Clock, ACopiedComponentOwnsNoneOfItsOriginalsSequences) {
     EXPECT_GT(ticker.ticks, before);
 }
 
+Sequence Record(std::vector<int>& log, int n) {
+    for (;;) {
+        log.push_back(n);
+        co_await WaitFrame{};
+    }
+}
+struct SetOnDestroy {
+    bool* flag;
+    ~SetOnDestroy() { *flag = true; }
+};
+Sequence Guarded(bool& destroyed) {
+    SetOnDestroy guard{&destroyed};
+    for (;;) co_await WaitFrame{};
+}
+
+// Many owners, some of whose sequences stop by id and some by their owner going: the rest run
+// on in the order they started, a stopped sequence is destroyed at once, and ids stay valid
+// after the scheduler drops the emptied entries.
+TEST_F(Clock, StoppingSomeOfManySequencesLeavesTheRestInStartOrder) {
+    constexpr int kOwners = 40;
+    std::vector<int> log;
+    std::vector<Stepper*> owners;
+    std::vector<SequenceId> ids;
+    for (int n = 0; n < kOwners; ++n) {
+        owners.push_back(&scene.CreateObject("owner").AddComponent<Stepper>());
+        ids.push_back(owners.back()->StartSequence(Record(log, n)));
+    }
+    bool destroyed = false;
+    SequenceId guarded = stepper.StartSequence(Guarded(destroyed));
+    stepper.StopSequence(guarded);
+    EXPECT_TRUE(destroyed);
+    std::vector<int> expected;
+    for (int n = 0; n < kOwners; ++n) {
+        if (n % 2 == 1) owners[n]->StopSequence(ids[n]);
+        if (n % 4 == 2) scene.Destroy(owners[n]->gameObject());
+        if (n % 4 == 0) expected.push_back(n);
+    }
+    Run(kFrame);
+    log.clear();
+    Run(kFrame);
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(scene.sequences().size(), expected.size());
+    for (int n = 0; n < kOwners; n += 4) EXPECT_TRUE(owners[n]->IsSequenceRunning(ids[n]));
+    EXPECT_FALSE(owners[1]->IsSequenceRunning(ids[1]));
+    EXPECT_FALSE(owners[0]->IsSequenceRunning(ids[4]));  // another owner's id
+}
+
 TEST_F(Clock, DelayedCallsByName) {
     stepper.Invoke("Ping", 0.1f);
     EXPECT_TRUE(stepper.IsInvoking("Ping"));
