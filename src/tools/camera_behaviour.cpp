@@ -27,6 +27,7 @@ void CameraBehaviour::Awake() {
         plain->lit = false;
         renderer->SetSharedMaterial(plain);
         renderer->sprite = Sprite::Create(target_->colorTexture());
+        camera->shownOn = renderer;  // nobody looking at the monitor: the camera rests
     }
 }
 

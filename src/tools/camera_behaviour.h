@@ -1,7 +1,8 @@
 // CameraBehaviour: the spawnable camera. When created it detaches its camera from itself, gives
 // it an off-screen picture of textureWidth x textureHeight with a 24-bit depth buffer and shows
-// that picture on its monitor, a separate object the player can place anywhere. Every frame the
-// camera goes to the item's x and y; when the item is resized the camera's view grows with it
+// that picture on its monitor, a separate object the player can place anywhere; the camera draws
+// only while the monitor is in view. Every frame the camera goes to the item's x and y; when the
+// item is resized the camera's view grows with it
 // ((|x scale| + y scale) / 2 times the starting size). Destroying the item destroys its camera
 // and its monitor too.
 #pragma once

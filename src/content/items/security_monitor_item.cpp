@@ -1,6 +1,7 @@
 // The security monitor: a monitor with a camera built in. The camera, a child looking at the
-// monitor's own surroundings, draws into a picture the size of the window (RendererScreenSize),
-// which the screen shows scaled to fit the glass (FitSpriteToSize). Pointing at itself, it
+// monitor's own surroundings, draws into a picture with the window's proportions and about the
+// glass's pixel size (RendererScreenSize), which the screen shows scaled to fit the glass
+// (FitSpriteToSize); it draws only while the monitor is in view. Pointing at itself, it
 // shows the monitor inside the monitor inside the monitor. Without a window (headless) the
 // screen stays dark.
 #include "content/art/security_monitor_art.h"

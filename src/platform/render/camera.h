@@ -2,7 +2,8 @@
 // RenderTarget. It looks from its transform's drawing position and rotation (scale ignored);
 // orthographicSize is half the view height in world units. Only renderers on objects whose
 // physics layer is in cullingMask are drawn. Enabled cameras draw in RenderWorld::RenderFrame,
-// lowest depth first; Render() draws one camera at once (screenshots, thumbnails).
+// lowest depth first; Render() draws one camera at once (screenshots, thumbnails). A camera
+// with `shownOn` set is drawn by RenderFrame only while that screen can be seen.
 //
 // Screen positions are pixels of the camera's output with (0, 0) at the lower-left corner;
 // viewport positions are 0..1 over the same area.
@@ -13,9 +14,11 @@
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/render/pixel_size.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_target.h"
+#include "platform/render/renderer.h"
 
 namespace qb {
 
@@ -37,6 +40,10 @@ class Camera : public Component {
     float depth = 0;
     RenderTargetPtr targetTexture;  // nullptr: the window
     PostSettings postEffects;       // vignette and chromatic aberration on this camera's output
+    // The renderer that shows this camera's picture (a monitor's glass). While set, RenderFrame
+    // draws this camera only in frames where that renderer is in view of a camera that draws
+    // (one into the window, or another feed that is drawn): a picture nobody sees costs nothing.
+    Ref<Renderer> shownOn;
 
     // The output's size in pixels: the target's, or the window's as of the last frame.
     PixelSize pixelSize() const;

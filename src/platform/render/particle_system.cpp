@@ -248,6 +248,21 @@ Bounds ParticleSystem::bounds() const {
     return b;
 }
 
+Bounds ParticleSystem::drawnBounds() const {
+    // The size bound of the whole system: particles are cheap to draw.
+    Bounds b;
+    if (particles_.empty()) return b;
+    Affine2 world = transform().RenderMatrix();
+    for (const Particle& p : particles_) b.Encapsulate(WorldPosition(p, world));
+    float maxSize = 0;
+    for (const Particle& p : particles_) maxSize = std::max(maxSize, std::fabs(p.startSize));
+    const bool local = main.simulationSpace == SimulationSpace::Local;
+    float reach = maxSize * (local ? std::sqrt(std::fabs(world.Determinant())) : 1.0f);
+    b.Encapsulate(b.min() - Vec2{reach, reach});
+    b.Encapsulate(b.max() + Vec2{reach, reach});
+    return b;
+}
+
 bool ParticleSystem::EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) {
     if (particles_.empty()) return false;
     const SpritePtr& picture = sprite ? sprite : DefaultDot();
@@ -255,16 +270,7 @@ bool ParticleSystem::EmitGeometry(DrawList& list, DrawState state, const EmitCon
     const auto& uv = picture->uv();
     const bool local = main.simulationSpace == SimulationSpace::Local;
     Affine2 world = transform().RenderMatrix();
-
-    // Culling uses the size bound of the whole system: particles are cheap to draw.
-    Bounds b;
-    for (const Particle& p : particles_) b.Encapsulate(WorldPosition(p, world));
-    float maxSize = 0;
-    for (const Particle& p : particles_) maxSize = std::max(maxSize, std::fabs(p.startSize));
-    float reach = maxSize * (local ? std::sqrt(std::fabs(world.Determinant())) : 1.0f);
-    b.Encapsulate(b.min() - Vec2{reach, reach});
-    b.Encapsulate(b.max() + Vec2{reach, reach});
-    if (!context.Visible(b)) return false;
+    if (!context.Visible(drawnBounds())) return false;
 
     uint32_t base = 0;
     SpriteVertex* v = list.Begin(state, static_cast<uint32_t>(4 * particles_.size()), base);

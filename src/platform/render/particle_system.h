@@ -161,6 +161,7 @@ class ParticleSystem : public Renderer {
     void NotifyCollision(size_t particleIndex, GameObject& hit);
 
     Bounds bounds() const override;
+    Bounds drawnBounds() const override;
     void Awake() override;
     void Update() override;
     void OnEnable() override;

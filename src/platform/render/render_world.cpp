@@ -22,6 +22,11 @@ uint64_t PrimaryKey(const Renderer& r) {
     auto order = static_cast<uint64_t>(static_cast<uint32_t>(r.sortingOrder) ^ 0x80000000u);
     return (rank << 32) | order;
 }
+
+bool InCullingMask(const Camera& camera, const Renderer& r) {
+    int layer = r.gameObject().layer;
+    return layer >= 0 && layer <= 31 && ((camera.cullingMask >> layer) & 1u);
+}
 }  // namespace
 
 void RenderWorld::Add(Renderer& r) {
@@ -55,18 +60,18 @@ bool RenderWorld::LightingActive() const {
 void RenderWorld::BuildDrawList(const Camera& camera, PixelSize output, DrawList& list) {
     list.Clear();
     sortItems_.clear();
+    EmitContext context;
+    context.view = camera.ViewBounds(output);
+    // Cull before sorting: a camera that sees a corner of a large world sorts only that corner.
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_.At(i);
-        if (!r) continue;
-        int layer = r->gameObject().layer;
-        if (layer < 0 || layer > 31 || !((camera.cullingMask >> layer) & 1u)) continue;
+        if (!r || !InCullingMask(camera, *r) || !context.Visible(r->drawnBounds())) continue;
         sortItems_.push_back({PrimaryKey(*r), r->joinSerial(), r});
     }
     std::sort(sortItems_.begin(), sortItems_.end(), [](const SortItem& a, const SortItem& b) {
         return a.primary != b.primary ? a.primary < b.primary : a.serial < b.serial;
     });
-    EmitContext context;
-    context.view = camera.ViewBounds(output);
+    stats_.renderersSorted = static_cast<int>(sortItems_.size());
     int drawn = 0;
     for (const SortItem& item : sortItems_) {
         size_t before = list.indices().size();
@@ -93,9 +98,39 @@ bool RenderWorld::RenderFrame(PixelSize windowSize) {
     std::sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->joinSerial_ < b->joinSerial_;
     });
+    SelectSeenCameras(order, windowSize);
     bool ok = true;
     for (Camera* c : order) ok = RenderCamera(*c, windowSize) && ok;
     return ok;
+}
+
+void RenderWorld::SelectSeenCameras(std::vector<Camera*>& cameras, PixelSize windowSize) const {
+    auto outputOf = [&](const Camera& c) {
+        return c.targetTexture ? c.targetTexture->size() : windowSize;
+    };
+    std::vector<char> drawn(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) drawn[i] = cameras[i]->shownOn.IsNull();
+    // A feed is seen when its screen is in view of a drawn camera; that feed may in turn show
+    // another one's screen, so repeat until nothing changes (a handful of cameras at most).
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            if (drawn[i]) continue;
+            const Renderer* glass = cameras[i]->shownOn.Get();
+            if (!glass || glass->worldSlot_.index < 0) continue;
+            const Bounds where = glass->drawnBounds();
+            for (size_t j = 0; j < cameras.size() && !drawn[i]; ++j) {
+                if (!drawn[j] || j == i || !InCullingMask(*cameras[j], *glass)) continue;
+                EmitContext view;
+                view.view = cameras[j]->ViewBounds(outputOf(*cameras[j]));
+                if (view.Visible(where)) drawn[i] = changed = true;
+            }
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (drawn[i]) cameras[kept++] = cameras[i];
+    cameras.resize(kept);
 }
 
 bool RenderWorld::Render(Camera& camera) {

@@ -1,8 +1,10 @@
 // RenderWorld: the per-scene registry of what draws (renderers, cameras, 2D lights) and the
 // frame entry point. The app calls RenderFrame(drawable size) once per frame after the scene's
 // Frame; each enabled camera then draws, lowest depth first (ties: the order they were
-// enabled), into its target or the window:
-//   1. cull by the camera's layer mask and view, sort by (layer rank, order, join order),
+// enabled), into its target or the window. A camera with a screen (a monitor's feed) is
+// drawn only when that screen is in view of a camera that is drawn. Each camera:
+//   1. cull by the camera's layer mask and view (before sorting), sort by (layer rank, order, join
+//   order),
 //      emit every renderer into one DrawList (batched by texture + material + mask);
 //   2. when lights are in play, draw the light buffer (global light + each light, additive);
 //   3. draw the list once, lit materials multiplied by the light buffer;
@@ -51,8 +53,9 @@ class RenderWorld : public SceneSystem {
 
     struct Stats {
         int cameras = 0;
-        int renderersDrawn = 0;  // after culling, last camera
-        int batches = 0;         // last camera
+        int renderersSorted = 0;  // in the camera's view and layers, last camera
+        int renderersDrawn = 0;   // after culling, last camera
+        int batches = 0;          // last camera
     };
     const Stats& lastStats() const { return stats_; }
 
@@ -67,6 +70,8 @@ class RenderWorld : public SceneSystem {
 
   private:
     bool RenderCamera(Camera& camera, PixelSize windowSize);
+    // Drops from `cameras` the ones with a screen that no drawn camera sees; keeps the order.
+    void SelectSeenCameras(std::vector<Camera*>& cameras, PixelSize windowSize) const;
     void BuildLightList(DrawList& list);
 
     Scene& scene_;

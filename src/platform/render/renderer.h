@@ -67,6 +67,9 @@ class Renderer : public Component {
 
     // World-space bounds of what this renderer draws (empty when it draws nothing).
     virtual Bounds bounds() const = 0;
+    // The same at the pose drawn this frame (bodies interpolated between physics steps): what
+    // cameras cull with. Renderers that draw from the interpolated pose override it.
+    virtual Bounds drawnBounds() const { return bounds(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -51,6 +51,14 @@ Bounds SpriteRenderer::bounds() const {
     return b;
 }
 
+Bounds SpriteRenderer::drawnBounds() const {
+    Bounds b;
+    if (!sprite) return b;
+    Affine2 m = transform().RenderMatrix();
+    for (Vec2 p : LocalCorners()) b.Encapsulate(m.Apply(p));
+    return b;
+}
+
 bool SpriteRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitContext& context) {
     if (!sprite) return false;
     Affine2 m = transform().RenderMatrix();

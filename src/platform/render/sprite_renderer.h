@@ -30,6 +30,7 @@ class SpriteRenderer : public Renderer {
     // gives the drawn rectangle's corners).
     std::array<Vec2, 4> WorldCorners() const;
     Bounds bounds() const override;
+    Bounds drawnBounds() const override;
     // Local bounds (before the transform): the sprite's, or the tiled rectangle.
     Bounds localBounds() const;
 

@@ -1,6 +1,10 @@
-// Cameras: read-back formats, screen and world conversion, depth order, culling by layer, and
-// a camera's target shown on a sprite (the camera item's monitor).
+// Cameras: read-back formats, screen and world conversion, depth order, culling by layer and
+// view, a camera's target shown on a sprite (the camera item's monitor), and feeds that are
+// drawn only while their screen is seen.
 #include "platform/render/camera.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/render/gl_api.h"
 #include "platform/render/render_world.h"
@@ -102,6 +106,85 @@ TEST_F(Cameras, ATargetShownOnASpriteActsAsAMonitor) {
     EXPECT_EQ(At(image, {0, 0}), kRed);
     EXPECT_EQ(At(image, {-1.8f, -1.8f}), kBlue);  // the filmed background
     EXPECT_EQ(At(image, {-3, -3}), kBlack);
+}
+
+TEST_F(Cameras, OnlyRenderersInViewAreSortedAndTheDrawnOrderIsKept) {
+    // The view spans [-4, 4]; each sprite is 2 x 2 units. Orders are given out of join order
+    // so the draw order comes from sorting, not from registration.
+    struct Case {
+        const char* name;
+        Vec2 at;
+        int order;
+        bool inView;
+    };
+    const Case cases[] = {
+        {"centre", {0, 0}, 3, true},
+        {"far right", {20, 0}, 0, false},
+        {"half off left", {-4.5f, 0}, 1, true},
+        {"corner overlap", {4.9f, 4.9f}, -2, true},
+        {"just past top", {0, 5.1f}, 2, false},
+        {"far below", {0, -40}, -5, false},
+        {"inside low", {1, -2}, 0, true},
+    };
+    auto texture = Texture::Create(8, 8, kWhite);
+    for (const Case& c : cases) {
+        auto& r = Object(c.name, c.at)
+                      .AddComponent<SpriteRenderer>(Sprite::Create(texture, {0.5f, 0.5f}, 4));
+        r.sortingOrder = c.order;
+    }
+    RenderWorld& world = scene.System<RenderWorld>();
+    DrawList list;
+    world.BuildDrawList(*camera, {32, 32}, list);
+
+    std::vector<const Case*> expected;
+    for (const Case& c : cases)
+        if (c.inView) expected.push_back(&c);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Case* a, const Case* b) { return a->order < b->order; });
+    EXPECT_EQ(world.lastStats().renderersSorted, static_cast<int>(expected.size()));
+    ASSERT_EQ(list.vertices().size(), 4 * expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        Vec2 centre{};
+        for (size_t v = 0; v < 4; ++v) centre = centre + list.vertices()[4 * i + v].position;
+        centre = centre * 0.25f;
+        EXPECT_NEAR(centre.x, expected[i]->at.x, 1e-4f)
+            << "draw " << i << ": " << expected[i]->name;
+        EXPECT_NEAR(centre.y, expected[i]->at.y, 1e-4f)
+            << "draw " << i << ": " << expected[i]->name;
+    }
+}
+
+TEST_F(Cameras, AFeedCameraDrawsOnlyWhileItsScreenIsSeen) {
+    // Feed A's screen sits at `screenAt`; feed B's screen is only in A's view, far away.
+    struct Case {
+        const char* name;
+        Vec2 screenAt;
+        int camerasDrawn;  // main, plus A when its screen is seen, plus B through A
+    };
+    const Case cases[] = {
+        {"in view", {0, 0}, 3},
+        {"partly in view", {5.5f, 0}, 3},
+        {"off screen", {50, 0}, 1},
+    };
+    RenderWorld& world = scene.System<RenderWorld>();
+    auto feed = [&](const std::string& name, Vec2 looksAt, Vec2 screenAt) -> Camera& {
+        auto& eye = Object(name + " camera", looksAt).AddComponent<Camera>();
+        eye.orthographicSize = 2;
+        eye.depth = -1;
+        eye.targetTexture = RenderTarget::Create({16, 16});
+        auto& glass = Object(name + " screen", screenAt)
+                          .AddComponent<SpriteRenderer>(Sprite::Create(
+                              eye.targetTexture->colorTexture(), {0.5f, 0.5f}, 4));  // 4 x 4
+        eye.shownOn = &glass;
+        return eye;
+    };
+    Camera& a = feed("a", {200, 0}, {0, 0});
+    feed("b", {400, 0}, {200, 0});
+    for (const Case& c : cases) {
+        a.shownOn.Get()->transform().SetPosition(c.screenAt);
+        ASSERT_TRUE(world.RenderFrame({64, 64}));
+        EXPECT_EQ(world.lastStats().cameras, c.camerasDrawn) << c.name;
+    }
 }
 
 }  // namespace
