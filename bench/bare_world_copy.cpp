@@ -1,6 +1,5 @@
 #include "bare_world_copy.h"
 
-#include <chrono>
 #include <unordered_map>
 #include <vector>
 
@@ -169,13 +168,6 @@ void CopyJoint(b2World& world, b2Joint& from, b2Body* a, b2Body* b, bool holdHin
     }
 }
 
-double Timed(auto step) {
-    auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 }  // namespace
 
 BareWorld CopyWorld(Scene& scene, bool holdHinges) {
@@ -204,20 +196,12 @@ BareWorld CopyWorld(Scene& scene, bool holdHinges) {
 
 void PairedSteps::Step(Scene& scene, BareWorld& copy) {
     b2World& ourWorld = scene.System<PhysicsWorld>().state().world();
-    auto stepOurs = [&] { ours += Timed([&] { scene.Frame(kStep); }); };
-    auto stepBare = [&] {
-        copy.world->SetContinuousPhysics(ourWorld.GetContinuousPhysics());
-        bare += Timed(
-            [&] { copy.world->Step(kStep, copy.velocityIterations, copy.positionIterations); });
-    };
-    if (oursFirst) {
-        stepOurs();
-        stepBare();
-    } else {
-        stepBare();
-        stepOurs();
-    }
-    oursFirst = !oursFirst;
+    TimeAlternately(
+        oursFirst, ours, bare, [&] { scene.Frame(kStep); },
+        [&] {
+            copy.world->SetContinuousPhysics(ourWorld.GetContinuousPhysics());
+            copy.world->Step(kStep, copy.velocityIterations, copy.positionIterations);
+        });
     ++steps;
     if (ourWorld.GetContinuousPhysics()) ++continuousSteps;
 }

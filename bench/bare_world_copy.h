@@ -13,11 +13,33 @@
 
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/physics/collision_filter.h"
 
 namespace qb {
+
+// The wall time `step` takes, in nanoseconds.
+double Timed(auto step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Times `ours` and `bare` one after the other, adding each one's time to its total, and swaps
+// their order for the next call, so a change in machine load falls on both alike.
+void TimeAlternately(bool& oursFirst, double& oursNs, double& bareNs, auto ours, auto bare) {
+    if (oursFirst) {
+        oursNs += Timed(ours);
+        bareNs += Timed(bare);
+    } else {
+        bareNs += Timed(bare);
+        oursNs += Timed(ours);
+    }
+    oursFirst = !oursFirst;
+}
 
 class Scene;
 

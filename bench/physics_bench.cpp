@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bare_world_copy.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -154,30 +155,14 @@ struct PairedTotals {
 };
 PairedTotals totals;
 
-template <class Step>
-double Timed(Step step) {
-    auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 void StepPaired(benchmark::State& state) {
     auto scene = BuildScene();
     auto world = BuildBareWorld();
     double ours = 0, bare = 0;
     bool oursFirst = true;
     for (auto _ : state) {
-        auto stepOurs = [&] { ours += Timed([&] { scene->Frame(kStep); }); };
-        auto stepBare = [&] { bare += Timed([&] { world->Step(kStep, 8, 3); }); };
-        if (oursFirst) {
-            stepOurs();
-            stepBare();
-        } else {
-            stepBare();
-            stepOurs();
-        }
-        oursFirst = !oursFirst;
+        TimeAlternately(
+            oursFirst, ours, bare, [&] { scene->Frame(kStep); }, [&] { world->Step(kStep, 8, 3); });
     }
     double steps = static_cast<double>(state.iterations());
     state.counters["ours_us"] = ours / steps / 1000;
