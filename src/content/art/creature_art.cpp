@@ -14,6 +14,22 @@
 
 namespace qb {
 
+const char* FruitName(FruitKind fruit) {
+    switch (fruit) {
+        case FruitKind::Apple:
+            return "Apple";
+        case FruitKind::Orange:
+            return "Orange";
+        case FruitKind::Lemon:
+            return "Lemon";
+        case FruitKind::Watermelon:
+            return "Watermelon";
+        case FruitKind::Grape:
+            return "Grape";
+    }
+    return "";
+}
+
 FruitLook FruitLookOf(FruitKind fruit) {
     const Color bone = FromHex(0xf1ead6);
     switch (fruit) {

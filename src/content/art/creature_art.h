@@ -17,6 +17,9 @@ namespace qb {
 // Grape is the small creature made of one single body.
 enum class FruitKind { Apple, Orange, Lemon, Watermelon, Grape };
 
+// The fruit's name in English ("Apple", ...), as picture and effect keys use it.
+const char* FruitName(FruitKind fruit);
+
 enum class BodyPartKind {
     Head,
     UpperBody,

@@ -11,22 +11,6 @@ namespace qb {
 
 namespace {
 
-const char* FruitName(FruitKind fruit) {
-    switch (fruit) {
-        case FruitKind::Apple:
-            return "Apple";
-        case FruitKind::Orange:
-            return "Orange";
-        case FruitKind::Lemon:
-            return "Lemon";
-        case FruitKind::Watermelon:
-            return "Watermelon";
-        case FruitKind::Grape:
-            return "Grape";
-    }
-    return "";
-}
-
 // The head alone, without the icon frame: for icons as small as a line of text, where the frame
 // would leave the face too small to see.
 SpritePtr HeadSprite(FruitKind fruit) {

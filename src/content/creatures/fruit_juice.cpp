@@ -22,11 +22,6 @@ constexpr int kEffectOrder = 30;  // over the creatures, like the other bursts
 constexpr int kSplatsPerSpray = 4;
 constexpr int kSplatVariants = 3;
 
-const char* FruitName(FruitKind fruit) {
-    constexpr const char* kNames[] = {"Apple", "Orange", "Lemon", "Watermelon", "Grape"};
-    return kNames[static_cast<int>(fruit)];
-}
-
 // Leaves a splat where a drop touched `hit`, riding on it, just over its own picture.
 void LeaveSplat(Scene& scene, GameObject& hit, Vec2 at, const SpritePtr& sprite) {
     GameObject& splat = scene.CreateObject("Juice Splat");

@@ -19,11 +19,6 @@ namespace {
 
 using namespace synth;
 
-Samples Normalized(Samples s) {
-    Scale(s, 1.0f / std::max(1e-4f, Peak(s)));
-    return s;
-}
-
 Samples Tick(Random& random, float hz, float decay, float noiseHz) {
     Mode modes[] = {
         {hz, decay, 1.0f}, {hz * 2.37f, decay * 0.6f, 0.45f}, {hz * 0.51f, decay, 0.3f}};

@@ -47,6 +47,11 @@ void NormalizePeak(Samples& samples, float peakDecibels) {
     Scale(samples, DecibelsToLinear(peakDecibels) / peak);
 }
 
+Samples Normalized(Samples samples) {
+    Scale(samples, 1.0f / std::max(1e-4f, Peak(samples)));
+    return samples;
+}
+
 void FadeIn(Samples& samples, float seconds) {
     size_t n = std::min(Frames(seconds), samples.size());
     for (size_t i = 0; i < n; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(n);

@@ -24,6 +24,9 @@ void Multiply(Samples& samples, const Samples& envelope);
 float Peak(const Samples& samples);
 // Scales so that the highest absolute sample sits at `peakDecibels` dBFS; silence stays silent.
 void NormalizePeak(Samples& samples, float peakDecibels = -1.0f);
+// `samples` scaled to a peak of full scale, for mixing layers by their gains; near-silence
+// (a peak under 1e-4) is scaled as if it peaked there, so it stays quiet.
+Samples Normalized(Samples samples);
 void FadeIn(Samples& samples, float seconds);
 void FadeOut(Samples& samples, float seconds);
 // Cuts or pads to exactly `seconds`.

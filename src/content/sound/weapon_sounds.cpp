@@ -51,11 +51,6 @@ void AddOutdoorTail(Samples& out, float seconds, float gain, float hz, Random& r
     MixInto(out, tail, gain, 0.01f);
 }
 
-Samples Normalized(Samples s) {
-    Scale(s, 1.0f / std::max(1e-4f, Peak(s)));
-    return s;
-}
-
 Samples Render(Gunshot g, Random& random) {
     Samples out;
     Samples crack = WhiteNoise(g.crackDecay * 6.0f, random);
