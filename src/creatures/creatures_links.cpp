@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "creatures/hand_behaviour.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/living_behaviour.h"
+#include "creatures/living_part.h"
 #include "platform/core/game_object.h"
 #include "tools/context_actions.h"
 #include "world/physical_behaviour.h"
@@ -51,11 +53,26 @@ void InstallControllerFollowing() {
         if (HumanoidController::Instance) HumanoidController::Instance->StopFollow();
     });
 }
+
+// The control panel's Grab and Use buttons work the hand of their arm.
+void InstallControllerHands() {
+    HumanoidController::tryGrab.Install([](LivingPart& arm) {
+        if (HandBehaviour* hand = arm.handBehaviour.Get()) hand->TryGrab();
+    });
+    HumanoidController::tryInteract.Install([](LivingPart& arm) {
+        if (HandBehaviour* hand = arm.handBehaviour.Get()) hand->TryInteract();
+    });
+    HumanoidController::isHolding.Install([](LivingPart& arm) {
+        HandBehaviour* hand = arm.handBehaviour.Get();
+        return hand && hand->IsHolding();
+    });
+}
 }  // namespace
 
 void InstallCreaturesLinks() {
     InstallWorldLinks();
     InstallControllerFollowing();
+    InstallControllerHands();
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/hand_behaviour.h"
 #include "creatures/humanoid_controller.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/living_part.h"
@@ -344,6 +345,7 @@ void HumanoidBehaviour::ReverseBody() {
     savedJointsLimits.clear();
     savedUsingLimits.clear();
     std::vector<Transform*> objects;
+    std::vector<HandBehaviour*> holding;
     for (auto& ref : bodyPartsBeh) {
         LivingPart* part = ref.Get();
         if (!part) {
@@ -356,11 +358,42 @@ void HumanoidBehaviour::ReverseBody() {
         savedJointsLimits.push_back(joint ? joint->limits() : JointAngleLimits{});
         savedUsingLimits.push_back(joint && joint->useLimits());
         objects.push_back(&part->transform());
+        // What a hand holds turns with it; the hold is made again once both are mirrored.
+        auto* hand = part->gameObject().GetComponent<HandBehaviour>();
+        GameObject* item = hand ? hand->grabbed.Get() : nullptr;
+        if (!item) continue;
+        if (std::find(objects.begin(), objects.end(), &item->transform()) == objects.end())
+            objects.push_back(&item->transform());
+        hand->RemoveJoint();
+        holding.push_back(hand);
     }
     if (Animator* rig = animator.Get()) objects.push_back(&rig->transform());
     for (auto& element : additionalElements)
         if (Collider* c = element.Get()) objects.push_back(&c->transform());
     MassFlip(objects);
+    std::vector<std::pair<Ref<HandBehaviour>, Ref<Rigidbody>>> holds;
+    for (HandBehaviour* hand : holding) {
+        PhysicalBehaviour* physical = hand->grabbedBehaviour.Get();
+        Rigidbody* body = physical ? physical->rb.Get() : nullptr;
+        if (!body) body = hand->grabbed.Get()->GetComponent<Rigidbody>();
+        if (!body) continue;
+        body->SetVelocity({});
+        body->SetAngularVelocity(0);
+        holds.emplace_back(hand, body);
+    }
+    if (!holds.empty() && gameObject().activeInHierarchy())
+        StartSequence(HoldAgainAfterTurn(std::move(holds)));
+}
+
+Sequence HumanoidBehaviour::HoldAgainAfterTurn(
+    std::vector<std::pair<Ref<HandBehaviour>, Ref<Rigidbody>>> holds) {
+    co_await WaitRealSeconds{kHoldAgainSeconds};
+    for (auto& [ref, body] : holds) {
+        HandBehaviour* hand = ref.Get();
+        Rigidbody* rb = body.Get();
+        // Let go of meanwhile, or holding something else: nothing to hold again.
+        if (hand && rb && hand->grabbed.Get() == &rb->gameObject()) hand->CreateJoint(*rb);
+    }
 }
 
 Sequence HumanoidBehaviour::FlipCooldown() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -32,6 +33,7 @@ class HandBehaviour;
 class HumanoidEmoteController;
 class LivingBehaviour;
 class LivingPart;
+class Rigidbody;
 class Transform;
 
 // How one part takes part in an animation.
@@ -117,6 +119,8 @@ class HumanoidBehaviour : public Component {
 
     // Real seconds a turn blocks the next one.
     static constexpr float kFlipCooldownSeconds = 0.2f;
+    // Real seconds after a turn before the hands hold what they held again.
+    static constexpr float kHoldAgainSeconds = 0.01f;
     // Real seconds after the first frame before the template containers go.
     static constexpr float kExtraParentsSeconds = 0.1f;
 
@@ -175,6 +179,8 @@ class HumanoidBehaviour : public Component {
     Sequence FallCheck();
     Sequence JumpSequence();
     Sequence FlipCooldown();
+    // Holds the items the hands held before a turn again, once both are mirrored.
+    Sequence HoldAgainAfterTurn(std::vector<std::pair<Ref<HandBehaviour>, Ref<Rigidbody>>> holds);
     Sequence DestroyExtraParents();
     // Mirrors `objects` about this object's position.
     void MassFlip(const std::vector<Transform*>& objects);

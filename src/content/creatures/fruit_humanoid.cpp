@@ -21,6 +21,7 @@
 #include "creatures/creature_face.h"
 #include "creatures/entity_connection.h"
 #include "creatures/fire_damage.h"
+#include "creatures/hand_behaviour.h"
 #include "creatures/hopping_gait.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/humanoid_emote_controller.h"
@@ -230,6 +231,8 @@ constexpr float kKnockOutStrength = 150;
 // Whole seconds [min, max) a knockout lasts: short enough that a creature pushed over is up
 // again within ten seconds, get-up included.
 constexpr std::array<int, 2> kKnockoutTime{3, 7};
+// Units from the palm that a hand reaches for an item (the apple's forearm is 0.38 long).
+constexpr float kHandReach = 0.6f;
 
 std::vector<PhysicalDamage> ImpactDamage() {
     return {{50, 10, 0, true}, {100, 25, 0, true}, {200, 45, 0, true}};
@@ -375,6 +378,20 @@ CreatureFace& AddFace(Scene& scene, const BuiltPart& head, FruitKind fruit, Body
     return face;
 }
 
+// A hand at the end of a lower arm: its palm a little inside the arm's end, where items are
+// held, and a reach a bit longer than the forearm, so that a creature takes what lies at its
+// fingertips but not what stands a step away.
+void AddHand(Scene& scene, LivingPart& arm, const ScaledPart& size, float scale) {
+    GameObject& palm = scene.CreateObject("Grab Zone", &arm.transform());
+    palm.transform().SetLocalPosition({0, -size.size.y * 0.5f + 0.05f * scale});
+    auto& hand = arm.gameObject().AddComponent<HandBehaviour>();
+    hand.armPart = &arm;
+    hand.grabZone = &palm;
+    hand.radius = kHandReach * scale;
+    arm.handBehaviour = &hand;
+    arm.thisHandBehaviour = &hand;
+}
+
 void WireDrag(PhysicalBehaviour& physical, HumanoidBehaviour& human) {
     physical.onDrag.AddListener(human, &HumanoidBehaviour::OnPartDragged);
     physical.onDragEnded.AddListener(human, &HumanoidBehaviour::OnPartDragEnded);
@@ -497,6 +514,8 @@ GameObject& BuildFruitHumanoid(Scene& scene, const FruitBodyPlan& plan) {
     human.mainLivingBehaviour = headLiving;
     human.armsToControl = {bySlot[static_cast<size_t>(BodySlot::LowerArmFront)],
                            bySlot[static_cast<size_t>(BodySlot::LowerArmBack)]};
+    for (BodySlot slot : {BodySlot::LowerArmFront, BodySlot::LowerArmBack})
+        AddHand(scene, *bySlot[static_cast<size_t>(slot)], scaled[indexOf(slot)], plan.scale);
     human.controlSprite = CreatureIconSprite(plan.fruit);
     human.animator = &animator;
     human.animations = AnimationsFor(clips, bySlot);
