@@ -1,6 +1,7 @@
 #include "creatures/fire_damage.h"
 
 #include "creatures/burnable_behaviour.h"
+#include "creatures/hand_behaviour.h"
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "platform/core/scene.h"
@@ -82,6 +83,9 @@ void FireDamage::OnParticleCollision(const ParticleCollision& collision) {
     if (isBurning) {
         if (tag == extinguisherTag) StopBurning();
     } else if (!isBurned && tag == fireTag) {
+        // A creature holds its torch without setting itself alight.
+        HumanoidBehaviour* holder = HandBehaviour::HolderOf(emitter->gameObject());
+        if (holder && holder == humanoidBehaviour.Get()) return;
         StartBurning();
     }
 }

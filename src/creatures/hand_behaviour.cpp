@@ -16,6 +16,7 @@
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
 #include "world/interactable.h"
 #include "world/physical_behaviour.h"
 #include "world/thing.h"
@@ -94,6 +95,13 @@ HumanoidBehaviour* HandBehaviour::Holder() const {
     return HumanoidBehaviour::Of(gameObject());
 }
 
+HumanoidBehaviour* HandBehaviour::HolderOf(const GameObject& object) {
+    const Thing* thing = object.GetComponent<Thing>();
+    if (!thing) thing = object.GetComponentInParent<Thing>();
+    const HandBehaviour* hand = thing ? FirstHand(*thing) : nullptr;
+    return hand ? hand->Holder() : nullptr;
+}
+
 bool HandBehaviour::IsHolding() const {
     return static_cast<bool>(grabbed.Get());
 }
@@ -157,26 +165,61 @@ void HandBehaviour::Grab(GameObject& item, Thing& thing) {
         body->SetVelocity({});
         body->SetAngularVelocity(0);
     }
-    HumanoidBehaviour* holder = Holder();
-    const float facing = holder ? static_cast<float>(holder->facing()) : 1.0f;
     if (travel) {
+        const HumanoidBehaviour* holder = Holder();
+        const float facing = holder ? static_cast<float>(holder->facing()) : 1.0f;
         StartApproach(thing.GripPosition(), thing.handAngle * facing);
     } else {
-        // The grip lands on the grab zone and the item turns to the hand's angle plus its own
-        // hand angle, so every item sits in the hand the same way however it lay.
-        const float turn = transform().rotation() + thing.handAngle * facing;
-        const Vec2 gripOffset = Rotate(thing.GripPosition() - item.transform().position(),
-                                       turn - item.transform().rotation());
-        const Vec2 at = GrabPoint() - gripOffset;
-        if (body && body->hasBody()) {
-            body->SetPosition(at);
-            body->SetRotation(turn);
-        } else {
-            item.transform().SetPositionAndRotation(at, turn);
-        }
+        PlaceInHand(item, thing, body);
         if (body) jointSequence_ = StartSequence(JointSequence(body));
     }
+    if (thing.hands.size() == 1) DrawInHand(item);
     grabbed = item;
+}
+
+void HandBehaviour::DrawInHand(GameObject& item) {
+    const Renderer* own = gameObject().GetComponent<Renderer>();
+    std::vector<Renderer*> pieces;
+    item.GetComponentsInChildren<Renderer>(pieces, true);
+    if (!own || pieces.empty()) return;
+    int lowest = pieces.front()->sortingOrder;
+    for (const Renderer* piece : pieces) lowest = std::min(lowest, piece->sortingOrder);
+    drawShift_ = own->sortingOrder + 1 - lowest;
+    for (Renderer* piece : pieces) piece->sortingOrder += drawShift_;
+    drawnItem_ = item;
+}
+
+void HandBehaviour::RestoreDrawing(HandBehaviour* stillHolding) {
+    GameObject* item = drawnItem_.Get();
+    if (item && stillHolding) {
+        stillHolding->drawnItem_ = item;
+        stillHolding->drawShift_ = drawShift_;
+    } else if (item) {
+        std::vector<Renderer*> pieces;
+        item->GetComponentsInChildren<Renderer>(pieces, true);
+        for (Renderer* piece : pieces) piece->sortingOrder -= drawShift_;
+    }
+    drawnItem_ = nullptr;
+    drawShift_ = 0;
+}
+
+void HandBehaviour::PlaceInHand(GameObject& item, const Thing& thing, Rigidbody* body) {
+    // The grip lands on the palm and the item turns to the hand's angle plus its own hand
+    // angle, so that every item sits in the hand the same way however it lay.
+    const HumanoidBehaviour* holder = Holder();
+    const float facing = holder ? static_cast<float>(holder->facing()) : 1.0f;
+    const float turn = transform().rotation() + thing.handAngle * facing;
+    const Vec2 gripOffset = Rotate(thing.GripPosition() - item.transform().position(),
+                                   turn - item.transform().rotation());
+    const Vec2 at = GrabPoint() - gripOffset;
+    if (body && body->hasBody()) {
+        body->SetPosition(at);
+        body->SetRotation(turn);
+        body->SetVelocity({});
+        body->SetAngularVelocity(0);
+    } else {
+        item.transform().SetPositionAndRotation(at, turn);
+    }
 }
 
 void HandBehaviour::GrabDirectly(PhysicalBehaviour& grabbable) {
@@ -195,6 +238,7 @@ void HandBehaviour::GrabDirectly(PhysicalBehaviour& grabbable) {
     thing->hands.emplace_back(this);
     setWeaponHolder(*thing, this);
     IgnoreHolder(item, true);
+    if (thing->hands.size() == 1) DrawInHand(item);
     ShowUseButton(true);
 }
 
@@ -323,8 +367,14 @@ void HandBehaviour::StepApproach() {
     hand->MoveRotation(angle);
     if (approach_.elapsed < kApproachSeconds) return;
     approach_.active = false;
+    GameObject& item = *grabbed.Get();
     PhysicalBehaviour* physical = grabbedBehaviour.Get();
-    Rigidbody* body = physical ? physical->rb.Get() : grabbed.Get()->GetComponent<Rigidbody>();
+    Rigidbody* body = physical ? physical->rb.Get() : item.GetComponent<Rigidbody>();
+    // A body of jointed limbs does not always let its hand get all the way (an item at the
+    // feet of a standing creature): the item comes the rest of the way to the palm, unless
+    // another hand holds it already.
+    Thing* thing = grabbedThing.Get();
+    if (thing && thing->hands.size() == 1) PlaceInHand(item, *thing, body);
     if (body) jointSequence_ = StartSequence(JointSequence(body));
 }
 

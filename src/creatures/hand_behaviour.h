@@ -88,6 +88,8 @@ class HandBehaviour : public Component {
     Vec2 GrabPoint() const;
     // The creature this hand belongs to, or nullptr.
     HumanoidBehaviour* Holder() const;
+    // The creature holding the item that `object` is (a piece of), or nullptr.
+    static HumanoidBehaviour* HolderOf(const GameObject& object);
 
     void Awake() override;
     void FixedUpdate() override;
@@ -96,10 +98,16 @@ class HandBehaviour : public Component {
   private:
     // Brings the item and the hand together and starts the hold.
     void Grab(GameObject& item, Thing& thing);
+    // Brings the item's grip to the palm, the item turned to the hand's angle plus its own.
+    void PlaceInHand(GameObject& item, const Thing& thing, Rigidbody* body);
     // Forgets the item; the joint must already be gone.
     void Drop();
     // The holder ignores the item's solid colliders (true) or collides with them again.
     void IgnoreHolder(GameObject& item, bool ignore);
+    // Draws the item just above this hand's own picture, its pieces keeping their order.
+    void DrawInHand(GameObject& item);
+    // Draws the item as before it was held (or leaves that to the hand still holding it).
+    void RestoreDrawing(HandBehaviour* stillHolding);
     // Enables or disables this arm's use button while the player controls it.
     void ShowUseButton(bool value);
     // Starts the hand's travel to `grip`.
@@ -123,6 +131,8 @@ class HandBehaviour : public Component {
     Approach approach_;
     RunningSequence jointSequence_;  // the delay before the joint, 0 when none
     Ref<FixedJoint> copiedJoint_;    // on a copy: the original's hold, copied with the object
+    Ref<GameObject> drawnItem_;      // the item whose drawing order this hand raised
+    int drawShift_ = 0;              // how much it was raised
 };
 
 }  // namespace qb

@@ -231,8 +231,9 @@ constexpr float kKnockOutStrength = 150;
 // Whole seconds [min, max) a knockout lasts: short enough that a creature pushed over is up
 // again within ten seconds, get-up included.
 constexpr std::array<int, 2> kKnockoutTime{3, 7};
-// Units from the palm that a hand reaches for an item (the apple's forearm is 0.38 long).
-constexpr float kHandReach = 0.6f;
+// Units from the palm that a hand reaches for an item: from a hanging arm down to what lies at
+// the feet (the apple's palm is 0.75 above them), not what stands a step away.
+constexpr float kHandReach = 0.9f;
 
 std::vector<PhysicalDamage> ImpactDamage() {
     return {{50, 10, 0, true}, {100, 25, 0, true}, {200, 45, 0, true}};
@@ -379,8 +380,7 @@ CreatureFace& AddFace(Scene& scene, const BuiltPart& head, FruitKind fruit, Body
 }
 
 // A hand at the end of a lower arm: its palm a little inside the arm's end, where items are
-// held, and a reach a bit longer than the forearm, so that a creature takes what lies at its
-// fingertips but not what stands a step away.
+// held.
 void AddHand(Scene& scene, LivingPart& arm, const ScaledPart& size, float scale) {
     GameObject& palm = scene.CreateObject("Grab Zone", &arm.transform());
     palm.transform().SetLocalPosition({0, -size.size.y * 0.5f + 0.05f * scale});

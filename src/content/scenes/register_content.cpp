@@ -9,6 +9,7 @@
 #include "creatures/control_scenario_actions.h"
 #include "creatures/creature_scenario_actions.h"
 #include "creatures/fire_scenario_actions.h"
+#include "creatures/hand_scenario_actions.h"
 #include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
@@ -37,6 +38,7 @@ void RegisterContent() {
     RegisterHumanoidScenarioActions();
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
+    RegisterHandScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
