@@ -261,12 +261,15 @@ void HandBehaviour::RemoveJoint() {
 
 void HandBehaviour::Drop() {
     StopHoldSequences();
+    HandBehaviour* stillHolding = nullptr;
     if (Thing* thing = grabbedThing.Get()) {
         std::erase_if(thing->hands,
                       [&](const Ref<HandBehaviour>& h) { return h.Get() == this || !h.Get(); });
+        stillHolding = FirstHand(*thing);
         // The gun goes with the hand that still holds it, or with nobody.
-        setWeaponHolder(*thing, FirstHand(*thing));
+        setWeaponHolder(*thing, stillHolding);
     }
+    RestoreDrawing(stillHolding);
     grabbed = nullptr;
     grabbedThing = nullptr;
     ShowUseButton(false);
