@@ -125,6 +125,8 @@ void HandBehaviour::TryGrab() {
         Drop();
         return;
     }
+    // A dead hand takes nothing (it would let go again at the next step).
+    if (LivingBehaviour* living = livingBehaviour.Get(); living && living->isDead) return;
     HumanoidBehaviour* holder = Holder();
     const Vec2 zone = GrabPoint();
     Thing* best = nullptr;

@@ -229,6 +229,8 @@ TEST(Hands, UsingAnItemNeedsAHoldingHandWhosePartLives) {
     w.Frames(0.04f);
     EXPECT_FALSE(c.hands[0]->IsHolding());
     EXPECT_TRUE(item.thing->hands.empty());
+    c.hands[0]->TryGrab();  // and takes nothing
+    EXPECT_FALSE(c.hands[0]->IsHolding());
 }
 
 TEST(Hands, AHandThatTravelsToTheItemHoldsItOnlyAfterArriving) {
