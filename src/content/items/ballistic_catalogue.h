@@ -21,7 +21,7 @@ StarterItem GrenadeLauncherItem();
 // Every item above, in id order.
 std::vector<StarterItem> BallisticCatalogue();
 // Registers the projectile and effect templates, then every item's template and catalogue
-// record. Call once at start-up, after the fire catalogue (the bolts use its wood dust).
+// record. Call once at start-up, after the starter catalogue (the bolts use its dust puff).
 void RegisterBallisticCatalogue();
 
 }  // namespace qb

@@ -15,7 +15,6 @@
 #include "content/art/grenade_launcher_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/ballistic_catalogue.h"
-#include "content/items/fire_props.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/item_sounds.h"
@@ -82,7 +81,7 @@ GameObject& BuildBolt(Scene& scene) {
     hurt.criticalShot = true;
     hurt.criticalChance = {8, 20};
     hurt.criticalShotRadius = {{2, 2}, {3, 2}};
-    hurt.hitParticle = kWoodDustTemplate;
+    hurt.hitParticle = kDustPuffTemplate;
     return bolt;
 }
 
@@ -100,7 +99,7 @@ GameObject& BuildShell(Scene& scene) {
     GameObject& trail = scene.CreateObject("Smoke Trail", &shell.transform());
     trail.transform().SetLocalPosition({0, -kShellSizeUnits.y * 0.5f});
     trail.transform().SetLocalRotation(180);  // streams out of the tail
-    projectile.particlesList.emplace_back(AddSmoke(trail, 0, 45, {0.08f, 0.16f}));
+    projectile.particlesList.emplace_back(AddSmoke(trail, 0, 60, {0.14f, 0.26f}));
     auto& charge = shell.AddComponent<PlaceholderCharge>();
     charge.puffTemplate = kShellPuffTemplate;
     charge.radius = 2.5f;
