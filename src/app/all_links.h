@@ -4,8 +4,8 @@
 
 namespace qb {
 
-// Runs each folder's installer (tools, then creatures); call once per process, before any scene
-// exists. A second call asserts.
+// Runs each folder's installer (tools, creatures, then weapons); call once per process, before
+// any scene exists. A second call asserts.
 void InstallAllLinks();
 
 }  // namespace qb

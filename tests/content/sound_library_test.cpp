@@ -142,6 +142,7 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         {"fire_crackle", 2.0f, 3.0f}, {"extinguisher_hiss", 1.2f, 1.8f},
         {"wood_break", 0.3f, 0.9f},   {"pottery_break", 0.3f, 0.8f},
         {"fruit_tear", 0.3f, 0.6f},   {"extinguisher_st", 0.1f, 0.4f},
+        {"crossbow_", 0.3f, 1.0f},    {"launcher_", 0.3f, 1.2f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;

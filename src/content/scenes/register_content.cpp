@@ -1,6 +1,7 @@
 #include "content/scenes/register_content.h"
 
 #include "content/creatures/creature_catalogue.h"
+#include "content/items/ballistic_catalogue.h"
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/starter_catalogue.h"
@@ -30,6 +31,7 @@ void RegisterContent() {
     RegisterFireCatalogue();
     RegisterCameraItemCatalogue();
     RegisterCreatureCatalogue();
+    RegisterBallisticCatalogue();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();

@@ -29,6 +29,7 @@ std::span<const NamedSoundRecipe> ImpactSoundRecipes();     // impact_sounds.cpp
 std::span<const NamedSoundRecipe> WeaponSoundRecipes();     // weapon_sounds.cpp
 std::span<const NamedSoundRecipe> InterfaceSoundRecipes();  // interface_sounds.cpp
 std::span<const NamedSoundRecipe> FireSoundRecipes();       // fire_sounds.cpp
+std::span<const NamedSoundRecipe> BallisticSoundRecipes();  // ballistic_sounds.cpp
 
 // A factor within 1 +/- amount, for "about this much" parameters.
 inline float Vary(Random& random, float amount) {
