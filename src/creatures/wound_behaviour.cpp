@@ -44,6 +44,9 @@ TexturePtr WritableCopy(const Texture& source) {
     if (copy) {
         copy->name = source.name + " (painted)";
         copy->SetFilterMode(FilterMode::Point);
+        // Drawn from the same atlas as the picture it copies, so a wounded part still batches
+        // with the unhurt ones around it; its own rectangle there keeps its paint apart.
+        if (source.atlas()) copy->JoinAtlas(source.atlas());
     }
     return copy;
 }

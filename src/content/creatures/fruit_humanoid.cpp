@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "content/art/art_units.h"
+#include "content/creatures/creature_atlas.h"
 #include "content/creatures/creature_icons.h"
 #include "content/creatures/emote_set.h"
 #include "content/creatures/fruit_animations.h"
@@ -176,6 +177,8 @@ const PartSprites& SpritesOf(FruitKind fruit, BodyPartKind kind, int w, int h, u
                                   static_cast<float>(kPixelsPerUnit));
     sprites.bone = Sprite::Create(Texture::FromImage(sprites.art.bone), {0.5f, 0.5f},
                                   static_cast<float>(kPixelsPerUnit));
+    for (const SpritePtr& sprite : {sprites.skin, sprites.bone})
+        if (sprite) DrawFromCreatureAtlas(sprite->texture());
     return cache.emplace(key, std::move(sprites)).first->second;
 }
 
@@ -193,6 +196,8 @@ const std::array<SpritePtr, kFaceExpressionCount>& FacePictures(FruitKind fruit,
             Sprite::Create(Texture::FromImage(PaintCreatureFacePicture(
                                fruit, kind, w, h, static_cast<FaceExpression>(i))),
                            {0.5f, 0.5f}, static_cast<float>(kPixelsPerUnit));
+    for (const SpritePtr& picture : pictures)
+        if (picture) DrawFromCreatureAtlas(picture->texture());
     return cache.emplace(key, std::move(pictures)).first->second;
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/art/juice_art.h"
 #include "content/art/particle_art.h"
+#include "content/creatures/creature_atlas.h"
 #include "content/items/item_picture.h"
 #include "creatures/humanoid_behaviour.h"
 #include "platform/core/game_object.h"
@@ -74,6 +75,9 @@ GameObject& BuildJuice(Scene& scene, FruitKind fruit) {
             CachedPicture("effect/juice splat " + name + " " + std::to_string(i), [juice, i] {
                 return PaintJuiceSplat(juice, 31u + static_cast<uint32_t>(i));
             }).sprite;
+    // Splats sort between the parts they land on, so they share the parts' atlas.
+    for (const SpritePtr& splat : splats)
+        if (splat) DrawFromCreatureAtlas(splat->texture());
     drops.collision.onParticleCollision = [splats, left = kSplatsPerSpray](
                                               ParticleSystem& system, size_t index,
                                               GameObject& hit) mutable {

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/render/material.h"
 
 namespace qb {
 namespace {
@@ -67,7 +68,19 @@ bool SpriteRenderer::EmitGeometry(DrawList& list, DrawState state, const EmitCon
     for (Vec2 p : local) b.Encapsulate(m.Apply(p));
     if (!context.Visible(b)) return false;
     state.texture = sprite->texture().get();
-    const auto& uv = sprite->uv();
+    std::array<Vec2, 4> uv = sprite->uv();
+    // Pictures in an atlas draw from its page, so neighbours in the drawing order batch. Only
+    // with the default material: other shaders may read the texture's own size or uv range.
+    const bool defaultMaterial = sharedMaterials().size() == 1 &&
+                                 (!state.material || state.material == Material::Default().get());
+    if (state.texture && defaultMaterial) {
+        if (auto view = state.texture->AtlasPlacement()) {
+            state.texture = view->page;
+            for (Vec2& p : uv)
+                p = {p.x * view->uvScale.x + view->uvOffset.x,
+                     p.y * view->uvScale.y + view->uvOffset.y};
+        }
+    }
 
     if (drawMode == SpriteDrawMode::Simple) {
         uint32_t base = 0;

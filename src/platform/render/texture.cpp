@@ -5,7 +5,9 @@
 
 #include "platform/codecs/image_decoder.h"
 #include "platform/codecs/png_codec.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
+#include "platform/render/texture_atlas.h"
 
 namespace qb {
 namespace {
@@ -45,6 +47,10 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
     return t;
 }
 
+Texture::~Texture() {
+    if (atlas_) atlas_->Release(*this);
+}
+
 std::shared_ptr<Texture> Texture::CreateRenderTexture(PixelSize size, bool floatPixels) {
     if (!ValidSize(size.width, size.height)) {
         Log::Warning("[render] render texture size refused: " + std::to_string(size.width) + "x" +
@@ -64,10 +70,17 @@ bool Texture::SetImage(Image image) {
         Log::Warning("[render] texture image refused (invalid size or a render texture)");
         return false;
     }
-    if (image.width != size_.width || image.height != size_.height) allocated_ = false;
+    const bool resized = image.width != size_.width || image.height != size_.height;
+    if (resized) allocated_ = false;
+    // A new size needs a new rectangle in the atlas; the same size is rewritten in place.
+    if (resized && atlas_) atlas_->Release(*this);
     size_ = {image.width, image.height};
     image_ = std::move(image);
     dirty_ = {0, 0, size_.width, size_.height, false};
+    if (atlasSlot_.page >= 0) {
+        atlasSlot_.dirty = dirty_;
+        atlasSlot_.pending = true;
+    }
     return true;
 }
 
@@ -89,14 +102,21 @@ void Texture::SetPixel(int x, int y, Rgba8 color) {
 }
 
 void Texture::MarkDirty(int x, int y) {
-    if (dirty_.empty) {
-        dirty_ = {x, y, x + 1, y + 1, false};
-        return;
+    auto extend = [x, y](DirtyRect& d) {
+        if (d.empty) {
+            d = {x, y, x + 1, y + 1, false};
+            return;
+        }
+        d.x0 = std::min(d.x0, x);
+        d.y0 = std::min(d.y0, y);
+        d.x1 = std::max(d.x1, x + 1);
+        d.y1 = std::max(d.y1, y + 1);
+    };
+    extend(dirty_);
+    if (atlasSlot_.page >= 0) {
+        extend(atlasSlot_.dirty);
+        atlasSlot_.pending = true;
     }
-    dirty_.x0 = std::min(dirty_.x0, x);
-    dirty_.y0 = std::min(dirty_.y0, y);
-    dirty_.x1 = std::max(dirty_.x1, x + 1);
-    dirty_.y1 = std::max(dirty_.y1, y + 1);
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
@@ -110,6 +130,8 @@ void Texture::SetWrapMode(WrapMode mode) {
 }
 
 void Texture::Apply() {
+    // An atlas member drawn only from its page needs no copy of its own on the GPU.
+    if (atlas_ && !gpu_.IsLive()) return;
     if (gl::IsLoaded()) Upload();
 }
 
@@ -126,14 +148,23 @@ void Texture::Upload() {
         paramsDirty_ = true;
     }
     gl::BindTexture(GL_TEXTURE_2D, gpu_.id());
+    bool allocatedNow = false;
     if (!allocated_) {
         // A new context or a new size: the whole picture goes up.
         GLint internal = floatPixels_ ? GL_RGBA16F : GL_RGBA8;
         GLenum type = floatPixels_ ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+        const void* data = renderTexture_ ? nullptr : image_.pixels.data();
+        // An atlas page starts transparent, so the unused parts of it sample as nothing.
+        std::vector<Rgba8> clear;
+        if (pageOf_) {
+            clear.resize(static_cast<size_t>(size_.width) * static_cast<size_t>(size_.height));
+            data = clear.data();
+        }
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
         gl::TexImage2D(GL_TEXTURE_2D, 0, internal, size_.width, size_.height, 0, GL_RGBA, type,
-                       renderTexture_ ? nullptr : image_.pixels.data());
+                       data);
         allocated_ = true;
+        allocatedNow = true;
         dirty_.empty = true;
     } else if (!dirty_.empty && !renderTexture_) {
         // Only the changed rectangle; row length lets GL pick it out of the full CPU picture.
@@ -156,6 +187,65 @@ void Texture::Upload() {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlWrap(wrap_));
         paramsDirty_ = false;
     }
+    if (pageOf_) pageOf_->UploadPage(*this, allocatedNow);
+}
+
+// --- Atlas ---------------------------------------------------------------------------------
+
+void Texture::JoinAtlas(std::shared_ptr<TextureAtlas> atlas) {
+    QB_ASSERT(!atlas_, "a texture joins one atlas only");
+    if (renderTexture_ || !atlas) return;
+    atlas_ = std::move(atlas);
+}
+
+std::optional<Texture::AtlasView> Texture::AtlasPlacement() {
+    if (!atlas_ || renderTexture_ || filter_ != FilterMode::Point || wrap_ != WrapMode::Clamp)
+        return std::nullopt;
+    if (atlasSlot_.page < 0 && !atlas_->Place(*this)) return std::nullopt;
+    Texture* page = atlas_->pages_[static_cast<size_t>(atlasSlot_.page)].texture.get();
+    const float inverse = 1.0f / static_cast<float>(atlas_->pageSize());
+    // The picture sits one pixel inside its rectangle, past the cleared border.
+    return AtlasView{
+        page,
+        {static_cast<float>(size_.width) * inverse, static_cast<float>(size_.height) * inverse},
+        {static_cast<float>(atlasSlot_.rect.x + 1) * inverse,
+         static_cast<float>(atlasSlot_.rect.y + 1) * inverse}};
+}
+
+void Texture::UploadToPage() {
+    AtlasSlot& slot = atlasSlot_;
+    const DirtyRect& d = slot.dirty;
+    // The border repeats the picture's edge texels, as clamped sampling of a texture of its
+    // own would read them, so a change at an edge sends the whole rectangle again.
+    const bool edgeChanged =
+        !d.empty && (d.x0 == 0 || d.y0 == 0 || d.x1 == size_.width || d.y1 == size_.height);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!slot.uploaded || edgeChanged) {
+        // The whole rectangle, which also overwrites whatever a former occupant left there.
+        const int w = slot.rect.width, h = slot.rect.height;
+        std::vector<Rgba8> framed(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            const int row = std::clamp(y - 1, 0, size_.height - 1);
+            for (int x = 0; x < w; ++x)
+                framed[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                    image_.Get(std::clamp(x - 1, 0, size_.width - 1), row);
+        }
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, slot.rect.x, slot.rect.y, w, h, GL_RGBA,
+                          GL_UNSIGNED_BYTE, framed.data());
+        slot.uploaded = true;
+    } else if (!d.empty) {
+        gl::PixelStorei(GL_UNPACK_ROW_LENGTH, size_.width);
+        gl::PixelStorei(GL_UNPACK_SKIP_PIXELS, d.x0);
+        gl::PixelStorei(GL_UNPACK_SKIP_ROWS, d.y0);
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, slot.rect.x + 1 + d.x0, slot.rect.y + 1 + d.y0,
+                          d.x1 - d.x0, d.y1 - d.y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                          image_.pixels.data());
+        gl::PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        gl::PixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        gl::PixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    }
+    slot.dirty.empty = true;
+    slot.pending = false;
 }
 
 }  // namespace qb

@@ -6,16 +6,23 @@
 //
 // Render textures (made by RenderTarget) live only on the GPU: their CPU copy is empty and
 // pixel access reads transparent black; read them back through RenderTarget::ReadPixels.
+//
+// A texture that joined a TextureAtlas is also drawn from a rectangle of a shared page, which
+// its pixel writes reach before the next draw of that page (see texture_atlas.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/codecs/image_decode_limits.h"
 #include "platform/core/image.h"
+#include "platform/core/math.h"
+#include "platform/render/atlas_allocator.h"
 #include "platform/render/gl_handle.h"
 #include "platform/render/pixel_size.h"
 
@@ -23,6 +30,8 @@ namespace qb {
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat, Mirror };
+
+class TextureAtlas;
 
 class Texture {
   public:
@@ -33,6 +42,7 @@ class Texture {
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     std::string name;
 
@@ -61,7 +71,8 @@ class Texture {
     // The CPU copy as PNG file bytes; empty for render textures.
     std::vector<uint8_t> EncodeToPng() const;
     // Uploads pending pixel changes now if a GL context is current; otherwise they go up
-    // before the next draw. Calling it is optional: drawing never shows stale pixels.
+    // before the next draw. Calling it is optional: drawing never shows stale pixels. A
+    // texture in an atlas that was never drawn on its own leaves its changes to the page.
     void Apply();
     bool hasPendingUpload() const { return !dirty_.empty || paramsDirty_; }
 
@@ -77,7 +88,21 @@ class Texture {
     // A GPU-only texture for render targets (allocated on first GpuId).
     static std::shared_ptr<Texture> CreateRenderTexture(PixelSize size, bool floatPixels = false);
 
+    // --- Atlas ---------------------------------------------------------------------------
+    // Lets sprites over this picture draw it from a page of `atlas`, so that they batch with
+    // the atlas's other pictures. A texture joins one atlas, once; render textures never do.
+    void JoinAtlas(std::shared_ptr<TextureAtlas> atlas);
+    const std::shared_ptr<TextureAtlas>& atlas() const { return atlas_; }
+    struct AtlasView {
+        Texture* page = nullptr;  // borrowed for the frame being drawn
+        Vec2 uvScale, uvOffset;   // page uv = uv * uvScale + uvOffset
+    };
+    // Where to draw this picture from: its page, placed on the first call. nullopt outside an
+    // atlas, for sampling other than point and clamp, or when every page is full.
+    std::optional<AtlasView> AtlasPlacement();
+
   private:
+    friend class TextureAtlas;
     Texture() = default;
     int WrapX(int x) const {
         if (size_.width <= 0) return x;
@@ -86,6 +111,8 @@ class Texture {
     }
     void MarkDirty(int x, int y);
     void Upload();
+    // With the page bound: copies this member's pending pixels into its rectangle.
+    void UploadToPage();
 
     Image image_;
     PixelSize size_;
@@ -101,6 +128,17 @@ class Texture {
     bool paramsDirty_ = true;
     bool allocated_ = false;  // GPU storage exists at size_
     GlHandle gpu_;
+
+    std::shared_ptr<TextureAtlas> atlas_;  // the atlas this picture joined
+    struct AtlasSlot {
+        int page = -1;          // -1 while the picture has no place
+        size_t member = 0;      // its index in the page's member list
+        AtlasRect rect;         // its border included
+        bool uploaded = false;  // the whole picture is in the page
+        bool pending = false;   // dirty pixels wait for the page's next upload
+        DirtyRect dirty;        // in picture pixels
+    } atlasSlot_;
+    TextureAtlas* pageOf_ = nullptr;  // set on the atlas's own page textures
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
