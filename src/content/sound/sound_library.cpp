@@ -16,7 +16,7 @@ namespace {
 
 const NamedSoundRecipe* FindRecipe(std::string_view name) {
     for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes(),
-                        FireSoundRecipes()}) {
+                        FireSoundRecipes(), GunMechanicsSoundRecipes()}) {
         for (const auto& recipe : family) {
             if (recipe.name == name) return &recipe;
         }
@@ -76,7 +76,7 @@ SoundLibrary::SoundLibrary(uint64_t seed, int variations)
 std::vector<std::string_view> SoundLibrary::Names() {
     std::vector<std::string_view> names;
     for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes(),
-                        FireSoundRecipes()}) {
+                        FireSoundRecipes(), GunMechanicsSoundRecipes()}) {
         for (const auto& recipe : family) names.push_back(recipe.name);
     }
     return names;

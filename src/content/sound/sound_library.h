@@ -11,7 +11,9 @@
 //    cloth; glass_shatter; gun_pistol, gun_shotgun, gun_rifle; explosion; click_switch,
 //    click_button; ui_tap, ui_confirm, ui_cancel, ui_menu_open, ui_menu_close, ui_page_flip;
 //    whoosh; spawn_pop; fire_crackle and extinguisher_hiss (loops), wood_break,
-//    pottery_break, fruit_tear, extinguisher_start and extinguisher_stop.
+//    pottery_break, fruit_tear, extinguisher_start and extinguisher_stop; gun_revolver,
+//    gun_sniper, gun_smg; reload_slide, reload_cylinder, reload_pump, reload_bolt,
+//    attach_click_on, attach_click_off and laser_toggle.
 #pragma once
 
 #include <cstdint>
