@@ -2,12 +2,14 @@
 
 #include "creatures/creatures_links.h"
 #include "tools/tools_links.h"
+#include "weapons/weapons_links.h"
 
 namespace qb {
 
 void InstallAllLinks() {
     InstallToolsLinks();
     InstallCreaturesLinks();
+    InstallWeaponsLinks();
 }
 
 }  // namespace qb

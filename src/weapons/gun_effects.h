@@ -9,8 +9,14 @@
 
 namespace qb {
 
-// Name of the shared tracer streak template (WeaponBehaviour::tracerPrefab when left empty).
-inline constexpr const char* kTracerTemplate = "Tracer Streak";
+// The shared effect templates, WeaponBehaviour's defaults for its prefab fields.
+inline constexpr const char* kTracerTemplate = "Effect/Tracer Streak";
+inline constexpr const char* kIncendiaryHitTemplate = "Effect/Incendiary Hit";
+// Until explosive rounds have their blast, the hit only flashes and says so in the log.
+inline constexpr const char* kExplosiveHitTemplate = "Effect/Explosive Round Flash";
+inline constexpr const char* kShockHitTemplate = "Effect/Shock Hit";
+// Sparks and dust where a shot strikes the map ground (its HitParticle).
+inline constexpr const char* kGroundHitTemplate = "Effect/Ground Hit";
 
 struct MuzzleFlashOptions {
     float size = 0.35f;                                      // world units across the flash
@@ -32,8 +38,7 @@ ParticleSystem& AddMuzzleFlash(GameObject& barrel, const MuzzleFlashOptions& opt
 // gravity. Returns it for WeaponBehaviour::sleeveParticle.
 ParticleSystem& AddSpentCases(GameObject& ejectionPort, const SpentCaseOptions& options = {});
 
-// Registers the tracer streak template and the dust puff shown where a shot hits the map
-// ground; called once at start-up with the other content templates.
+// Registers the templates above; called once at start-up with the other content templates.
 void RegisterGunEffectTemplates();
 
 }  // namespace qb

@@ -18,6 +18,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -31,6 +32,7 @@ namespace qb {
 
 class HandBehaviour;
 class LivingBehaviour;
+class PhysicalBehaviour;
 class WeaponAttachmentBehaviour;
 
 // Stored as integers.
@@ -46,8 +48,6 @@ struct SupportedAttachment {
     Ref<GameObject> transform;
 };
 
-// The stored settings key of the "tracer rounds by default" switch (0 or 1).
-inline constexpr const char* kTracerAmmoByDefaultKey = "TracerAmmoByDefault";
 // Attachments sit on this physics layer; rays skip it.
 inline constexpr int kAttachmentLayer = 7;
 
@@ -95,6 +95,7 @@ class WeaponBehaviour : public Component {
     float shakeDuration = 0.15f;                            // seconds
     std::vector<SupportedAttachment> supportedAttachments;  // mounts offered
     std::vector<Ref<GameObject>> attachmentPositions;       // mount points item files may move
+    Event onShoot;  // after each activation: a slide or hammer a gun without an animator moves
 
     // --- Saved state ---
     AmmoType ammoType = AmmoType::Default;
@@ -149,9 +150,11 @@ class WeaponBehaviour : public Component {
 
   private:
     Sequence CooldownSequence();
-    Sequence TracerSequence(Ref<GameObject> streak, Vec2 hitPoint);
     Sequence CriticalShot(Ref<LivingBehaviour> living, Vec2 hitPoint, int randomRadius);
-    void FirePellet();
+    void FirePellet(bool tracers);
+    // Applies one accepted hit; false when the pellet stops there.
+    bool StrikeHit(const RaycastHit& hit, bool tracers, float& reach, float& power, int& passed);
+    void WoundCreature(LivingBehaviour& living, PhysicalBehaviour& pb, const RaycastHit& hit);
     void Recoil();
     Vec2 ShotDirection(int spreadAngle) const;
     Vec2 BarrelPosition() const;

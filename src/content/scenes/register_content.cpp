@@ -14,6 +14,8 @@
 #include "platform/harness/scene_builders.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
+#include "weapons/gun_effects.h"
+#include "weapons/weapon_scenario_actions.h"
 #include "world/world_scenario_actions.h"
 
 namespace qb {
@@ -37,6 +39,8 @@ void RegisterContent() {
     RegisterHumanoidScenarioActions();
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
+    RegisterGunEffectTemplates();
+    RegisterWeaponScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }

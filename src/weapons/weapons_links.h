@@ -1,0 +1,11 @@
+// Weapons links: the weapons' answers to the late-bound slots of the folders below them: a
+// hand telling a held gun who holds it, and the "Detach" rows of a gun's context menu.
+#pragma once
+
+namespace qb {
+
+// Installs the weapons' answers; call once per process at start-up, before any scene exists
+// (a second call asserts).
+void InstallWeaponsLinks();
+
+}  // namespace qb
