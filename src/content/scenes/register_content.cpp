@@ -15,6 +15,7 @@
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
 #include "weapons/gun_effects.h"
+#include "weapons/test_gun.h"
 #include "weapons/weapon_scenario_actions.h"
 #include "world/world_scenario_actions.h"
 
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
     RegisterGunEffectTemplates();
+    RegisterTestGunTemplates();
     RegisterWeaponScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
