@@ -3,6 +3,7 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
+#include "content/items/firearm_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -43,6 +44,7 @@ void RegisterContent() {
     RegisterGunEffectTemplates();
     RegisterTestGunTemplates();
     RegisterWeaponScenarioActions();
+    RegisterFirearmCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
