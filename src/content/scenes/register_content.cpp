@@ -5,6 +5,7 @@
 #include "content/items/fire_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/gun_range_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "creatures/control_scenario_actions.h"
 #include "creatures/creature_scenario_actions.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     RegisterWeaponScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
+    SceneBuilders::Register("gun-range", BuildGunRangeScene);
 }
 
 }  // namespace qb
