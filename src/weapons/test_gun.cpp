@@ -58,7 +58,7 @@ GameObject& Point(Scene& scene, GameObject& parent, const char* name, Vec2 at) {
 WeaponBehaviour& BuildTestGun(Scene& scene, const TestGunOptions& options) {
     Scene::BuildScope build(scene);
     const Vec2 half = options.size * 0.5f;
-    GameObject& gun = LooseBox(scene, "Test Gun", options.size, options.mass,
+    GameObject& gun = LooseBox(scene, "Test Gun", options.size, options.tuning.mass,
                                Color::FromRGBA8(90, 96, 104), kItemOrder);
     gun.AddComponent<Thing>();
     auto& weapon = gun.AddComponent<WeaponBehaviour>();
@@ -122,14 +122,18 @@ WeaponAttachmentBehaviour& BuildTestLaserSight(Scene& scene) {
 }
 
 void RegisterTestGunTemplates() {
-    const std::pair<const char*, TestGunOptions> guns[] = {
-        {"Test Gun/Pistol", {weapon_tuning::kPistol, 1, {0.8f, 0.3f}}},
-        {"Test Gun/Shotgun", {weapon_tuning::kShotgun, 3.5f, {1.6f, 0.3f}}},
-        {"Test Gun/Sniper", {weapon_tuning::kSniper, 5, {2.0f, 0.28f}}},
-        {"Test Gun/Rifle", {weapon_tuning::kRifle, 3.5f, {1.5f, 0.32f}}},
+    struct Kind {
+        const char* name;
+        TestGunOptions options;
     };
-    for (const auto& [name, options] : guns)
-        Templates::Register(name, [options](Scene& scene) -> GameObject& {
+    const Kind guns[] = {
+        {"Test Gun/Pistol", {.tuning = weapon_tuning::kPistol, .size = {0.8f, 0.3f}}},
+        {"Test Gun/Shotgun", {.tuning = weapon_tuning::kShotgun, .size = {1.6f, 0.3f}}},
+        {"Test Gun/Sniper", {.tuning = weapon_tuning::kSniper, .size = {2.0f, 0.28f}}},
+        {"Test Gun/Rifle", {.tuning = weapon_tuning::kRifle, .size = {1.5f, 0.32f}}},
+    };
+    for (const Kind& kind : guns)
+        Templates::Register(kind.name, [options = kind.options](Scene& scene) -> GameObject& {
             return BuildTestGun(scene, options).gameObject();
         });
     Templates::Register("Test Attachment/Shock Rounds", [](Scene& scene) -> GameObject& {

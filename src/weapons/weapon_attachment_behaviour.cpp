@@ -40,7 +40,10 @@ void WeaponBehaviour::SetAttachment(WeaponAttachmentBehaviour& attachment) {
     GameObject* mountObject = mount->transform.Get();
     Transform& mountPoint = mountObject ? mountObject->transform() : tr();
     attachment.attachedTransform = mountObject ? mountObject : &gameObject();
-    if (PhysicalBehaviour* pb = attachment.physicalBehaviour.Get()) pb->parent = &gameObject();
+    // Read from the object, not the caches: an attachment fitted while its scene is still being
+    // built has not woken up yet.
+    if (auto* pb = attachment.gameObject().GetComponent<PhysicalBehaviour>())
+        pb->parent = &gameObject();
     attachment.isAttached = true;
     attachment.onAttached.Invoke();
 
@@ -50,7 +53,7 @@ void WeaponBehaviour::SetAttachment(WeaponAttachmentBehaviour& attachment) {
     const Vec3 scale = t.localScale();
     t.SetLocalScale({1, 1, scale.z});
     SetLayer(attachment.gameObject(), kAttachmentLayer);
-    if (Rigidbody* body = attachment._rigidbody.Get()) {
+    if (auto* body = attachment.gameObject().GetComponent<Rigidbody>()) {
         Stop(*body);
         body->SetBodyType(BodyType::Kinematic);
     }

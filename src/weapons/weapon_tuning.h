@@ -21,13 +21,13 @@
 //   (about six parts). A pistol round (power 3) passes one part or thin prop and stops in the
 //   next body part.
 //
-//   kind        damage   destr.    push  recoil  pellets spread cooldown range  power
-//   pistol      25..39   80..120    150     3       1      1     0.15     40     3
-//   revolver    40..59   120..160   220     5       1      0     0.45     45     5
-//   shotgun     12..19   40..60     350     9      12      8     0.8      18     2
-//   rifle       22..33   70..100    160     4       1      2     0.1      55     6
-//   sniper      90..119  250..300   400    12       1      0     1.2      90    30
-//   submachine  15..23   50..70     110     2       1      4     0.07     35     2
+//   kind        mass  damage   destr.    push  recoil  pellets spread cooldown range  power
+//   pistol      1     25..39   80..120    150     3       1      1     0.15     40     3
+//   revolver    1.4   40..59   120..160   220     5       1      0     0.45     45     5
+//   shotgun     3.5   12..19   40..60     350     9      12      8     0.8      18     2
+//   rifle       3.5   22..33   70..100    160     6       1      2     0.1      55     6
+//   sniper      5     90..119  250..300   400    12       1      0     1.2      90    30
+//   submachine  2     15..23   50..70     110     2       1      4     0.07     35     2
 //   (damage ranges are as rolled: the upper bound is one below the stored second value)
 #pragma once
 
@@ -41,6 +41,7 @@ namespace qb {
 class WeaponBehaviour;
 
 struct GunTuning {
+    float mass;  // kg the recoil was chosen for
     std::array<int, 2> damage;
     std::array<int, 2> destructionDamage;
     float pushForce;
@@ -61,13 +62,13 @@ struct GunTuning {
 
 namespace weapon_tuning {
 // clang-format off
-//                                      damage     destruction push recoil pellets spread cooldown reach power lumbago weaken chance wound critical chance   shake
-inline constexpr GunTuning kPistol     {{25, 40},  {80, 121},  150, 3,  1,  1, 0.15f, 40, 3,  30,  5, 70,  2.5f, false, {0, 0},   0.04f};
-inline constexpr GunTuning kRevolver   {{40, 60},  {120, 161}, 220, 5,  1,  0, 0.45f, 45, 5,  30,  5, 75,  3.0f, true,  {10, 20}, 0.07f};
-inline constexpr GunTuning kShotgun    {{12, 20},  {40, 61},   350, 9,  12, 8, 0.8f,  18, 2,  12,  5, 60,  1.5f, false, {0, 0},   0.12f};
-inline constexpr GunTuning kRifle      {{22, 34},  {70, 101},  160, 4,  1,  2, 0.1f,  55, 6,  40,  5, 75,  2.5f, false, {0, 0},   0.05f};
-inline constexpr GunTuning kSniper     {{90, 120}, {250, 301}, 400, 12, 1,  0, 1.2f,  90, 30, 200, 1, 100, 3.5f, true,  {40, 60}, 0.15f};
-inline constexpr GunTuning kSubmachine {{15, 24},  {50, 71},   110, 2,  1,  4, 0.07f, 35, 2,  25,  5, 65,  2.0f, false, {0, 0},   0.03f};
+//                                      mass damage     destruction push recoil pellets spread cooldown reach power lumbago weaken chance wound critical chance   shake
+inline constexpr GunTuning kPistol     {1, {25, 40},  {80, 121},  150, 3,  1,  1, 0.15f, 40, 3,  30,  5, 70,  2.5f, false, {0, 0},   0.04f};
+inline constexpr GunTuning kRevolver   {1.4f, {40, 60},  {120, 161}, 220, 5,  1,  0, 0.45f, 45, 5,  30,  5, 75,  3.0f, true,  {10, 20}, 0.07f};
+inline constexpr GunTuning kShotgun    {3.5f, {12, 20},  {40, 61},   350, 9,  12, 8, 0.8f,  18, 2,  12,  5, 60,  1.5f, false, {0, 0},   0.12f};
+inline constexpr GunTuning kRifle      {3.5f, {22, 34},  {70, 101},  160, 6,  1,  2, 0.1f,  55, 6,  40,  5, 75,  2.5f, false, {0, 0},   0.05f};
+inline constexpr GunTuning kSniper     {5, {90, 120}, {250, 301}, 400, 12, 1,  0, 1.2f,  90, 30, 200, 1, 100, 3.5f, true,  {40, 60}, 0.15f};
+inline constexpr GunTuning kSubmachine {2, {15, 24},  {50, 71},   110, 2,  1,  4, 0.07f, 35, 2,  25,  5, 65,  2.0f, false, {0, 0},   0.03f};
 // clang-format on
 }  // namespace weapon_tuning
 

@@ -6,6 +6,7 @@
 #include "content/items/firearm_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/gun_range_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "creatures/control_scenario_actions.h"
 #include "creatures/creature_scenario_actions.h"
@@ -47,6 +48,7 @@ void RegisterContent() {
     RegisterFirearmCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
+    SceneBuilders::Register("gun-range", BuildGunRangeScene);
 }
 
 }  // namespace qb
