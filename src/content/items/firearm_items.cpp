@@ -32,8 +32,7 @@ struct GunRecipe {
     const char* name;
     const char* description;
     GunModel model;
-    float mass;  // kg
-    GunTuning tuning;
+    GunTuning tuning;  // its mass included
     const char* shot;  // sound names
     const char* reload;
     float handAngle;     // degrees the holding hand turns from the gun's axis
@@ -52,11 +51,12 @@ GameObject& Point(Scene& scene, GameObject& parent, const char* name, Vec2 at) {
 
 GameObject& BuildGun(Scene& scene, const GunRecipe& r, const ItemPicture& picture) {
     ItemBody body;
-    body.mass = r.mass;
+    body.mass = r.tuning.mass;
     body.angularDrag = 0.2f;
     body.shape = ItemShape::Traced();
     body.surface = {0.8f, 0.6f, 0.05f};
-    body.sounds = {SoundMaterial::Metal, r.mass > 2 ? ImpactStrength::Hard : ImpactStrength::Soft};
+    body.sounds = {SoundMaterial::Metal,
+                   r.tuning.mass > 2 ? ImpactStrength::Hard : ImpactStrength::Soft};
     GameObject& gun = BuildPictureItem(scene, r.name, picture, body);
     const GunPoints points = GunPointsOf(r.model);
     AddGrip(gun, points.grip, true, r.handAngle);
@@ -119,22 +119,22 @@ std::vector<GunRecipe> GunRecipes() {
     // clang-format off
     return {
         {3000, "Pistol", "A trusty sidearm. One tap, one shot.", GunModel::Pistol,
-         1.0f, weapon_tuning::kPistol, "gun_pistol", "reload_slide", 0, false, 0, true,
+         weapon_tuning::kPistol, "gun_pistol", "reload_slide", 0, false, 0, true,
          Flash(0.35f, 6), Cases(0.07f)},
         {3001, "Revolver", "Six heavy rounds and a cylinder that clicks like a clock.",
-         GunModel::Revolver, 1.3f, weapon_tuning::kRevolver, "gun_revolver", "reload_cylinder",
+         GunModel::Revolver, weapon_tuning::kRevolver, "gun_revolver", "reload_cylinder",
          0, false, 0, false, Flash(0.45f, 8), Cases(0.08f)},
         {3002, "Pump Shotgun", "A spray of pellets up close. Pump, boom, pump.",
-         GunModel::PumpShotgun, 3.4f, weapon_tuning::kShotgun, "gun_shotgun", "reload_pump", 0,
+         GunModel::PumpShotgun, weapon_tuning::kShotgun, "gun_shotgun", "reload_pump", 0,
          false, 0.3f, true, Flash(0.6f, 12), Cases(0.12f, kRedShell)},
         {3003, "Assault Rifle", "Hold the trigger on Auto-repeat and it keeps talking.",
-         GunModel::AssaultRifle, 3.5f, weapon_tuning::kRifle, "gun_rifle", "reload_slide", 0,
+         GunModel::AssaultRifle, weapon_tuning::kRifle, "gun_rifle", "reload_slide", 0,
          true, 0, true, Flash(0.45f, 7), Cases(0.09f)},
         {3004, "Sniper Rifle", "Long reach, one round at a time. It goes through a row.",
-         GunModel::SniperRifle, 5.5f, weapon_tuning::kSniper, "gun_sniper", "reload_bolt", 0,
+         GunModel::SniperRifle, weapon_tuning::kSniper, "gun_sniper", "reload_bolt", 0,
          false, 0.45f, true, Flash(0.55f, 8), Cases(0.11f)},
         {3005, "Submachine Gun", "Small, light and very fast. Spray and pray.",
-         GunModel::SubmachineGun, 2.2f, weapon_tuning::kSubmachine, "gun_smg", "reload_slide",
+         GunModel::SubmachineGun, weapon_tuning::kSubmachine, "gun_smg", "reload_slide",
          0, true, 0, true, Flash(0.3f, 5), Cases(0.06f)},
     };
     // clang-format on
