@@ -1,13 +1,23 @@
 #include "weapons/weapons_links.h"
 
+#include "creatures/hand_behaviour.h"
+#include "platform/core/assert.h"
 #include "platform/core/scene.h"
+#include "tools/context_menu.h"
 #include "weapons/physical_bullet_behaviour.h"
 #include "weapons/projectile_behaviour.h"
+#include "weapons/weapon_behaviour.h"
+#include "world/physical_behaviour.h"
+#include "world/thing.h"
 #include "world/world_links.h"
 
 namespace qb {
 
 void InstallWeaponsLinks() {
+    static bool installed = false;
+    QB_ASSERT(!installed, "the weapons links were installed twice");
+    installed = true;
+
     // Shells and bolts in flight carry no PhysicalBehaviour, so clearing the world finds them
     // here.
     WorldLinks::findProjectiles.Install([](Scene& scene, std::vector<GameObject*>& out) {
@@ -17,6 +27,23 @@ void InstallWeaponsLinks() {
         std::vector<PhysicalBulletBehaviour*> bolts;
         scene.FindObjectsOfType(bolts);
         for (PhysicalBulletBehaviour* bolt : bolts) out.push_back(&bolt->gameObject());
+    });
+
+    ContextMenu::AddButtonProvider(ContextMenuSlot::AttachmentRows,
+                                   [](ContextMenu&, PhysicalBehaviour& hit) {
+                                       if (WeaponBehaviour* gun = hit.weaponBehaviour.Get())
+                                           gun->AddDetachButtons();
+                                   });
+
+    // A held firearm knows its hand, and the item knows it is a firearm, while it is held.
+    HandBehaviour::setWeaponHolder.Install([](Thing& thing, HandBehaviour* hand) {
+        WeaponBehaviour* gun = thing.gameObject().GetComponent<WeaponBehaviour>();
+        if (!gun) {
+            thing.weapon = nullptr;
+            return;
+        }
+        thing.weapon = hand ? gun : nullptr;
+        gun->grabbingHand = hand;
     });
 }
 

@@ -135,14 +135,16 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         float minSeconds, maxSeconds;
     };
     const Rule rules[] = {
-        {"impact_", 0.1f, 0.6f},      {"glass_shatter", 0.5f, 0.9f},
-        {"explosion", 2.0f, 3.2f},    {"gun_", 0.6f, 1.5f},
-        {"click_", 0.01f, 0.15f},     {"ui_", 0.05f, 0.4f},
-        {"whoosh", 0.3f, 0.8f},       {"spawn_pop", 0.05f, 0.3f},
-        {"fire_crackle", 2.0f, 3.0f}, {"extinguisher_hiss", 1.2f, 1.8f},
-        {"wood_break", 0.3f, 0.9f},   {"pottery_break", 0.3f, 0.8f},
-        {"fruit_tear", 0.3f, 0.6f},   {"extinguisher_st", 0.1f, 0.4f},
-        {"crossbow_", 0.3f, 1.0f},    {"launcher_", 0.3f, 1.2f},
+        {"impact_", 0.1f, 0.6f},       {"glass_shatter", 0.5f, 0.9f},
+        {"explosion", 2.0f, 3.2f},     {"gun_", 0.6f, 1.5f},
+        {"click_", 0.01f, 0.15f},      {"ui_", 0.05f, 0.4f},
+        {"whoosh", 0.3f, 0.8f},        {"spawn_pop", 0.05f, 0.3f},
+        {"fire_crackle", 2.0f, 3.0f},  {"extinguisher_hiss", 1.2f, 1.8f},
+        {"wood_break", 0.3f, 0.9f},    {"pottery_break", 0.3f, 0.8f},
+        {"fruit_tear", 0.3f, 0.6f},    {"extinguisher_st", 0.1f, 0.4f},
+        {"crossbow_", 0.3f, 1.0f},     {"launcher_", 0.3f, 1.2f},
+        {"reload_", 0.15f, 0.8f},      {"attach_click", 0.03f, 0.15f},
+        {"laser_toggle", 0.03f, 0.1f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;
@@ -251,7 +253,8 @@ TEST_F(SoundLibraryTest, LoopsHaveNoSeam) {
 // A shot and a blast start with their crack: the highest sample within a few milliseconds and
 // much of the first 10 ms above 2 kHz; and they ring out over an outdoor tail.
 TEST_F(SoundLibraryTest, ShotsCrackFirstAndRingOut) {
-    for (std::string_view name : {"gun_pistol", "gun_shotgun", "gun_rifle", "explosion"}) {
+    for (std::string_view name : {"gun_pistol", "gun_shotgun", "gun_rifle", "gun_revolver",
+                                  "gun_sniper", "gun_smg", "explosion"}) {
         for (const AudioClip& clip : Library().Variations(name)) {
             std::vector<float> s = SamplesOf(clip);
             EXPECT_LT(synth::RiseTime(s), 0.004f) << name;
@@ -260,6 +263,36 @@ TEST_F(SoundLibraryTest, ShotsCrackFirstAndRingOut) {
             std::vector<float> late(s.begin() + synth::Frames(0.5f),
                                     s.begin() + synth::Frames(0.6f));
             EXPECT_GT(synth::Peak(late), synth::Peak(s) * 0.003f) << name;
+        }
+    }
+}
+
+// A gun's action is heard as separate parts meeting, not one smear: a reload has at least two
+// clacks (back and home, out and shut) well apart, each rising out of a quieter gap.
+TEST_F(SoundLibraryTest, ReloadsAreSeparateClacks) {
+    for (std::string_view name :
+         {"reload_slide", "reload_cylinder", "reload_pump", "reload_bolt"}) {
+        for (const AudioClip& clip : Library().Variations(name)) {
+            std::vector<float> s = SamplesOf(clip);
+            const float peak = synth::Peak(s);
+            const size_t window = synth::Frames(0.005f);
+            int clacks = 0;
+            bool quiet = true;
+            double lastClack = -1;
+            for (size_t start = 0; start + window <= s.size(); start += window) {
+                float level = 0;
+                for (size_t i = start; i < start + window; ++i)
+                    level = std::max(level, std::fabs(s[i]));
+                const double at = synth::Seconds(start);
+                if (quiet && level > 0.5f * peak && (lastClack < 0 || at - lastClack > 0.05)) {
+                    ++clacks;
+                    lastClack = at;
+                    quiet = false;
+                } else if (level < 0.25f * peak) {
+                    quiet = true;
+                }
+            }
+            EXPECT_GE(clacks, 2) << name;
         }
     }
 }

@@ -14,10 +14,12 @@
 #include "content/art/bucket_art.h"
 #include "content/art/cardboard_box_art.h"
 #include "content/art/concrete_slab_art.h"
+#include "content/art/firearm_art.h"
 #include "content/art/football_art.h"
 #include "content/art/gift_box_art.h"
 #include "content/art/glass_bottle_art.h"
 #include "content/art/ground_tile_art.h"
+#include "content/art/gun_attachment_art.h"
 #include "content/art/icon_frame_art.h"
 #include "content/art/jam_jar_art.h"
 #include "content/art/ladder_art.h"
@@ -102,6 +104,28 @@ std::span<const ArtPiece> ArtGallery() {
         {"balloon", ArtKind::Item, false, [](uint32_t s) { return PaintBalloon(s); }},
         {"security monitor", ArtKind::Item, false,
          [](uint32_t s) { return PaintSecurityMonitor(s); }},
+        {"pistol", ArtKind::Item, false, [](uint32_t s) { return PaintGun(s, GunModel::Pistol); }},
+        {"revolver", ArtKind::Item, false,
+         [](uint32_t s) { return PaintGun(s, GunModel::Revolver); }},
+        {"pump shotgun", ArtKind::Item, false,
+         [](uint32_t s) { return PaintGun(s, GunModel::PumpShotgun); }},
+        {"assault rifle", ArtKind::Item, false,
+         [](uint32_t s) { return PaintGun(s, GunModel::AssaultRifle); }},
+        {"sniper rifle", ArtKind::Item, false,
+         [](uint32_t s) { return PaintGun(s, GunModel::SniperRifle); }},
+        {"submachine gun", ArtKind::Item, false,
+         [](uint32_t s) { return PaintGun(s, GunModel::SubmachineGun); }},
+        {"laser sight", ArtKind::Item, false, [](uint32_t s) { return PaintLaserSight(s); }},
+        {"weapon flashlight", ArtKind::Item, false,
+         [](uint32_t s) { return PaintWeaponFlashlight(s); }},
+        {"incendiary ammo", ArtKind::Item, false,
+         [](uint32_t s) { return PaintAmmoBox(s, AmmoBoxKind::Incendiary); }},
+        {"explosive ammo", ArtKind::Item, false,
+         [](uint32_t s) { return PaintAmmoBox(s, AmmoBoxKind::Explosive); }},
+        {"tracer ammo", ArtKind::Item, false,
+         [](uint32_t s) { return PaintAmmoBox(s, AmmoBoxKind::Tracer); }},
+        {"shock ammo", ArtKind::Item, false,
+         [](uint32_t s) { return PaintAmmoBox(s, AmmoBoxKind::Shock); }},
         {"grass tile", ArtKind::Tile, false, [](uint32_t s) { return PaintGrassTile(s); }},
         {"soil tile", ArtKind::Tile, true, [](uint32_t s) { return PaintSoilTile(s); }},
         {"concrete tile", ArtKind::Tile, false, [](uint32_t s) { return PaintConcreteTile(s); }},

@@ -17,6 +17,7 @@
 #include "content/creatures/fruit_animations.h"
 #include "content/creatures/fruit_juice.h"
 #include "content/items/item_body.h"
+#include "content/items/item_parts.h"
 #include "content/items/item_sounds.h"
 #include "creatures/bone.h"
 #include "creatures/creature_face.h"
@@ -62,7 +63,9 @@ constexpr float kHeadBreakForce = 15000;
 constexpr int kOrderBase = 20;
 // Parts are made heavier to turn than their shapes say, so that the turn each balancing step
 // asks for is not undone by the joints pulling on the part (see BodyPlan's notes).
-constexpr float kPartInertiaScale = 8;  // sorting orders of the creature's pictures start here
+constexpr float kPartInertiaScale = 8;
+// What a round spends to pass through a body part: more than a pistol round carries.
+constexpr float kPartPierceStrength = 4;  // sorting orders of the creature's pictures start here
 
 // One body part of the apple; the other fruit scale it.
 struct PartPlan {
@@ -291,6 +294,7 @@ BuiltPart BuildPart(Scene& scene, Transform& root, const FruitBodyPlan& plan, Fr
     built.part = &object.AddComponent<LivingPart>();
     built.connection = &object.AddComponent<EntityConnection>();
     built.fire = &object.AddComponent<FireDamage>();
+    AddPierceable(object, kPartPierceStrength);
     built.object = &object;
     return built;
 }

@@ -5,6 +5,7 @@
 #include "content/items/fire_catalogue.h"
 #include "content/items/fire_props.h"
 #include "content/items/item_body.h"
+#include "content/items/item_parts.h"
 #include "platform/core/scene.h"
 
 namespace qb {
@@ -28,6 +29,7 @@ GameObject& BuildGlassPane(Scene& scene, const ItemPicture& picture) {
                         .burntDebris = {},
                         .particle = kGlassBurstTemplate,
                         .sound = "glass_shatter"});
+    AddPierceable(pane, 1);
     return pane;
 }
 

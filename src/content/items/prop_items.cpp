@@ -122,7 +122,10 @@ std::vector<PropRow> PropRows() {
         {1004, "Plank", "Two metres of honest timber: a ramp, a bridge, a lever.",
          [](uint32_t s) { return PaintPlank(s); },
          Body(3, ItemShape::Box({2, 0.25f}), {1, 0.6f, 0.05f}, kWoodSoft, 2),
-         [](GameObject& o) { AddWoodFire(o); }},
+         [](GameObject& o) {
+             AddWoodFire(o);
+             AddPierceable(o, 2);
+         }},
         {1005,
          "Stone Block",
          "A chunk of cut stone. Heavy, patient, unimpressed.",

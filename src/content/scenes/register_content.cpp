@@ -4,8 +4,10 @@
 #include "content/items/ballistic_catalogue.h"
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
+#include "content/items/firearm_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/gun_range_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "creatures/control_scenario_actions.h"
 #include "creatures/creature_scenario_actions.h"
@@ -16,6 +18,9 @@
 #include "platform/harness/scene_builders.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
+#include "weapons/gun_effects.h"
+#include "weapons/test_gun.h"
+#include "weapons/weapon_scenario_actions.h"
 #include "world/world_scenario_actions.h"
 
 namespace qb {
@@ -41,8 +46,13 @@ void RegisterContent() {
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
     RegisterHandScenarioActions();
+    RegisterGunEffectTemplates();
+    RegisterTestGunTemplates();
+    RegisterWeaponScenarioActions();
+    RegisterFirearmCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
+    SceneBuilders::Register("gun-range", BuildGunRangeScene);
 }
 
 }  // namespace qb

@@ -12,6 +12,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "weapons/gun_effects.h"
+#include "world/hit_particle.h"
 
 namespace qb {
 
@@ -53,6 +55,7 @@ GameObject& BuildGrassGround(Scene& scene, const GroundLayout& layout) {
         PhysicsLayers::kMapSolid;  // objects with collision switched off still land on it
     ground.transform().SetPosition({layout.centerX, layout.top - layout.depth * 0.5f});
     ground.AddComponent<BoxCollider>().SetSize({layout.width, layout.depth});
+    ground.AddComponent<HitParticle>().particle = kGroundHitTemplate;  // shots kick up dust
 
     // Grass along the top, soil below it, both tiled across the whole width. Local y runs from
     // -depth/2 (the collider's bottom) to +depth/2 (the walking surface).

@@ -1,6 +1,7 @@
 #include "content/sound/sound_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/sound/effects.h"
@@ -14,9 +15,14 @@
 namespace qb {
 namespace {
 
+// Every recipe family, in the order Names() lists them.
+std::array<std::span<const NamedSoundRecipe>, 6> Families() {
+    return {ImpactSoundRecipes(), WeaponSoundRecipes(),    InterfaceSoundRecipes(),
+            FireSoundRecipes(),   BallisticSoundRecipes(), GunMechanicsSoundRecipes()};
+}
+
 const NamedSoundRecipe* FindRecipe(std::string_view name) {
-    for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes(),
-                        FireSoundRecipes(), BallisticSoundRecipes()}) {
+    for (auto family : Families()) {
         for (const auto& recipe : family) {
             if (recipe.name == name) return &recipe;
         }
@@ -75,8 +81,7 @@ SoundLibrary::SoundLibrary(uint64_t seed, int variations)
 
 std::vector<std::string_view> SoundLibrary::Names() {
     std::vector<std::string_view> names;
-    for (auto family : {ImpactSoundRecipes(), WeaponSoundRecipes(), InterfaceSoundRecipes(),
-                        FireSoundRecipes(), BallisticSoundRecipes()}) {
+    for (auto family : Families()) {
         for (const auto& recipe : family) names.push_back(recipe.name);
     }
     return names;

@@ -12,7 +12,9 @@
 //    click_button; ui_tap, ui_confirm, ui_cancel, ui_menu_open, ui_menu_close, ui_page_flip;
 //    whoosh; spawn_pop; fire_crackle and extinguisher_hiss (loops), wood_break,
 //    pottery_break, fruit_tear, extinguisher_start and extinguisher_stop; crossbow_twang,
-//    launcher_thump, crossbow_reload and launcher_reload.
+//    launcher_thump, crossbow_reload and launcher_reload; gun_revolver, gun_sniper, gun_smg;
+//    reload_slide, reload_cylinder, reload_pump, reload_bolt, attach_click_on,
+//    attach_click_off and laser_toggle.
 #pragma once
 
 #include <cstdint>

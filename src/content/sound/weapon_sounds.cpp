@@ -4,9 +4,11 @@
 // short falling punch for weight, a small mechanical click, and an outdoor tail: a few early
 // reflections off nearby walls and a decaying noise tail rolling away for about a second. The
 // guns differ in how big each layer is: a pistol is mid-weighted, a shotgun is wide and heavy,
-// a rifle is a short snap made for rapid fire. The blast has the same crack in front of a
-// saturated body, a rumble and debris, and a tail of two to three seconds. The weight sits in
-// the low mids, with harmonics from saturation, so small speakers still carry it.
+// a rifle is a short snap made for rapid fire, a revolver deep and rolling, a sniper rifle the
+// sharpest crack with the longest tail, a submachine gun a light quick snap. The blast has the
+// same crack in front of a saturated body, a rumble and debris, and a tail of two to three
+// seconds. The weight sits in the low mids, with harmonics from saturation, so small speakers
+// still carry it.
 #include <algorithm>
 
 #include "content/sound/effects.h"
@@ -141,6 +143,77 @@ Samples Rifle(Random& random) {
     return Render(g, random);
 }
 
+// A heavy revolver: a deep, wide report with a big punch and a long roll; no cycling action,
+// so almost no mechanical click.
+Samples Revolver(Random& random) {
+    Gunshot g;
+    g.seconds = 1.35f;
+    g.crackHighPassHz = 1200.0f;
+    g.crackDecay = 0.005f;
+    g.bodyGain = 1.0f;
+    g.bodyStartHz = 3500.0f;
+    g.bodyEndHz = 220.0f;
+    g.bodyDecay = 0.065f;
+    g.bodyDrive = 3.8f;
+    g.punchGain = 0.5f;
+    g.punchStartHz = 280.0f;
+    g.punchEndHz = 90.0f;
+    g.punchDecay = 0.055f;
+    g.mechanicsGain = 0.03f;
+    g.tailSeconds = 1.2f;
+    g.tailGain = 0.15f;
+    g.tailHz = 600.0f;
+    return Render(g, random);
+}
+
+// A full-power rifle round: the sharpest, brightest crack of all, a hard snap of a body and a
+// long report rolling far away.
+Samples Sniper(Random& random) {
+    Gunshot g;
+    g.seconds = 1.45f;
+    g.crackGain = 1.25f;
+    g.crackHighPassHz = 2800.0f;
+    g.crackDecay = 0.003f;
+    g.bodyGain = 1.0f;
+    g.bodyStartHz = 6500.0f;
+    g.bodyEndHz = 450.0f;
+    g.bodyDecay = 0.04f;
+    g.bodyDrive = 4.0f;
+    g.punchGain = 0.4f;
+    g.punchStartHz = 340.0f;
+    g.punchEndHz = 100.0f;
+    g.punchDecay = 0.045f;
+    g.mechanicsGain = 0.1f;
+    g.tailSeconds = 1.4f;
+    g.tailGain = 0.17f;
+    g.tailHz = 650.0f;
+    return Render(g, random);
+}
+
+// A small-calibre automatic: a light, quick snap with a clattering action and a short tail,
+// so a burst stays a string of separate shots.
+Samples Smg(Random& random) {
+    Gunshot g;
+    g.seconds = 0.85f;
+    g.crackGain = 0.9f;
+    g.crackHighPassHz = 2000.0f;
+    g.crackDecay = 0.0025f;
+    g.bodyGain = 0.8f;
+    g.bodyStartHz = 5000.0f;
+    g.bodyEndHz = 500.0f;
+    g.bodyDecay = 0.022f;
+    g.punchGain = 0.25f;
+    g.punchStartHz = 420.0f;
+    g.punchEndHz = 160.0f;
+    g.punchDecay = 0.02f;
+    g.mechanicsGain = 0.22f;
+    g.mechanicsHz = 4200.0f;
+    g.tailSeconds = 0.75f;
+    g.tailGain = 0.09f;
+    g.tailHz = 900.0f;
+    return Render(g, random);
+}
+
 // A blast: the crack first (the loudest moment), a huge saturated noise body whose brightness
 // falls away, a short low-mid drop whose harmonics carry the weight, a rumble that outlasts
 // everything, debris pattering down over the first second, and an outdoor tail.
@@ -191,10 +264,10 @@ Samples Explosion(Random& random) {
 }
 
 constexpr NamedSoundRecipe kWeaponRecipes[] = {
-    {"gun_pistol", Pistol, SoundGroup::Gun, -1.0f},
-    {"gun_shotgun", Shotgun, SoundGroup::Gun},
-    {"gun_rifle", Rifle, SoundGroup::Gun, -0.5f},
-    {"explosion", Explosion, SoundGroup::Explosion},
+    {"gun_pistol", Pistol, SoundGroup::Gun, -1.0f}, {"gun_shotgun", Shotgun, SoundGroup::Gun},
+    {"gun_rifle", Rifle, SoundGroup::Gun, -0.5f},   {"explosion", Explosion, SoundGroup::Explosion},
+    {"gun_revolver", Revolver, SoundGroup::Gun},    {"gun_sniper", Sniper, SoundGroup::Gun, 0.5f},
+    {"gun_smg", Smg, SoundGroup::Gun, -1.5f},
 };
 
 }  // namespace
