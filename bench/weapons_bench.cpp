@@ -5,10 +5,11 @@
 //    each one strikes all 10 planks and every body part in line. Target: 0.5 ms or less.
 //  - 30 automatic rifles on auto-repeat, firing every cooldown (0.1 s) for 10 s into a pile of
 //    470 crates (500 bodies), stepped alternately with the same scene whose rifles stay
-//    quiet. The rifles' added cost is the difference per step. Target: 1 ms or less.
+//    quiet. The rifles' added cost is the difference per step, breaking crates included.
+//    Target: 1 ms or less.
 // It prints
-//   "shotgun activation (tuned|piercing): X ms (pellet hits H)"
-//   "30 rifles: shooting X ms, quiet Y ms per step, added Z ms"
+//   "shotgun activation (tuned|piercing): X ms"
+//   "30 rifles, B bodies: shooting X ms, quiet Y ms per step, added Z ms"
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -95,6 +96,7 @@ void ShotgunActivation(benchmark::State& state, bool piercing) {
 struct RifleRange {
     BenchSandbox s = BuildBenchSandbox("rifle-bench", 400);
     std::vector<WeaponBehaviour*> rifles;
+    int bodyCount = 0;
 
     explicit RifleRange(bool shooting) {
         SpawnGrid(s, kWoodenCrateId, kCrates, 47, {1.05f, 1.02f}, 0.5f, 0.3f);
@@ -109,6 +111,9 @@ struct RifleRange {
             rifles.push_back(&rifle);
         }
         s.scene->Frame(0.02f);
+        std::vector<Rigidbody*> bodies;
+        s.scene->FindObjectsOfType(bodies);
+        bodyCount = static_cast<int>(bodies.size());
         if (!shooting) return;
         for (WeaponBehaviour* rifle : rifles) {
             auto* trigger = rifle->gameObject().GetComponent<Interactable>();
@@ -121,9 +126,10 @@ struct RifleRange {
 
 void RiflesAddedCost(benchmark::State& state) {
     double shootingNs = 0, quietNs = 0;
-    int steps = 0;
+    int steps = 0, bodies = 0;
     for (auto _ : state) {
         RifleRange shooting(true), quiet(false);
+        bodies = quiet.bodyCount;
         bool shootingFirst = true;
         for (int i = 0; i < 500; ++i) {  // 10 s of steps
             TimeAlternately(
@@ -136,8 +142,8 @@ void RiflesAddedCost(benchmark::State& state) {
     state.counters["added_ms"] = shootingMs - quietMs;
     char line[160];
     std::snprintf(line, sizeof line,
-                  "30 rifles: shooting %.3f ms, quiet %.3f ms per step, added %.3f ms", shootingMs,
-                  quietMs, shootingMs - quietMs);
+                  "30 rifles, %d bodies: shooting %.3f ms, quiet %.3f ms per step, added %.3f ms",
+                  bodies, shootingMs, quietMs, shootingMs - quietMs);
     report.lines.emplace_back(line);
 }
 

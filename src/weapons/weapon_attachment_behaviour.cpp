@@ -107,6 +107,10 @@ void WeaponAttachmentBehaviour::Awake() {
     isCooldown = false;  // a copy made mid-cooldown has no cooldown sequence
 }
 
+void WeaponAttachmentBehaviour::OnDisable() {
+    isCooldown = false;  // its cooldown sequence ends with it
+}
+
 void WeaponAttachmentBehaviour::Start() {
     // One found on the attachment layer with no gun to sit on (restored loose) starts free.
     if (!isAttached && gameObject().layer == kAttachmentLayer) SetLayer(gameObject(), kLooseLayer);

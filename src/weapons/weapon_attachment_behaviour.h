@@ -55,6 +55,7 @@ class WeaponAttachmentBehaviour : public Component {
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
 

@@ -80,6 +80,10 @@ void WeaponBehaviour::Start() {
     if (!audioSource) audioSource = gameObject().GetComponent<AudioSource>();
 }
 
+void WeaponBehaviour::OnDisable() {
+    isCooldown = false;  // its cooldown sequence ends with it
+}
+
 void WeaponBehaviour::OnDestroy() {
     for (auto& attachment : attachments)
         if (WeaponAttachmentBehaviour* a = attachment.Get()) a->isAttached = false;
@@ -147,8 +151,10 @@ void WeaponBehaviour::FirePellet(bool tracers) {
     float power = lumbagoForce;
     int passed = 0;
 
-    // A shot that meets nothing but the gun still shows its streak, to full range.
-    if (tracers && hits.size() == 1) {
+    // A shot that meets nothing but the gun (and what a shot never strikes) still shows its
+    // streak, to full range.
+    if (tracers && std::none_of(hits.begin(), hits.end(),
+                                [this](const RaycastHit& h) { return Strikes(h); })) {
         const int angle = maxSpreadAngle > 0 ? GetSpreadAngle() : 0;
         Vec2 direction = ShotDirection(angle);
         direction = direction.Length() > 1e-5f ? direction.Normalized() : Vec2{};
@@ -156,13 +162,19 @@ void WeaponBehaviour::FirePellet(bool tracers) {
     }
 
     for (const RaycastHit& hit : hits) {
-        GameObject* object = hit.gameObject.Get();
-        if (!object) continue;
-        if (const Collider* collider = hit.collider.Get(); collider && collider->isTrigger())
-            continue;
-        if (object->layer == kAttachmentLayer || object == &gameObject()) continue;
+        if (!Strikes(hit)) continue;
         if (!StrikeHit(hit, tracers, reach, power, passed)) return;
     }
+}
+
+bool WeaponBehaviour::Strikes(const RaycastHit& hit) const {
+    GameObject* object = hit.gameObject.Get();
+    if (!object) return false;
+    if (const Collider* collider = hit.collider.Get(); collider && collider->isTrigger())
+        return false;
+    // The gun's own colliders, on its object or on children of its body.
+    return object->layer != kAttachmentLayer && object != &gameObject() &&
+           StruckObject(hit) != &gameObject();
 }
 
 bool WeaponBehaviour::StrikeHit(const RaycastHit& hit, bool tracers, float& reach, float& power,

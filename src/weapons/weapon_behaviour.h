@@ -146,12 +146,15 @@ class WeaponBehaviour : public Component {
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
     Sequence CooldownSequence();
     Sequence CriticalShot(Ref<LivingBehaviour> living, Vec2 hitPoint, int randomRadius);
     void FirePellet(bool tracers);
+    // False for what a shot never strikes: triggers, attachments and the gun itself.
+    bool Strikes(const RaycastHit& hit) const;
     // Applies one accepted hit; false when the pellet stops there.
     bool StrikeHit(const RaycastHit& hit, bool tracers, float& reach, float& power, int& passed);
     void WoundCreature(LivingBehaviour& living, PhysicalBehaviour& pb, const RaycastHit& hit);

@@ -3,9 +3,9 @@
 // How they were chosen:
 // - Push: PhysicalBehaviour::Push adds a force for one physics step, so a struck body gets an
 //   impulse of pushForce x 0.02 s (N·s; times the gun's world x-scale). A fruit creature weighs
-//   about 50 kg in parts of 2 to 12 kg, and its balance pulls it upright again. A pistol round
+//   about 60 kg in parts of 2 to 12 kg, and its balance pulls it upright again. A pistol round
 //   (150) gives a part 3 N·s: a visible nudge of the torso, never a fall. Twelve shotgun pellets
-//   (350 each) land about 80 N·s over the front of the body at close range, which tips it over.
+//   (350 each) land up to 84 N·s over the front of the body at close range, which tips it over.
 // - Recoil: an impulse recoilForce (N·s) against the barrel, plus a turn of recoilForce / 10
 //   (N·m·s). A 1 kg pistol with 3 leaves at about 3 units/s and comes to rest within a body
 //   length on the ground; the heavier long guns get more but keep a similar kick speed.

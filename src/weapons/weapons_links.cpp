@@ -14,7 +14,7 @@
 namespace qb {
 
 void InstallWeaponsLinks() {
-    static bool installed = false;
+    [[maybe_unused]] static bool installed = false;  // read only by the assert
     QB_ASSERT(!installed, "the weapons links were installed twice");
     installed = true;
 

@@ -42,14 +42,19 @@ TEST(WeaponBehaviourTest, EachPelletFliesAtAWholeDegreeInsideTheSpread) {
     }
 }
 
-TEST(WeaponBehaviourTest, AMissStillDrawsOneStreakToFullRangeAndHurtsNothing) {
-    WeaponFixture f;
-    f.gun->ammoType = AmmoType::Tracer;
-    f.gun->distance = 12;
-    f.gun->Shoot();
-    const std::vector<Vec2> ends = f.StreakEnds();
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_NEAR(ends[0].x, f.gun->barrel->transform().position().x + 12, 1e-3f);
+// Whether the ray starts inside the gun (it meets the gun) or in front of it (it meets nothing).
+TEST(WeaponBehaviourTest, AMissStillDrawsOneStreakToFullRange) {
+    for (float muzzleX : {0.4f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "muzzle at " << muzzleX);
+        WeaponFixture f;
+        f.gun->barrel->transform().SetLocalPosition({muzzleX, 0});
+        f.gun->ammoType = AmmoType::Tracer;
+        f.gun->distance = 12;
+        f.gun->Shoot();
+        const std::vector<Vec2> ends = f.StreakEnds();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_NEAR(ends[0].x, muzzleX + 12, 1e-3f);
+    }
 }
 
 // Three planks of strength 3 in a row, power 8, reach 30, weakening 5: the first is free, the
@@ -194,6 +199,18 @@ TEST(WeaponBehaviourTest, IncendiaryRoundsSetWhatTheyHitAlight) {
     f.gun->Shoot();
     f.Step();
     EXPECT_TRUE(fire->isBurning);
+}
+
+TEST(WeaponBehaviourTest, ShockRoundsShockTheWholeCreatureAsWellAsHurtingThePartHit) {
+    WeaponFixture f;
+    f.gun->ammoType = AmmoType::Shock;
+    f.gun->damage = {10, 11};
+    LivingBehaviour& hit = f.AddPart("hit", {.position = {3, 0}});
+    LivingBehaviour& other = f.AddPart("other", {.position = {3, 3}});
+    f.Connect(other, hit);
+    f.gun->Shoot();
+    EXPECT_EQ(hit.health, 80) << "the round and the shock";
+    EXPECT_EQ(other.health, 90) << "the shock alone";
 }
 
 }  // namespace
