@@ -56,6 +56,19 @@ void RegisterWithDestruction(PhysicalBehaviour& physical, GameObject& cable) {
         destruction->connectedWires.emplace_back(cable);
 }
 
+WireTool& CreateWireToolService(Scene& scene) {
+    Scene::BuildScope build(scene);
+    GameObject& holder = scene.CreateObject("Wire Tool");
+    auto& tool = holder.AddComponent<WireTool>();
+    tool.SetEnabled(false);
+    // The switch may not be awake yet (the scene is still being built): find it by its object.
+    GameObject* services = scene.Find("Tool Services");
+    ToolsManager* tools = services ? services->GetComponent<ToolsManager>() : nullptr;
+    if (!tools) tools = ToolsManager::Instance;
+    if (tools) tools->wireTool = &tool;
+    return tool;
+}
+
 WireTool::WireTool() {
     for (int id = 0; id < kCableKindCount; ++id) wires.push_back({CableTemplateName(id)});
 }

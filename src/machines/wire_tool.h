@@ -60,6 +60,10 @@ class WireTool : public SceneService<WireTool> {
     bool blocked_ = false;
 };
 
+// Adds the wire tool to a scene that has the tool switch and hands it to the switch, disabled
+// until the Wire tool is chosen.
+WireTool& CreateWireToolService(Scene& scene);
+
 // Registers the cable with the object's DestructionBehaviour when that one deactivates on
 // destruction, so the cable goes when the object breaks.
 void RegisterWithDestruction(PhysicalBehaviour& physical, GameObject& cable);

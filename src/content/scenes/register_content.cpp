@@ -3,6 +3,7 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
+#include "content/items/signal_items.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -11,6 +12,7 @@
 #include "creatures/fire_scenario_actions.h"
 #include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
+#include "machines/machine_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
@@ -37,6 +39,8 @@ void RegisterContent() {
     RegisterHumanoidScenarioActions();
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
+    RegisterSignalContent();
+    RegisterMachineScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
