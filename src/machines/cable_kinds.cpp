@@ -53,6 +53,10 @@ GameObject& BuildCable(Scene& scene, int cableId, const CableLook& look) {
     line.startWidth = line.endWidth = look.width;
     line.startColor = line.endColor = look.color;
     line.texture = look.texture;
+    // The spring's coil is scaled to its length when it connects; the others repeat once per
+    // world unit.
+    line.textureMode = CableWireType(cableId) == WireType::Spring ? LineTextureMode::Stretch
+                                                                  : LineTextureMode::Tile;
     line.sortingOrder = look.sortingOrder;
     auto& wire = cable.AddComponent<WireBehaviour>();
     wire.wireType = CableWireType(cableId);

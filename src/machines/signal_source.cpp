@@ -9,8 +9,12 @@ namespace qb {
 
 void SignalSource::Awake() {
     if (!physicalBehaviour) physicalBehaviour = gameObject().GetComponent<PhysicalBehaviour>();
-    if (GameObject* light = indicator.Get()) light->SetActive(isActivated);
     if (createBindButton) CreateBindEvent();
+}
+
+void SignalSource::Start() {
+    // Spawning may have shown the whole tree after Awake: settle the lamp once it is placed.
+    if (GameObject* light = indicator.Get()) light->SetActive(isActivated);
 }
 
 Sequence SignalSource::Cooldown() {

@@ -59,6 +59,7 @@ class SignalSource : public Component {
     void UnbindButton();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:

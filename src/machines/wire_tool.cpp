@@ -88,6 +88,8 @@ void WireTool::Block(bool blocked) {
 }
 
 void WireTool::StartCable(PhysicalBehaviour& first, Vec2 at) {
+    // The picker may change the kind while the tool stays live.
+    if (ToolsManager::Instance) currentCableId = ToolsManager::Instance->currentCableId;
     if (currentCableId < 0 || currentCableId >= static_cast<int>(wires.size())) return;
     GameObject* cable = scene().Instantiate(wires[static_cast<size_t>(currentCableId)].cablePrefab);
     if (!cable) return;

@@ -135,6 +135,24 @@ TEST(WireBehaviourTest, DeletedCableLeavesNoJointAndBothObjectsDragAgain) {
     }
 }
 
+TEST(WireBehaviourTest, KindPickedWhileTheToolIsLiveIsTheKindDrawn) {
+    WiresFixture f;
+    f.Crate({-2, 0.5f});
+    f.Crate({2, 0.5f});
+    f.tools().SelectTool();
+    f.tools().SelectWire(kWeld);
+    f.Frame();
+    f.tools().SelectWire(static_cast<int>(CableKind::SignalSpring));  // the picker, tool live
+    f.Down({-2, 0.5f});
+    f.Move({2, 0.5f});
+    f.Up({2, 0.5f});
+    WireBehaviour* cable = f.LastCable();
+    ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->id, static_cast<int>(CableKind::SignalSpring));
+    EXPECT_TRUE(cable->isSignal);
+    EXPECT_EQ(cable->wireType, WireType::Spring);
+}
+
 TEST(WireBehaviourTest, APressOffAnyObjectStartsNothingAndEscapeDropsTheCable) {
     WiresFixture f;
     f.Crate({0, 0.5f});

@@ -103,7 +103,7 @@ SignalSource& BuildSource(GameObject& device, const ItemPicture& onOverlay, cons
 }
 
 GameObject& BuildSwitch(Scene& scene) {
-    const ItemPicture& off = CachedPicture(ItemPictureKey("Switch"), PaintSwitchOff);
+    const ItemPicture& off = CachedPicture("switch/off", PaintSwitchOff);
     const ItemPicture& on = CachedPicture("switch/on", PaintSwitchOnOverlay);
     GameObject& device = BuildPictureItem(scene, "Switch", off, DeviceBody(0.4f));
     SignalSource& source = BuildSource(device, on, "click_switch");
@@ -112,7 +112,7 @@ GameObject& BuildSwitch(Scene& scene) {
 }
 
 GameObject& BuildPushButton(Scene& scene) {
-    const ItemPicture& off = CachedPicture(ItemPictureKey("Push Button"), PaintPushButtonOff);
+    const ItemPicture& off = CachedPicture("push button/off", PaintPushButtonOff);
     const ItemPicture& on = CachedPicture("push button/on", PaintPushButtonOnOverlay);
     GameObject& device = BuildPictureItem(scene, "Push Button", off, DeviceBody(0.5f));
     SignalSource& source = BuildSource(device, on, "click_button");

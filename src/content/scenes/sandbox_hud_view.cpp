@@ -207,7 +207,7 @@ void SandboxHud::DrawCablePicker(ToolsManager& tools, float left, float top, flo
             ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
                                   chosen ? UiPalette::kAccentHover : UiPalette::kPanelRaised);
             const char* name = CableDisplayName(id);
-            if (ImGui::Button(name, ImVec2(side * 1.9f, side * 0.8f))) tools.SelectWire(id);
+            if (ImGui::Button(name, ImVec2(side * 3.2f, side))) tools.SelectWire(id);
             ImGui::PopStyleColor(2);
             ButtonLocator::RecordLastItem(std::string("Cable ") + name);
         }
