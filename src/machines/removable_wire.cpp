@@ -21,7 +21,8 @@ void RemovableWire::Awake() {
 void RemovableWire::LateUpdate() {
     WireDeleter* deleter = createdDeleter.Get();
     LineRenderer* line = lineRenderer.Get();
-    if (!deleter) return;
+    // A hidden handle cannot be tapped: it is placed once it shows.
+    if (!deleter || !deleter->gameObject().activeSelf()) return;
     Vec2 at = deleter->transform().position();
     if (alignToTransform && transformToAlign) {
         at = transformToAlign->transform().position();

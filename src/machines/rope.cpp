@@ -15,6 +15,7 @@ void Rope::Awake() {
 
 void Rope::Start() {
     verticesList.assign(static_cast<size_t>(std::max(1, verticesCount)) + 1, Vec2{});
+    sagShape.clear();  // made again for the new count on the first curve
     if (LineRenderer* line = lineRenderer.Get())
         line->SetPositionCount(static_cast<int>(verticesList.size()));
     if (Component* extra = additionalBehaviour.Get()) {
@@ -23,9 +24,19 @@ void Rope::Start() {
     }
 }
 
-void Rope::ComputeCurve(Vec2 p0, Vec2 p1, float length, std::vector<Vec2>& out) const {
+void Rope::ComputeCurve(Vec2 p0, Vec2 p1, float length, std::vector<Vec2>& out) {
     const int n = static_cast<int>(out.size()) - 1;
     if (n < 1) return;
+    if (sagShape.size() != out.size()) {
+        sagShape.resize(out.size());
+        for (int i = 0; i < n; ++i) {
+            const float p =
+                2.0f * static_cast<float>(i) / static_cast<float>(n) * verticesMultiplier -
+                verticesMultiplier;
+            sagShape[static_cast<size_t>(i)] =
+                (std::pow(parabolaDegree, p) + std::pow(parabolaDegree, -p)) / 2 - 2;
+        }
+    }
     float sag = 0;
     if (isGenerateRope && length > 0) {
         const float base = 1 - (p1 - p0).LengthSquared() / (length * length);
@@ -34,12 +45,7 @@ void Rope::ComputeCurve(Vec2 p0, Vec2 p1, float length, std::vector<Vec2>& out) 
     for (int i = 0; i < n; ++i) {
         const float t = std::clamp(static_cast<float>(i) / static_cast<float>(n), 0.0f, 1.0f);
         Vec2 point = p0 + (p1 - p0) * t;
-        if (sag > 0) {
-            const float p =
-                2.0f * static_cast<float>(i) / static_cast<float>(n) * verticesMultiplier -
-                verticesMultiplier;
-            point.y += sag * ((std::pow(parabolaDegree, p) + std::pow(parabolaDegree, -p)) / 2 - 2);
-        }
+        if (sag > 0) point.y += sag * sagShape[static_cast<size_t>(i)];
         out[static_cast<size_t>(i)] = point;
     }
     out[static_cast<size_t>(n)] = p1;

@@ -41,9 +41,11 @@ class Rope : public Component {
     Ref<LineRenderer> lineRenderer;
     std::array<Ref<GameObject>, 2> lineRendererPoints;  // the first and the second end
     std::vector<Vec2> verticesList;
+    // The curve's shape per vertex, (B^p + B^-p) / 2 - 2, made with the vertex list.
+    std::vector<float> sagShape;
 
     // The curve's points for ends p0, p1 and a rope length, into `out` (verticesCount + 1).
-    void ComputeCurve(Vec2 p0, Vec2 p1, float length, std::vector<Vec2>& out) const;
+    void ComputeCurve(Vec2 p0, Vec2 p1, float length, std::vector<Vec2>& out);
 
     void Awake() override;
     void Start() override;

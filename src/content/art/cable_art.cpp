@@ -35,12 +35,14 @@ Image PaintRopeTexture() {
 }
 
 Image PaintSpringTexture() {
-    const int w = 16, h = 12;
+    // Eight turns of the coil per repeat (2 world units of cable): the wire climbs across the
+    // width and back each turn.
+    constexpr int kTurns = 8, kTurnPixels = 8;
+    const int w = kTurns * kTurnPixels, h = 12;
     Image out(w, h);
     const Rgba8 steel{176, 184, 196, 255};
     for (int x = 0; x < w; ++x) {
-        // One loop of the coil per texture: the wire climbs across the width and back.
-        const float phase = static_cast<float>(x) / w * 6.2831853f;
+        const float phase = static_cast<float>(x % kTurnPixels) / kTurnPixels * 6.2831853f;
         const int centre = static_cast<int>(std::lround((std::sin(phase) * 0.5f + 0.5f) * (h - 3)));
         for (int dy = 0; dy < 3; ++dy) {
             const float k = dy == 0 ? 1.25f : dy == 1 ? 1.0f : 0.55f;
