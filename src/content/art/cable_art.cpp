@@ -94,4 +94,46 @@ Image PaintWireDeleterHandle() {
     return out;
 }
 
+Image PaintCableIcon(int cableId) {
+    const int size = 32;
+    Image out(size, size);
+    const Rgba8 plug{60, 64, 74, 255};
+    const Rgba8 glow{255, 214, 90, 255};
+    const bool signal = cableId == 3 || cableId == 4;
+    const bool coil = cableId == 2 || cableId == 4;
+    const Rgba8 body = cableId == 0   ? Rgba8{140, 148, 160, 255}
+                       : cableId == 1 ? Rgba8{196, 160, 104, 255}
+                       : cableId == 3 ? Rgba8{70, 74, 92, 255}
+                       : cableId == 4 ? Rgba8{170, 184, 240, 255}
+                                      : Rgba8{176, 184, 196, 255};
+    const int thickness = cableId == 0 ? 3 : 2;
+    // The cable runs from the lower left plug to the upper right one, sampled finely so that
+    // the coil's turns stay joined.
+    constexpr int kSamples = 240;
+    for (int k = 0; k <= kSamples; ++k) {
+        const float t = static_cast<float>(k) / kSamples;
+        float x = 4 + 23 * t, y = 4 + 23 * t;
+        if (cableId == 1 || cableId == 3) y -= std::sin(t * 3.14159f) * 5;
+        if (coil) {
+            const float wobble = std::sin(t * 6.2831853f * 4) * 3.5f;
+            x -= wobble;
+            y += wobble;
+        }
+        const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+        for (int d = 0; d < thickness; ++d) {
+            out.Set(px + d, py, body);
+            out.Set(px, py + d, Shade(body, 0.7f));
+        }
+        if (signal && k % 40 == 20) out.Set(px + 1, py + 1, glow);  // the glow running along
+    }
+    if (cableId == 0)
+        for (int d = -1; d <= 1; ++d) out.Set(16 + d, 16 - d, {220, 226, 236, 255});  // a rivet
+    for (int y = 1; y <= 5; ++y)
+        for (int x = 1; x <= 5; ++x) {
+            out.Set(x, y, plug);
+            out.Set(size - 1 - x, size - 1 - y, plug);
+        }
+    return out;
+}
+
 }  // namespace qb

@@ -13,5 +13,8 @@ Image PaintSpringTexture();
 Image PaintWeldTexture();
 Image PaintSignalCableTexture();
 Image PaintWireDeleterHandle();
+// The cable picker's icon of one cable kind (0 weld, 1 rope, 2 spring, 3 signal rope, 4 signal
+// spring): a short piece of that cable between two plugs, 32 x 32.
+Image PaintCableIcon(int cableId);
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/art/cable_art.h"
 #include "content/art/ui_icon_art.h"
 #include "content/scenes/art_sprites.h"
 #include "content/scenes/sandbox_hud.h"
@@ -207,7 +208,10 @@ void SandboxHud::DrawCablePicker(ToolsManager& tools, float left, float top, flo
             ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
                                   chosen ? UiPalette::kAccentHover : UiPalette::kPanelRaised);
             const char* name = CableDisplayName(id);
-            if (ImGui::Button(name, ImVec2(side * 3.2f, side))) tools.SelectWire(id);
+            const std::string key = "cable icon " + std::to_string(id);
+            UiIcon icon = IconOfSprite(ArtSprite(key, [id] { return PaintCableIcon(id); }));
+            if (IconButton(key.c_str(), icon, name, ImVec2(side * 3.4f, side)))
+                tools.SelectWire(id);
             ImGui::PopStyleColor(2);
             ButtonLocator::RecordLastItem(std::string("Cable ") + name);
         }
