@@ -153,6 +153,27 @@ TEST(WireBehaviourTest, KindPickedWhileTheToolIsLiveIsTheKindDrawn) {
     EXPECT_EQ(cable->wireType, WireType::Spring);
 }
 
+TEST(WireBehaviourTest, DisabledWiresAreHiddenButStillHold) {
+    WiresFixture f;
+    GameObject& box = f.Crate({0, 3});
+    WireBehaviour* rope = f.Draw(kRope, {0, 3}, {0, 5});
+    ASSERT_NE(rope, nullptr);
+    auto& physical = *box.GetComponent<PhysicalBehaviour>();
+    physical.SetWiresActive(false);
+    EXPECT_TRUE(rope->isLocallyDisabledDisplay);
+    EXPECT_FALSE(rope->gameObject().activeInHierarchy());
+    f.Frames(1);
+    EXPECT_GT(box.transform().position().y, 2.9f);  // the hidden rope still holds
+    physical.SetWiresActive(true);
+    EXPECT_FALSE(rope->isLocallyDisabledDisplay);
+    EXPECT_TRUE(rope->gameObject().activeInHierarchy());
+    // A cable drawn from an object whose wires are off starts hidden.
+    physical.SetWiresActive(false);
+    WireBehaviour* spring = f.Draw(kSpring, {0.2f, 3}, {2, 5});
+    ASSERT_NE(spring, nullptr);
+    EXPECT_TRUE(spring->isLocallyDisabledDisplay);
+}
+
 TEST(WireBehaviourTest, APressOffAnyObjectStartsNothingAndEscapeDropsTheCable) {
     WiresFixture f;
     f.Crate({0, 0.5f});
