@@ -1,6 +1,7 @@
 #include "app/all_links.h"
 
 #include "creatures/creatures_links.h"
+#include "machines/machines_links.h"
 #include "tools/tools_links.h"
 #include "weapons/weapons_links.h"
 
@@ -10,6 +11,7 @@ void InstallAllLinks() {
     InstallToolsLinks();
     InstallCreaturesLinks();
     InstallWeaponsLinks();
+    InstallMachinesLinks();
 }
 
 }  // namespace qb

@@ -9,6 +9,7 @@
 #include "platform/render/sorting_layers.h"
 #include "tools/game_input.h"
 #include "tools/tools_manager.h"
+#include "tools/wire_deleter.h"
 #include "world/interactable.h"
 #include "world/physical_behaviour.h"
 #include "world/utility.h"
@@ -73,7 +74,7 @@ void RaycastController::Update() {
                     if (auto* interactable = object->GetComponent<Interactable>())
                         interactable->Interact();
             } else if (ToolsManager::Instance && ToolsManager::Instance->isWireDeleting) {
-                pressWireDeleter(*object);
+                if (auto* deleter = object->GetComponent<WireDeleter>()) deleter->Interact();
             }
         }
     }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/core/late_bound.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_service.h"
@@ -42,9 +41,6 @@ class RaycastController : public SceneService<RaycastController> {
     // --- Runtime (rebuilt on load, never copied) ---
     static inline SceneStatic<PointerHit> hit;
     static inline SceneStatic<Ref<PhysicalBehaviour>> detectedObject;
-    // Filled by the wires subsystem: presses the WireDeleter on `object` and says whether it had
-    // one. Empty while there are no wires.
-    static inline LateBound<bool(GameObject& object)> pressWireDeleter;
 
     // Casts the pointer ray at the pointer's world point; stores the topmost hit in `hit` and
     // returns it.

@@ -6,8 +6,8 @@
 // - Exactly one tool is selected (`selectedTool`); every switch starts with SelectTool(),
 //   which turns wire removal off and disables every tool.
 // - The drag tool is enabled only while the move tool is selected.
-// - wireDeleters are shown exactly while isWireDeleting; markers made later are shown or hidden
-//   by their owners to match.
+// - wireDeleters are shown exactly while isWireDeleting; a handle made later matches when it
+//   registers (WireDeleter::Register).
 #pragma once
 
 #include <vector>

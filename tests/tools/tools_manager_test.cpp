@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/sprite_renderer.h"
+#include "tools/wire_deleter.h"
 #include "tools_fixture.h"
 #include "world/interactable.h"
 
@@ -55,6 +56,39 @@ TEST(ToolsManagerTest, WireRemovalShowsTheDeletersAndAnyToolSwitchEndsIt) {
     f.tools().SelectMove();
     EXPECT_FALSE(f.tools().isWireDeleting);
     EXPECT_FALSE(marker.activeSelf());
+}
+
+TEST(ToolsManagerTest, TappingAShownDeleterDestroysItsCableAndLeavesTheList) {
+    ToolsFixture f;
+    GameObject& cable = f.scene.CreateObject("Cable");
+    cable.transform().SetPosition({2, 2});
+    WireDeleter& handle = WireDeleter::Create(f.scene, &cable.transform(), cable);
+    GameObject& loose = f.scene.CreateObject("Loose target");
+    WireDeleter& alone = WireDeleter::Create(f.scene, nullptr, loose);
+    alone.transform().SetPosition({-2, 2});
+    ASSERT_EQ(f.tools().wireDeleters.size(), 2u);
+    EXPECT_FALSE(handle.gameObject().activeSelf());  // hidden outside wire removal
+    Ref<GameObject> handleRef(handle.gameObject()), aloneRef(alone.gameObject());
+
+    // Outside wire removal a tap there does nothing.
+    f.Down({2, 2});
+    f.Up({2, 2});
+    EXPECT_TRUE(Ref<GameObject>(cable));
+
+    f.tools().SelectTool();
+    f.tools().TurnWireRemoving();
+    EXPECT_TRUE(handle.gameObject().activeSelf());
+    f.Frame();  // the shown handles' colliders join the world
+    Ref<GameObject> cableRef(cable), looseRef(loose);
+    f.Down({2, 2});
+    f.Up({2, 2});
+    f.Down({-2, 2});
+    f.Up({-2, 2});
+    EXPECT_FALSE(cableRef);
+    EXPECT_FALSE(handleRef);  // went with the cable it stood on
+    EXPECT_FALSE(looseRef);
+    EXPECT_FALSE(aloneRef);  // a handle standing alone goes too
+    EXPECT_TRUE(f.tools().wireDeleters.empty());
 }
 
 TEST(ToolsManagerTest, SwitchingToolsMidDragDropsTheObjectAndFreesTheCamera) {

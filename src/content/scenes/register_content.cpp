@@ -5,6 +5,7 @@
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
+#include "content/items/signal_items.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/gun_range_scene.h"
@@ -15,6 +16,7 @@
 #include "creatures/hand_scenario_actions.h"
 #include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
+#include "machines/machine_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
@@ -50,6 +52,8 @@ void RegisterContent() {
     RegisterTestGunTemplates();
     RegisterWeaponScenarioActions();
     RegisterFirearmCatalogue();
+    RegisterSignalContent();
+    RegisterMachineScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);
