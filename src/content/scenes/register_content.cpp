@@ -3,6 +3,7 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
+#include "content/items/pin_templates.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -12,6 +13,7 @@
 #include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
+#include "tools/pin_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
 #include "world/world_scenario_actions.h"
@@ -29,6 +31,7 @@ void RegisterContent() {
     RegisterFireCatalogue();
     RegisterCameraItemCatalogue();
     RegisterCreatureCatalogue();
+    RegisterPinTemplates();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();
@@ -37,6 +40,7 @@ void RegisterContent() {
     RegisterHumanoidScenarioActions();
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
+    RegisterPinScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }
