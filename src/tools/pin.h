@@ -26,9 +26,11 @@ class PhysicalBehaviour;
 class Pin : public Component {
     QB_COMPONENT(Pin)
   public:
-    // Newtons. A wooden crate hanging from a pin pulls about 100 N and swinging it hard about
-    // 400 N; a fruit creature yanked away by the drag tool pulls several thousand.
-    static constexpr float kBreakForce = 2500;
+    // Newtons. A 10 kg crate swinging from a pin by its corner pulls at most about 150 N; a
+    // 5 kg fruit creature's body flung away with the move tool pulls over 50000 N, and the
+    // drag's pull on a held body grows by about 7000 N per metre it is held off its pin. The
+    // force sits well above any hanging load and well below a hard yank.
+    static constexpr float kBreakForce = 10000;
 
     Pin() = default;
 
