@@ -114,6 +114,38 @@ TEST_F(Joints, MirroredHingeLimitsAreStoredAsGivenAndStillHold) {
     EXPECT_NEAR(hinge.jointAngle(), 30, 2);
 }
 
+// A body stretched after its hinge was made: Reanchor puts the hinge back on the same point of
+// the stretched body, and a bent limb keeps the limits it was made with.
+TEST_F(Joints, ReanchorFollowsTheScaleAndKeepsTheHingesFirstTurn) {
+    world.SetGravity({});
+    GameObject& torso = Box("torso", {0, 0});
+    Body(torso).SetBodyType(BodyType::Static);
+    GameObject& arm = Box("arm", {0, -1});
+    auto& hinge = torso.AddComponent<HingeJoint>();
+    hinge.SetConnectedBody(&Body(arm));
+    hinge.SetAnchor({0, -0.5f});
+    hinge.SetUseLimits(true);
+    hinge.SetLimits({-10, 60});
+    Steps(1);
+    Body(arm).SetAngularVelocity(400);
+    Steps(60);
+    ASSERT_NEAR(hinge.jointAngle(), 60, 2);  // bent against its upper limit
+
+    // The arm's pivot sits 0.5 above its centre; twice as tall, 1 above it.
+    arm.transform().SetLocalScale({1, 2, 1});
+    hinge.Reanchor();
+    // The limits still count from the arm's first turn, not from its bent one.
+    Body(arm).SetAngularVelocity(400);
+    Steps(60);
+    EXPECT_NEAR(Body(arm).rotation(), 60, 6);  // the taller arm bounces off its stop
+    Body(arm).SetAngularVelocity(-400);
+    Steps(60);
+    EXPECT_NEAR(Body(arm).rotation(), -10, 2);
+    Vec2 pivot = arm.transform().TransformPoint({0, 0.5f});
+    EXPECT_NEAR(pivot.x, 0, 0.02f);
+    EXPECT_NEAR(pivot.y, -0.5f, 0.02f);
+}
+
 TEST_F(Joints, HingeMotorTurnsAtItsSpeed) {
     world.SetGravity({});
     GameObject& base = Box("base", {0, 0});
