@@ -7,6 +7,8 @@
 #include "platform/core/scene.h"
 #include "platform/harness/scenario_actions.h"
 #include "platform/input/input_event.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "tools/context_actions.h"
 #include "tools/pin.h"
 #include "tools/resize_tool.h"
@@ -64,6 +66,11 @@ std::string DropPin(ScenarioContext& c, const Json& a) {
         if (!a["unbreakable"].is_boolean()) return "\"unbreakable\" must be true or false";
         unbreakable = a["unbreakable"].get<bool>();
     }
+    if (!ToolsManager::Instance) return ScenarioActions::kNotHandled;
+    Scene& scene = c.scene;
+    // A frame first, so that services made with the scene have had their first frame (the
+    // tool switch picks the move tool on its own) before the pin tool is chosen.
+    RunInputFrame(scene);
     ToolsManager* tools = ToolsManager::Instance;
     if (!tools || !tools->pinTool) return ScenarioActions::kNotHandled;
     // The tool in use before goes back afterwards, so a script can go on dragging.
@@ -71,7 +78,6 @@ std::string DropPin(ScenarioContext& c, const Json& a) {
     bool removing = tools->isWireDeleting;
     int cable = tools->currentCableId;
     SelectToolLike(*tools, unbreakable ? ToolKind::UnbreakablePin : ToolKind::Pin, cable);
-    Scene& scene = c.scene;
     RunInputFrame(scene, {Finger(scene, TouchAction::Began, at)});
     RunInputFrame(scene, {Finger(scene, TouchAction::Ended, at)});
     RunInputFrame(scene);  // the pin's first frame: it joins its objects or goes
@@ -150,10 +156,21 @@ std::string Resize(ScenarioContext& c, const Json& a) {
     return {};
 }
 
-void DumpScale(const GameObject& o, Json& record) {
-    if (!o.GetComponent<PhysicalBehaviour>()) return;
+// What a resize changes: the scale, the body's mass and the size its colliders cover.
+void DumpShape(const GameObject& o, Json& record) {
+    const auto* physical = o.GetComponent<PhysicalBehaviour>();
+    if (!physical) return;
     Vec2 s = o.transform().lossyScale();
     record["scale"] = {Round4(s.x), Round4(s.y)};
+    if (const Rigidbody* body = physical->rb.Get()) record["mass"] = Round4(body->mass());
+    std::vector<Collider*> colliders;
+    o.GetComponents(colliders);
+    Bounds covered;
+    for (const Collider* collider : colliders) covered.Encapsulate(collider->bounds());
+    if (!covered.empty) {
+        Vec2 size = covered.size();
+        record["colliderSize"] = {Round4(size.x), Round4(size.y)};
+    }
 }
 
 // Pins ride on their second body as children, so they are listed here rather than among the
@@ -184,7 +201,7 @@ void RegisterPinScenarioActions() {
     registered = true;
     ScenarioActions::Register("pin", DropPin);
     ScenarioActions::Register("resize", Resize);
-    ScenarioActions::AddObjectField(DumpScale);
+    ScenarioActions::AddObjectField(DumpShape);
     ScenarioActions::AddSceneField(DumpPins);
 }
 
