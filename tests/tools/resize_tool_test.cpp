@@ -11,6 +11,7 @@
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_world.h"
 #include "tools/resizer.h"
+#include "tools/selecting_fixture.h"
 #include "tools_fixture.h"
 
 namespace qb::test {
@@ -164,6 +165,35 @@ TEST(ResizeToolTest, JointsStayOnTheirPointsOfAResizedBody) {
     EXPECT_NEAR(pivot.x, 1.8f, 0.02f);
     EXPECT_NEAR(pivot.y, 3, 0.02f);
     EXPECT_NEAR(crate.transform().position().x, 1.2f, 0.03f);
+}
+
+// The context menu's rows drive the gizmo, and a new selection rectangle ends a group resize.
+TEST(ResizeToolTest, MenuRowsOpenAndCloseTheGizmoAndASelectionEndsAGroup) {
+    SelectionFixture w;
+    Resizer& gizmo = CreateResizer(w.scene);
+    GameObject& a = w.Crate({-1, 3});
+    GameObject& b = w.Crate({1.5f, 3});
+    w.Frame();
+
+    w.OpenMenu(a);
+    ASSERT_TRUE(w.Press("Resize"));
+    w.Frame();
+    EXPECT_TRUE(gizmo.IsShown());
+    EXPECT_EQ(gizmo.resizable.Get(), &a);
+    w.OpenMenu(a);
+    ASSERT_TRUE(w.Press("Stop resizing"));
+    w.Frame();
+    EXPECT_FALSE(gizmo.IsShown());
+
+    w.DrawRectangle({-2.5f, 4.5f}, {2.5f, 1.5f});
+    ASSERT_EQ(SelectingManager::selectedObjects.size(), 2u);
+    w.OpenMenu(b);
+    ASSERT_TRUE(w.Press("Resize"));
+    w.Frame();
+    EXPECT_TRUE(gizmo.isResizingGroup);
+    w.DrawRectangle({-6, 6}, {-4, 5});
+    EXPECT_FALSE(gizmo.IsShown());
+    EXPECT_FALSE(gizmo.isResizingGroup);
 }
 
 }  // namespace
