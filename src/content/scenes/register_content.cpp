@@ -4,6 +4,7 @@
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/pin_templates.h"
+#include "content/items/signal_items.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -12,6 +13,7 @@
 #include "creatures/fire_scenario_actions.h"
 #include "creatures/humanoid_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
+#include "machines/machine_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
 #include "tools/pin_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
@@ -41,6 +43,8 @@ void RegisterContent() {
     RegisterSelectionScenarioActions();
     RegisterToolScenarioActions();
     RegisterPinScenarioActions();
+    RegisterSignalContent();
+    RegisterMachineScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
 }

@@ -21,6 +21,7 @@
 namespace qb {
 
 class Input;
+class ToolsManager;
 class UiContext;
 
 class SandboxHud : public Component {
@@ -46,6 +47,8 @@ class SandboxHud : public Component {
   private:
     void DrawToolBar(UiContext& ui);
     void DrawTools(UiContext& ui);
+    // The cable kinds beside the tool column while the Wire tool is chosen.
+    void DrawCablePicker(ToolsManager& tools, float left, float top, float side);
     void DrawHeldButtons(UiContext& ui);
 
     bool screenShown_ = false;  // a settings or statistics screen was shown last frame

@@ -9,6 +9,7 @@
 #include "content/art/ui_icon_art.h"
 #include "content/scenes/art_sprites.h"
 #include "content/scenes/sandbox_hud.h"
+#include "machines/cable_kinds.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/ui/button_locator.h"
@@ -129,6 +130,7 @@ void SandboxHud::DrawTools(UiContext& ui) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(margin * 0.5f, margin * 0.5f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
     bool open = ImGui::Begin("##tools", nullptr, flags);
+    float columnRight = viewport->WorkPos.x + side + 2 * margin;
     ImGui::PopStyleVar();  // the padding is read by Begin; the spacing by every button below
     if (open) {
         // The column stays in the upper part of the screen, clear of the inventory along the
@@ -183,9 +185,34 @@ void SandboxHud::DrawTools(UiContext& ui) {
         if (DragTool* drag = DragTool::Instance)
             if (ToolButton("Grid", UiGlyph::Grid, drag->grid, side)) drag->grid = !drag->grid;
         ReserveCurrentWindow(ui.Layout(), kToolColumnPanel, UiEdge::Left);
+        columnRight = ImGui::GetWindowPos().x + ImGui::GetWindowSize().x;
     }
     ImGui::End();
     ImGui::PopStyleVar();
+    if (open && !tools->isWireDeleting && tools->selectedTool == ToolKind::Wire)
+        DrawCablePicker(*tools, columnRight + margin, viewport->WorkPos.y + margin, side);
+}
+
+void SandboxHud::DrawCablePicker(ToolsManager& tools, float left, float top, float side) {
+    ImGui::SetNextWindowPos(ImVec2(left, top), ImGuiCond_Always);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoFocusOnAppearing;
+    if (ImGui::Begin("##cables", nullptr, flags)) {
+        // One finger-sized button per cable kind, the chosen one lit.
+        for (int id = 0; id < kCableKindCount; ++id) {
+            const bool chosen = tools.currentCableId == id;
+            ImGui::PushStyleColor(ImGuiCol_Button,
+                                  chosen ? UiPalette::kAccent : UiPalette::kPanelRaised);
+            ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
+                                  chosen ? UiPalette::kAccentHover : UiPalette::kPanelRaised);
+            const char* name = CableDisplayName(id);
+            if (ImGui::Button(name, ImVec2(side * 3.2f, side))) tools.SelectWire(id);
+            ImGui::PopStyleColor(2);
+            ButtonLocator::RecordLastItem(std::string("Cable ") + name);
+        }
+    }
+    ImGui::End();
 }
 
 void SandboxHud::DrawHeldButtons(UiContext& ui) {
