@@ -20,7 +20,8 @@ class AnchoredJoint : public Joint {
     // The objects were scaled or mirrored since the joint was made: makes it again from the
     // same points in each object's own space (the connected anchor as it reads back, so it is
     // no longer placed automatically), so both ends stay on the spots they were fixed to. The
-    // relative turn the joint was made at is kept. Does nothing to a joint not made yet.
+    // relative turn the joint was made at and a length joint's length are kept. Does nothing
+    // to a joint not made yet.
     void Reanchor();
 
   protected:

@@ -146,6 +146,27 @@ TEST_F(Joints, ReanchorFollowsTheScaleAndKeepsTheHingesFirstTurn) {
     EXPECT_NEAR(pivot.y, -0.5f, 0.02f);
 }
 
+// A rope stays as long as it was when one end's body is rescaled.
+TEST_F(Joints, ReanchorKeepsARopesLength) {
+    world.SetGravity({});
+    GameObject& a = Box("a", {0, 0});
+    GameObject& b = Box("b", {3, 0});
+    Body(a).SetBodyType(BodyType::Static);
+    auto& rope = a.AddComponent<DistanceJoint>();
+    rope.SetConnectedBody(&Body(b));
+    rope.SetMaxDistanceOnly(true);
+    rope.SetConnectedAnchor({-0.5f, 0});  // b's left edge
+    Steps(1);
+    ASSERT_NEAR(rope.distance(), 2.5f, 1e-4f);
+    b.transform().SetLocalScale({2, 1, 1});  // the left edge is now 1 from b's centre
+    rope.Reanchor();
+    Steps(1);
+    EXPECT_NEAR(rope.distance(), 2.5f, 1e-4f);
+    Body(b).SetVelocity({10, 0});  // taut at 2.5 from b's new left edge
+    Steps(30);
+    EXPECT_NEAR(Body(b).position().x, 3.5f, 0.03f);
+}
+
 TEST_F(Joints, HingeMotorTurnsAtItsSpeed) {
     world.SetGravity({});
     GameObject& base = Box("base", {0, 0});
