@@ -6,7 +6,9 @@
 #include "tools/camera_movement.h"
 #include "tools/description_manager.h"
 #include "tools/drag_tool.h"
+#include "tools/pin_tool.h"
 #include "tools/raycast_controller.h"
+#include "tools/resizer.h"
 #include "tools/shake_manager.h"
 #include "tools/tools_manager.h"
 #include "tools/water_camera.h"
@@ -37,8 +39,11 @@ GameObject& CreateToolServices(Scene& scene, const ToolServicesDef& def) {
 
     GameObject& services = scene.CreateObject("Tool Services");
     services.AddComponent<RaycastController>();
+    CreateResizer(scene);
     services.AddComponent<DragTool>();
-    services.AddComponent<ToolsManager>();
+    auto& tools = services.AddComponent<ToolsManager>();
+    auto& pins = services.AddComponent<PinTool>();
+    tools.pinTool = Ref<Component>(pins);
     services.AddComponent<DescriptionManager>();
 
     if (mainCamera) {

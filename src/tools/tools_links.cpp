@@ -6,6 +6,7 @@
 #include "tools/context_menu.h"
 #include "tools/description_manager.h"
 #include "tools/drag_tool.h"
+#include "tools/resizer.h"
 #include "tools/selecting_manager.h"
 #include "world/physical_behaviour.h"
 #include "world/world_links.h"
@@ -67,6 +68,22 @@ void InstallCamera() {
         [](bool blocked) { CameraMovement::isMovementBlocked = blocked; });
 }
 
+// The context menu's resize buttons and the drag tool's carrying of a resized group.
+void InstallResizer() {
+    ContextActions::setResizable.Install([](Transform* target) {
+        if (Resizer::Instance) Resizer::Instance->SetResizable(target);
+    });
+    ContextActions::hideResizer.Install([] {
+        if (Resizer::Instance && Resizer::Instance->IsShown())
+            Resizer::Instance->SetResizable(nullptr);
+    });
+    ContextActions::isResizingGroup.Install(
+        []() -> bool { return Resizer::Instance && Resizer::Instance->isResizingGroup; });
+    DragTool::resizingGroup.Install([]() -> GameObject* {
+        return Resizer::Instance ? Resizer::Instance->GroupHolder() : nullptr;
+    });
+}
+
 void InstallDescription() {
     WorldLinks::showDescription.Install(
         [](const std::string& text) { DescriptionManager::ShowDescription(text); });
@@ -78,6 +95,7 @@ void InstallToolsLinks() {
     InstallSelectionAndMenu();
     InstallDragTool();
     InstallCamera();
+    InstallResizer();
     InstallDescription();
 }
 

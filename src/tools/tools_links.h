@@ -1,5 +1,6 @@
 // Tools links: the tools' answers to the world's late-bound slots (world/world_links.h):
-// selection, the context menu, the drag tool, the camera and the description display.
+// selection, the context menu, the drag tool, the camera, the resize gizmo and the description
+// display.
 #pragma once
 
 namespace qb {

@@ -5,6 +5,7 @@
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
+#include "content/items/pin_templates.h"
 #include "content/items/signal_items.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
@@ -18,6 +19,7 @@
 #include "frontend/frontend_scenario_actions.h"
 #include "machines/machine_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
+#include "tools/pin_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
 #include "weapons/gun_effects.h"
@@ -39,6 +41,7 @@ void RegisterContent() {
     RegisterCameraItemCatalogue();
     RegisterCreatureCatalogue();
     RegisterBallisticCatalogue();
+    RegisterPinTemplates();
     RegisterWorldScenarioActions();
     RegisterFrontendScenarioActions();
     RegisterCreatureScenarioActions();
@@ -52,6 +55,7 @@ void RegisterContent() {
     RegisterTestGunTemplates();
     RegisterWeaponScenarioActions();
     RegisterFirearmCatalogue();
+    RegisterPinScenarioActions();
     RegisterSignalContent();
     RegisterMachineScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);

@@ -31,6 +31,13 @@ void AnchoredJoint::SetAutoConfigureConnectedAnchor(bool automatic) {
     Rebuild();
 }
 
+void AnchoredJoint::Reanchor() {
+    if (!isBuilt()) return;
+    autoConfigureConnectedAnchor_ = false;
+    KeepFrameForRebuild();
+    Rebuild();
+}
+
 AnchoredJoint::Anchors AnchoredJoint::ResolveAnchors(JointBuilder& builder) {
     Anchors a;
     a.worldA = builder.ownTransform().TransformPoint(anchor_);

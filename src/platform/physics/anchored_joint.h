@@ -17,6 +17,12 @@ class AnchoredJoint : public Joint {
     void SetConnectedAnchor(Vec2 anchor);  // turns autoConfigureConnectedAnchor off
     bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
     void SetAutoConfigureConnectedAnchor(bool automatic);
+    // The objects were scaled or mirrored since the joint was made: makes it again from the
+    // same points in each object's own space (the connected anchor as it reads back, so it is
+    // no longer placed automatically), so both ends stay on the spots they were fixed to. The
+    // relative turn the joint was made at and a length joint's length are kept. Does nothing
+    // to a joint not made yet.
+    void Reanchor();
 
   protected:
     AnchoredJoint() = default;
@@ -28,6 +34,8 @@ class AnchoredJoint : public Joint {
         Vec2 worldA, worldB;
     };
     Anchors ResolveAnchors(JointBuilder& builder);
+    // Reanchor's chance to remember what the next build must keep (a hinge's reference turn).
+    virtual void KeepFrameForRebuild() {}
 
     bool autoConfigureConnectedAnchor_ = true;
 

@@ -61,7 +61,9 @@ void HingeJoint::Build(JointBuilder& builder) {
     b2RevoluteJointDef def;
     def.localAnchorA = ToB2(anchors.localA);
     def.localAnchorB = ToB2(anchors.localB);
-    def.referenceAngle = builder.connected().GetAngle() - builder.own().GetAngle();
+    def.referenceAngle = keepsReferenceAngle_
+                             ? referenceAngle_
+                             : builder.connected().GetAngle() - builder.own().GetAngle();
     def.enableLimit = useLimits_;
     def.lowerAngle = Lower(limits_);
     def.upperAngle = Upper(limits_);
@@ -69,6 +71,13 @@ void HingeJoint::Build(JointBuilder& builder) {
     def.motorSpeed = motor_.motorSpeed * kDegToRad;
     def.maxMotorTorque = motor_.maxMotorTorque;
     builder.Create(def);
+}
+
+void HingeJoint::KeepFrameForRebuild() {
+    if (const b2RevoluteJoint* j = Revolute(*this)) {
+        referenceAngle_ = j->GetReferenceAngle();
+        keepsReferenceAngle_ = true;
+    }
 }
 
 void HingeJoint::ApplyLimits() {

@@ -27,6 +27,7 @@ class HingeJoint : public AnchoredJoint {
 
   protected:
     void Build(JointBuilder& builder) override;
+    void KeepFrameForRebuild() override;
 
   private:
     void ApplyLimits();
@@ -35,6 +36,8 @@ class HingeJoint : public AnchoredJoint {
     JointAngleLimits limits_;
     bool useMotor_ = false;
     JointMotor motor_;
+    bool keepsReferenceAngle_ = false;  // a rebuild after Reanchor keeps the first turn
+    float referenceAngle_ = 0;          // radians
 };
 
 }  // namespace qb

@@ -35,7 +35,9 @@ void LengthJoint::Softness(JointBuilder&, float& stiffness, float& damping) cons
 
 void LengthJoint::Build(JointBuilder& builder) {
     Anchors anchors = ResolveAnchors(builder);
-    if (autoConfigureDistance_) distance_ = Distance(anchors.worldA, anchors.worldB);
+    if (autoConfigureDistance_ && !keepsDistanceOnce_)
+        distance_ = Distance(anchors.worldA, anchors.worldB);
+    keepsDistanceOnce_ = false;
     b2DistanceJointDef def;
     def.localAnchorA = ToB2(anchors.localA);
     def.localAnchorB = ToB2(anchors.localB);
@@ -45,6 +47,10 @@ void LengthJoint::Build(JointBuilder& builder) {
     def.maxLength = limits.max;
     Softness(builder, def.stiffness, def.damping);
     builder.Create(def);
+}
+
+void LengthJoint::KeepFrameForRebuild() {
+    keepsDistanceOnce_ = true;
 }
 
 void LengthJoint::OnBodiesTeleported() {

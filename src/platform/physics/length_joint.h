@@ -31,10 +31,12 @@ class LengthJoint : public AnchoredJoint {
 
     void Build(JointBuilder& builder) override;
     void OnBodiesTeleported() override;
+    void KeepFrameForRebuild() override;
 
   private:
     float distance_ = 1;
     bool autoConfigureDistance_ = true;
+    bool keepsDistanceOnce_ = false;  // the rebuild after Reanchor keeps the length it had
 };
 
 }  // namespace qb

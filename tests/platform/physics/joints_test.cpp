@@ -114,6 +114,59 @@ TEST_F(Joints, MirroredHingeLimitsAreStoredAsGivenAndStillHold) {
     EXPECT_NEAR(hinge.jointAngle(), 30, 2);
 }
 
+// A body stretched after its hinge was made: Reanchor puts the hinge back on the same point of
+// the stretched body, and a bent limb keeps the limits it was made with.
+TEST_F(Joints, ReanchorFollowsTheScaleAndKeepsTheHingesFirstTurn) {
+    world.SetGravity({});
+    GameObject& torso = Box("torso", {0, 0});
+    Body(torso).SetBodyType(BodyType::Static);
+    GameObject& arm = Box("arm", {0, -1});
+    auto& hinge = torso.AddComponent<HingeJoint>();
+    hinge.SetConnectedBody(&Body(arm));
+    hinge.SetAnchor({0, -0.5f});
+    hinge.SetUseLimits(true);
+    hinge.SetLimits({-10, 60});
+    Steps(1);
+    Body(arm).SetAngularVelocity(400);
+    Steps(60);
+    ASSERT_NEAR(hinge.jointAngle(), 60, 2);  // bent against its upper limit
+
+    // The arm's pivot sits 0.5 above its centre; twice as tall, 1 above it.
+    arm.transform().SetLocalScale({1, 2, 1});
+    hinge.Reanchor();
+    // The limits still count from the arm's first turn, not from its bent one.
+    Body(arm).SetAngularVelocity(400);
+    Steps(60);
+    EXPECT_NEAR(Body(arm).rotation(), 60, 6);  // the taller arm bounces off its stop
+    Body(arm).SetAngularVelocity(-400);
+    Steps(60);
+    EXPECT_NEAR(Body(arm).rotation(), -10, 2);
+    Vec2 pivot = arm.transform().TransformPoint({0, 0.5f});
+    EXPECT_NEAR(pivot.x, 0, 0.02f);
+    EXPECT_NEAR(pivot.y, -0.5f, 0.02f);
+}
+
+// A rope stays as long as it was when one end's body is rescaled.
+TEST_F(Joints, ReanchorKeepsARopesLength) {
+    world.SetGravity({});
+    GameObject& a = Box("a", {0, 0});
+    GameObject& b = Box("b", {3, 0});
+    Body(a).SetBodyType(BodyType::Static);
+    auto& rope = a.AddComponent<DistanceJoint>();
+    rope.SetConnectedBody(&Body(b));
+    rope.SetMaxDistanceOnly(true);
+    rope.SetConnectedAnchor({-0.5f, 0});  // b's left edge
+    Steps(1);
+    ASSERT_NEAR(rope.distance(), 2.5f, 1e-4f);
+    b.transform().SetLocalScale({2, 1, 1});  // the left edge is now 1 from b's centre
+    rope.Reanchor();
+    Steps(1);
+    EXPECT_NEAR(rope.distance(), 2.5f, 1e-4f);
+    Body(b).SetVelocity({10, 0});  // taut at 2.5 from b's new left edge
+    Steps(30);
+    EXPECT_NEAR(Body(b).position().x, 3.5f, 0.03f);
+}
+
 TEST_F(Joints, HingeMotorTurnsAtItsSpeed) {
     world.SetGravity({});
     GameObject& base = Box("base", {0, 0});
