@@ -1,5 +1,7 @@
 #include "world/item_catalogue.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 
 namespace qb {
@@ -24,7 +26,10 @@ void Register(ItemData item) {
         existing = std::move(item);
         return;
     }
-    Items().push_back(std::move(item));
+    auto& items = Items();
+    auto place = std::upper_bound(items.begin(), items.end(), item.itemId,
+                                  [](int id, const ItemData& other) { return id < other.itemId; });
+    items.insert(place, std::move(item));
 }
 
 const ItemData* Find(int itemId) {

@@ -1,7 +1,8 @@
 // ItemCatalogue: the process-wide list of built-in items, filled by the content at start-up
 // and read by every inventory, by contraption and mod loading (items are referred to by id)
 // and by `quobble --catalogue`.
-//  - Registration order is listing order.
+//  - Items are listed in id order whatever order they were registered in, so each category's
+//    page shows its items by id however the content files happen to register them.
 //  - Ids are unique: registering an id again replaces the earlier record with a log line.
 //  - An id outside its category's reserved range is accepted with a warning, so a mistake in
 //    new content shows at once without breaking the files that already use the id.

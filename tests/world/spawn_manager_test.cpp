@@ -100,6 +100,16 @@ TEST(CatalogueTest, ListsItemsInOrderAndRefusesNothingButWarnsOnBadIds) {
     EXPECT_EQ(ItemCatalogue::Find(42), nullptr);
     EXPECT_TRUE(ItemIdRangeOf(ItemCategory::Firearm).Contains(3999));
     EXPECT_FALSE(ItemIdRangeOf(ItemCategory::Firearm).Contains(4000));
+
+    // Content registered out of id order is still listed by id, so a page shows its items by id.
+    ItemData late;
+    late.itemId = kCrateId - 1;
+    late.itemName = "Registered Last";
+    ItemCatalogue::Register(late);
+    ASSERT_EQ(ItemCatalogue::All().size(), 4u);
+    EXPECT_EQ(ItemCatalogue::All().front().itemName, "Registered Last");
+    for (size_t i = 1; i < ItemCatalogue::All().size(); ++i)
+        EXPECT_LT(ItemCatalogue::All()[i - 1].itemId, ItemCatalogue::All()[i].itemId);
     ItemCatalogue::Clear();
 }
 
