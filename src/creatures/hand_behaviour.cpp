@@ -20,6 +20,7 @@
 #include "world/interactable.h"
 #include "world/physical_behaviour.h"
 #include "world/thing.h"
+#include "world/utility.h"
 
 namespace qb {
 
@@ -210,6 +211,10 @@ void HandBehaviour::PlaceInHand(GameObject& item, const Thing& thing, Rigidbody*
     // angle, so that every item sits in the hand the same way however it lay.
     const HumanoidBehaviour* holder = Holder();
     const float facing = holder ? static_cast<float>(holder->facing()) : 1.0f;
+    // The item faces the way its holder faces, as it does after the holder turns: a gun picked
+    // up by a creature looking left fires to the left.
+    if ((item.transform().lossyScale().x < 0) != (facing < 0))
+        Utility::FlipObject(item.transform());
     const float turn = transform().rotation() + thing.handAngle * facing;
     const Vec2 gripOffset = Rotate(thing.GripPosition() - item.transform().position(),
                                    turn - item.transform().rotation());

@@ -7,6 +7,8 @@
 #include "common/settings.h"
 #include "creatures/destruction_behaviour.h"
 #include "creatures/entity_connection.h"
+#include "creatures/hand_behaviour.h"
+#include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/wound_behaviour.h"
 #include "platform/core/scene.h"
@@ -173,8 +175,21 @@ bool WeaponBehaviour::Strikes(const RaycastHit& hit) const {
     if (const Collider* collider = hit.collider.Get(); collider && collider->isTrigger())
         return false;
     // The gun's own colliders, on its object or on children of its body.
-    return object->layer != kAttachmentLayer && object != &gameObject() &&
-           StruckObject(hit) != &gameObject();
+    GameObject* struck = StruckObject(hit);
+    if (object->layer == kAttachmentLayer || object == &gameObject() || struck == &gameObject())
+        return false;
+    return !IsHoldersOwn(*object, hit.collider.Get()) &&
+           !(struck && IsHoldersOwn(*struck, nullptr));
+}
+
+bool WeaponBehaviour::IsHoldersOwn(GameObject& object, const Collider* collider) const {
+    const HandBehaviour* hand = grabbingHand.Get();
+    HumanoidBehaviour* holder = hand ? hand->Holder() : nullptr;
+    if (!holder) return false;
+    if (HumanoidBehaviour::Of(object) == holder) return true;
+    for (const Ref<Collider>& cloth : holder->wearedClothesColliders)
+        if (collider && cloth.Get() == collider) return true;
+    return false;
 }
 
 bool WeaponBehaviour::StrikeHit(const RaycastHit& hit, bool tracers, float& reach, float& power,
@@ -294,7 +309,7 @@ void WeaponBehaviour::Recoil() {
     const float s = RoundHalfEven(tr().localScale().x);
     if (s == 0) return;
     body->AddImpulse(-(tr().right() * recoilForce * s));
-    body->AddTorqueImpulse(recoilForce / 10 * s);
+    body->AddTorqueImpulse(recoilForce * recoilTurn * s);
 }
 
 void WeaponBehaviour::SpawnTracer(Vec2 hitPoint) {

@@ -30,6 +30,7 @@
 
 namespace qb {
 
+class Collider;
 class HandBehaviour;
 class LivingBehaviour;
 class PhysicalBehaviour;
@@ -83,11 +84,12 @@ class WeaponBehaviour : public Component {
     float lumbagoForce = 8;                       // power of each pellet
     int lumbagoChance = 70;                       // percent chance to pass each object
     float recoilForce = 500;                      // impulse on the gun, times its facing
-    float pushForce = 100;                        // push given to each struck object
-    std::vector<Vec2> radius;                     // wound sizes to choose from
-    bool criticalShot = false;                    // critical wounds enabled
-    std::array<int, 2> criticalChance = {0, 0};   // critical threshold range (upper bound included)
-    std::vector<Vec2> criticalShotRadius;         // critical wound sizes
+    float recoilTurn = 0.1f;    // angular recoil impulse per unit of recoilForce (N·m·s per N·s)
+    float pushForce = 100;      // push given to each struck object
+    std::vector<Vec2> radius;   // wound sizes to choose from
+    bool criticalShot = false;  // critical wounds enabled
+    std::array<int, 2> criticalChance = {0, 0};  // critical threshold range (upper bound included)
+    std::vector<Vec2> criticalShotRadius;        // critical wound sizes
     std::array<float, 2> criticalAlphaLost = {0.2f, 0.3f};  // critical transparency loss range
     bool isAnimating = true;                                // fire the animator trigger "Shoot"
     std::vector<Ref<GameObject>> animatedParts;             // hidden by DisableAnimatedParts
@@ -153,8 +155,12 @@ class WeaponBehaviour : public Component {
     Sequence CooldownSequence();
     Sequence CriticalShot(Ref<LivingBehaviour> living, Vec2 hitPoint, int randomRadius);
     void FirePellet(bool tracers);
-    // False for what a shot never strikes: triggers, attachments and the gun itself.
+    // False for what a shot never strikes: triggers, attachments, the gun itself and, while a
+    // hand holds the gun, the holder's own body and clothes (a held gun never shoots its holder).
     bool Strikes(const RaycastHit& hit) const;
+    // True when `object` (or `collider`, one of its clothes) belongs to the creature holding the
+    // gun.
+    bool IsHoldersOwn(GameObject& object, const Collider* collider) const;
     // Applies one accepted hit; false when the pellet stops there.
     bool StrikeHit(const RaycastHit& hit, bool tracers, float& reach, float& power, int& passed);
     void WoundCreature(LivingBehaviour& living, PhysicalBehaviour& pb, const RaycastHit& hit);

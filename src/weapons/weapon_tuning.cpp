@@ -9,6 +9,7 @@ void ApplyTuning(WeaponBehaviour& gun, const GunTuning& t) {
     gun.destructionDamage = {t.destructionDamage[0], t.destructionDamage[1]};
     gun.pushForce = t.pushForce;
     gun.recoilForce = t.recoilForce;
+    gun.recoilTurn = t.recoilTurn;
     gun.bulletsCount = t.bulletsCount;
     gun.maxSpreadAngle = t.maxSpreadAngle;
     gun.cooldown = t.cooldown;

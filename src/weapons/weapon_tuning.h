@@ -58,17 +58,18 @@ struct GunTuning {
     bool criticalShot;
     std::array<int, 2> criticalChance;
     float shakeIntensity;
+    float recoilTurn = 0.1f;  // angular recoil impulse per unit of recoilForce
 };
 
 namespace weapon_tuning {
 // clang-format off
 //                                      mass damage     destruction push recoil pellets spread cooldown reach power lumbago weaken chance wound critical chance   shake
-inline constexpr GunTuning kPistol     {1, {25, 40},  {80, 121},  150, 3,  1,  1, 0.15f, 40, 3,  30,  5, 70,  2.5f, false, {0, 0},   0.04f};
-inline constexpr GunTuning kRevolver   {1.4f, {40, 60},  {120, 161}, 220, 5,  1,  0, 0.45f, 45, 5,  30,  5, 75,  3.0f, true,  {10, 20}, 0.07f};
-inline constexpr GunTuning kShotgun    {3.5f, {12, 20},  {40, 61},   350, 9,  12, 8, 0.8f,  18, 2,  12,  5, 60,  1.5f, false, {0, 0},   0.12f};
-inline constexpr GunTuning kRifle      {3.5f, {22, 34},  {70, 101},  160, 6,  1,  2, 0.1f,  55, 6,  40,  5, 75,  2.5f, false, {0, 0},   0.05f};
-inline constexpr GunTuning kSniper     {5, {90, 120}, {250, 301}, 400, 12, 1,  0, 1.2f,  90, 30, 200, 1, 100, 3.5f, true,  {40, 60}, 0.15f};
-inline constexpr GunTuning kSubmachine {2, {15, 24},  {50, 71},   110, 2,  1,  4, 0.07f, 35, 2,  25,  5, 65,  2.0f, false, {0, 0},   0.03f};
+inline constexpr GunTuning kPistol     {1, {25, 40},  {80, 121},  150, 3,  1,  1, 0.15f, 40, 3,  30,  5, 70,  2.5f, false, {0, 0},   0.04f, 0.03f};
+inline constexpr GunTuning kRevolver   {1.4f, {40, 60},  {120, 161}, 220, 5,  1,  0, 0.45f, 45, 5,  30,  5, 75,  3.0f, true,  {10, 20}, 0.07f, 0.03f};
+inline constexpr GunTuning kShotgun    {3.5f, {12, 20},  {40, 61},   350, 9,  12, 8, 0.8f,  18, 2,  12,  5, 60,  1.5f, false, {0, 0},   0.12f, 0.05f};
+inline constexpr GunTuning kRifle      {3.5f, {22, 34},  {70, 101},  160, 6,  1,  2, 0.1f,  55, 6,  40,  5, 75,  2.5f, false, {0, 0},   0.05f, 0.05f};
+inline constexpr GunTuning kSniper     {5, {90, 120}, {250, 301}, 400, 12, 1,  0, 1.2f,  90, 30, 200, 1, 100, 3.5f, true,  {40, 60}, 0.15f, 0.1f};
+inline constexpr GunTuning kSubmachine {2, {15, 24},  {50, 71},   110, 2,  1,  4, 0.07f, 35, 2,  25,  5, 65,  2.0f, false, {0, 0},   0.03f, 0.03f};
 // clang-format on
 }  // namespace weapon_tuning
 

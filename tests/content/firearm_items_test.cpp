@@ -156,5 +156,25 @@ TEST(FirearmItems, EveryPartFitsEveryGunWithItsClampOnTheGun) {
     }
 }
 
+// A loose gun lying on the ground kicks back visibly when it fires and at most tilts: it comes
+// to rest the right way up, never flipped over by the turn of its recoil.
+TEST(FirearmItems, ALooseGunKicksBackAndStaysTheRightWayUp) {
+    for (const StarterItem& item : FirearmCatalogue()) {
+        if (!IsGun(item)) continue;
+        SCOPED_TRACE(item.name);
+        FirearmWorld w;
+        GameObject& object = w.Spawn(item.name, {0, 0.4f});
+        auto* gun = object.GetComponent<WeaponBehaviour>();
+        ASSERT_TRUE(gun && gun->rb);
+        w.Run(2);
+        const float restingAngle = object.transform().rotation();
+        gun->Shoot();
+        w.Run(0.05f);
+        EXPECT_GT(std::fabs(gun->rb->velocity().x), 0.5f) << "a visible kick";
+        w.Run(3);
+        EXPECT_LT(std::fabs(DeltaAngle(restingAngle, object.transform().rotation())), 45.0f);
+    }
+}
+
 }  // namespace
 }  // namespace qb::test

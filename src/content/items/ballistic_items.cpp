@@ -15,6 +15,7 @@
 #include "content/art/grenade_launcher_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/ballistic_catalogue.h"
+#include "content/items/firearm_catalogue.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/item_sounds.h"
@@ -161,7 +162,7 @@ BallisticWeaponBehaviour& AddBallisticWeapon(GameObject& gun, Vec2 muzzle, float
 GameObject& BuildCrossbow(Scene& scene, const ItemPicture& picture) {
     GameObject& crossbow =
         BuildPictureItem(scene, "Crossbow", picture, GunBody(2.5f, SoundMaterial::Wood));
-    AddGrip(crossbow, {-0.2f, -0.06f});
+    AddGrip(crossbow, {-0.2f, -0.06f}, true, kGunHandAngle);
     auto& weapon = AddBallisticWeapon(crossbow, CrossbowMuzzleOffset(),
                                       kBoltSizeUnits.x * 0.5f + 0.06f, kBoltTemplate);
     weapon.force = 2.7f;
@@ -174,7 +175,7 @@ GameObject& BuildCrossbow(Scene& scene, const ItemPicture& picture) {
 GameObject& BuildGrenadeLauncher(Scene& scene, const ItemPicture& picture) {
     GameObject& launcher =
         BuildPictureItem(scene, "Grenade Launcher", picture, GunBody(5, SoundMaterial::Metal));
-    AddGrip(launcher, {-0.28f, -0.12f});
+    AddGrip(launcher, {-0.28f, -0.12f}, true, kGunHandAngle);
     const Vec2 muzzle = GrenadeLauncherMuzzleOffset();
     auto& weapon =
         AddBallisticWeapon(launcher, muzzle, kShellSizeUnits.y * 0.5f + 0.06f, kShellTemplate);

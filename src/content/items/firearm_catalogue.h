@@ -8,6 +8,10 @@
 
 namespace qb {
 
+// The Thing hand angle of every gun: a hand's angle is 0 along a hanging forearm, and -90 turns
+// the gun's +x, its barrel, along the forearm, so that a held gun points where the arm points.
+inline constexpr float kGunHandAngle = -90;
+
 // Pistol, Revolver, Pump Shotgun, Assault Rifle, Sniper Rifle, Submachine Gun.
 std::vector<StarterItem> FirearmItems();
 // Laser Sight, Weapon Flashlight and the four ammunition boxes.

@@ -119,23 +119,23 @@ std::vector<GunRecipe> GunRecipes() {
     // clang-format off
     return {
         {3000, "Pistol", "A trusty sidearm. One tap, one shot.", GunModel::Pistol,
-         weapon_tuning::kPistol, "gun_pistol", "reload_slide", 0, false, 0, true,
+         weapon_tuning::kPistol, "gun_pistol", "reload_slide", kGunHandAngle, false, 0, true,
          Flash(0.35f, 6), Cases(0.07f)},
         {3001, "Revolver", "Six heavy rounds and a cylinder that clicks like a clock.",
          GunModel::Revolver, weapon_tuning::kRevolver, "gun_revolver", "reload_cylinder",
-         0, false, 0, false, Flash(0.45f, 8), Cases(0.08f)},
+         kGunHandAngle, false, 0, false, Flash(0.45f, 8), Cases(0.08f)},
         {3002, "Pump Shotgun", "A spray of pellets up close. Pump, boom, pump.",
-         GunModel::PumpShotgun, weapon_tuning::kShotgun, "gun_shotgun", "reload_pump", 0,
+         GunModel::PumpShotgun, weapon_tuning::kShotgun, "gun_shotgun", "reload_pump", kGunHandAngle,
          false, 0.3f, true, Flash(0.6f, 12), Cases(0.12f, kRedShell)},
         {3003, "Assault Rifle", "Hold the trigger on Auto-repeat and it keeps talking.",
-         GunModel::AssaultRifle, weapon_tuning::kRifle, "gun_rifle", "reload_slide", 0,
+         GunModel::AssaultRifle, weapon_tuning::kRifle, "gun_rifle", "reload_slide", kGunHandAngle,
          true, 0, true, Flash(0.45f, 7), Cases(0.09f)},
         {3004, "Sniper Rifle", "Long reach, one round at a time. It goes through a row.",
-         GunModel::SniperRifle, weapon_tuning::kSniper, "gun_sniper", "reload_bolt", 0,
+         GunModel::SniperRifle, weapon_tuning::kSniper, "gun_sniper", "reload_bolt", kGunHandAngle,
          false, 0.45f, true, Flash(0.55f, 8), Cases(0.11f)},
         {3005, "Submachine Gun", "Small, light and very fast. Spray and pray.",
          GunModel::SubmachineGun, weapon_tuning::kSubmachine, "gun_smg", "reload_slide",
-         0, true, 0, true, Flash(0.3f, 5), Cases(0.06f)},
+         kGunHandAngle, true, 0, true, Flash(0.3f, 5), Cases(0.06f)},
     };
     // clang-format on
 }
