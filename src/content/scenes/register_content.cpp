@@ -16,6 +16,7 @@
 #include "creatures/fire_scenario_actions.h"
 #include "creatures/hand_scenario_actions.h"
 #include "creatures/humanoid_scenario_actions.h"
+#include "creatures/syringe_scenario_actions.h"
 #include "frontend/frontend_scenario_actions.h"
 #include "machines/machine_scenario_actions.h"
 #include "platform/harness/scene_builders.h"
@@ -58,6 +59,7 @@ void RegisterContent() {
     RegisterPinScenarioActions();
     RegisterSignalContent();
     RegisterMachineScenarioActions();
+    RegisterSyringeScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);
