@@ -193,5 +193,31 @@ TEST(WireBehaviourTest, APressOffAnyObjectStartsNothingAndEscapeDropsTheCable) {
     EXPECT_TRUE(f.drag().canDrag);
 }
 
+// The cable's end markers ride on its objects; the copy of an object is not another cable's end.
+TEST(WireBehaviourTest, HiddenCableGoesWithItsObjectAndACopyCarriesNoEndMarkers) {
+    WiresFixture f;
+    GameObject& a = f.Crate({-2, 0.5f});
+    GameObject& b = f.Crate({2, 0.5f});
+    WireBehaviour* rope = f.Draw(kRope, {-2, 0.5f}, {2, 0.5f});
+    ASSERT_NE(rope, nullptr);
+    Ref<GameObject> cable(rope->gameObject());
+
+    GameObject& copy = f.scene.Clone(b, {5, 0.5f}, 0);
+    f.Frame();
+    int markers = 0;
+    for (Transform* child : copy.transform().children())
+        if (!child->gameObject().isDestroyQueued() && child->gameObject().name == "Wire Point")
+            ++markers;
+    EXPECT_EQ(markers, 0);
+    EXPECT_TRUE(cable);  // the original cable keeps both its ends
+
+    a.GetComponent<PhysicalBehaviour>()->SetWiresActive(false);
+    f.Frame();
+    f.scene.Destroy(b);
+    f.Frames(0.1f);
+    EXPECT_FALSE(cable);
+    EXPECT_TRUE(a.GetComponent<PhysicalBehaviour>()->connectedWires.empty());
+}
+
 }  // namespace
 }  // namespace qb::test
