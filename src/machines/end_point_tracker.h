@@ -7,7 +7,11 @@
 // - The point returned is the marker's world point: a marker on a root object (or standing
 //   alone) is checked by its own and its parent's local pose, deeper chains are worked out
 //   every time.
-// - One tracker follows one marker; it keeps no pointer, only the poses it last saw.
+// - One tracker follows one marker; it keeps no pointer, only the poses it last drew.
+// - Motion below kPositionTolerance and kRotationTolerance (far under a pixel at any zoom a
+//   player uses) is not redrawn: a structure at rest jitters by less every step. The drawn
+//   point is never further than that from the true one, since it is compared with the pose
+//   it was drawn at, not with the last frame's.
 #pragma once
 
 #include "platform/core/math.h"
@@ -19,6 +23,9 @@ class Transform;
 
 class EndPointTracker {
   public:
+    static constexpr float kPositionTolerance = 0.001f;  // world units
+    static constexpr float kRotationTolerance = 0.01f;   // degrees
+
     // The marker's world point; `moved` is true when it may differ from the last call's.
     Vec2 Track(const GameObject& marker, bool& moved);
 
@@ -28,9 +35,9 @@ class EndPointTracker {
         Vec2 position;
         float rotation = 0;
         Vec2 scale;
-        bool operator==(const Pose&) const = default;
     };
     static Pose PoseOf(const Transform& t);
+    static bool Near(const Pose& a, const Pose& b);
 
     Pose marker_, parent_;
     Vec2 world_;

@@ -6,6 +6,7 @@
 #include "platform/physics/distance_joint.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/spring_joint.h"
+#include "platform/render/line_renderer.h"
 #include "tools/wire_deleter.h"
 #include "wires_fixture.h"
 
@@ -217,6 +218,31 @@ TEST(WireBehaviourTest, HiddenCableGoesWithItsObjectAndACopyCarriesNoEndMarkers)
     f.Frames(0.1f);
     EXPECT_FALSE(cable);
     EXPECT_TRUE(a.GetComponent<PhysicalBehaviour>()->connectedWires.empty());
+}
+
+// A cable's line is redrawn only when an end moved: it must still follow its ends wherever the
+// objects go, dropped, thrown or carried.
+TEST(WireBehaviourTest, LineEndsFollowTheirMarkersAsTheObjectsMove) {
+    for (int kind : {kWeld, kRope, kSpring}) {
+        SCOPED_TRACE(kind);
+        WiresFixture f;
+        f.Crate({-1, 2});
+        GameObject& b = f.Crate({1.5f, 3});
+        WireBehaviour* cable = f.Draw(kind, {-1, 2}, {1.5f, 3});
+        ASSERT_NE(cable, nullptr);
+        LineRenderer& line = *cable->lr.Get();
+        auto expectOnMarkers = [&] {
+            Vec2 first = line.GetPosition(0);
+            Vec2 last = line.GetPosition(line.positionCount() - 1);
+            EXPECT_LT((first - cable->firstPoint->transform().position()).Length(), 0.005f);
+            EXPECT_LT((last - cable->secondPoint->transform().position()).Length(), 0.005f);
+        };
+        f.Frames(1);  // both fall to the ground
+        expectOnMarkers();
+        b.transform().SetPositionAndRotation({2, 1.2f}, 30);  // carried and turned
+        f.Frame();
+        expectOnMarkers();
+    }
 }
 
 }  // namespace
