@@ -16,6 +16,7 @@ void Rope::Awake() {
 void Rope::Start() {
     verticesList.assign(static_cast<size_t>(std::max(1, verticesCount)) + 1, Vec2{});
     sagShape.clear();  // made again for the new count on the first curve
+    drawnLength = -1;  // drawn on the first frame
     if (LineRenderer* line = lineRenderer.Get())
         line->SetPositionCount(static_cast<int>(verticesList.size()));
     if (Component* extra = additionalBehaviour.Get()) {
@@ -61,8 +62,13 @@ void Rope::Update() {
     LineRenderer* line = lineRenderer.Get();
     DistanceJoint* joint = distanceJoint.Get();
     if (!line || !second || verticesList.empty()) return;
-    ComputeCurve(first->transform().position(), second->transform().position(),
-                 joint ? joint->distance() : 0, verticesList);
+    bool firstMoved = false, secondMoved = false;
+    const Vec2 from = firstEnd.Track(*first, firstMoved);
+    const Vec2 to = secondEnd.Track(*second, secondMoved);
+    const float length = joint ? joint->distance() : 0;
+    if (!firstMoved && !secondMoved && length == drawnLength) return;
+    drawnLength = length;
+    ComputeCurve(from, to, length, verticesList);
     for (size_t i = 0; i < verticesList.size(); ++i)
         line->SetPosition(static_cast<int>(i), verticesList[i]);
 }

@@ -3,7 +3,8 @@
 // (B^p + B^-p) / 2 - 2 over p in [-M, M], scaled so that the middle hangs by half the slack.
 //
 // Invariants:
-// - The vertex list is made once, verticesCount + 1 long; drawing allocates nothing per frame.
+// - The vertex list is made once, verticesCount + 1 long; drawing allocates nothing per frame,
+//   and a rope whose ends and length did not change is not drawn again.
 // - Vertex verticesCount is the second end exactly; a taut or overstretched rope is straight.
 // - The rope object goes when its first end does.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "machines/end_point_tracker.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -43,6 +45,9 @@ class Rope : public Component {
     std::vector<Vec2> verticesList;
     // The curve's shape per vertex, (B^p + B^-p) / 2 - 2, made with the vertex list.
     std::vector<float> sagShape;
+    // The curve is made again only when an end moved or the rope's length changed.
+    EndPointTracker firstEnd, secondEnd;
+    float drawnLength = -1;
 
     // The curve's points for ends p0, p1 and a rope length, into `out` (verticesCount + 1).
     void ComputeCurve(Vec2 p0, Vec2 p1, float length, std::vector<Vec2>& out);

@@ -6,6 +6,7 @@
 #include "machines/signal_api.h"
 #include "machines/signal_cable_behaviour.h"
 #include "machines/signal_source.h"
+#include "machines/wire_end_marker.h"
 #include "platform/core/scene.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/physics/fixed_joint.h"
@@ -142,6 +143,11 @@ void WireBehaviour::Connect() {
         }
     }
     connected = true;
+    for (GameObject* marker : {a, b}) {
+        auto* end = marker->GetComponent<WireEndMarker>();
+        if (!end) end = &marker->AddComponent<WireEndMarker>();
+        end->cable = Ref<WireBehaviour>(*this);
+    }
 }
 
 void WireBehaviour::Update() {
@@ -149,8 +155,11 @@ void WireBehaviour::Update() {
     GameObject* a = firstPoint.Get();
     GameObject* b = secondPoint.Get();
     if (line && !drawRope && a && b) {
-        line->SetPosition(0, a->transform().position());
-        line->SetPosition(1, b->transform().position());
+        bool firstMoved = false, secondMoved = false;
+        Vec2 from = firstEnd.Track(*a, firstMoved);
+        Vec2 to = secondEnd.Track(*b, secondMoved);
+        if (firstMoved) line->SetPosition(0, from);
+        if (secondMoved) line->SetPosition(1, to);
     }
     if (connected &&
         (!a || !b || !lastConnectedJoint || a->isDestroyQueued() || b->isDestroyQueued()))

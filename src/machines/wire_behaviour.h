@@ -10,11 +10,13 @@
 // - The cable is in the first object's connectedWires and in the world registry from Connect
 //   until it is destroyed.
 // - Once connected, a cable whose end marker or last joint is gone destroys itself on the next
-//   frame. Only a weld breaks by force, and only when breakForce > 0.
+//   frame; its markers (WireEndMarker) take it along when they go, even while it is hidden.
+//   Only a weld breaks by force, and only when breakForce > 0.
 #pragma once
 
 #include <vector>
 
+#include "machines/end_point_tracker.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -34,7 +36,8 @@ class WireBehaviour : public Component {
     QB_COMPONENT(WireBehaviour)
   public:
     static constexpr float kSpringFrequency = 3;  // Hz
-    static constexpr float kSpringDampingRatio = 1;
+    // Lightly damped, so a ball on a spring visibly bounces a few times before it settles.
+    static constexpr float kSpringDampingRatio = 0.1f;
     static constexpr float kSpringTextureUnits = 2;  // world units of line per texture repeat
 
     WireBehaviour() = default;
@@ -59,6 +62,7 @@ class WireBehaviour : public Component {
     bool connected = false;
     bool isLocallyDisabledDisplay = false;
     Ref<Joint> lastConnectedJoint;
+    EndPointTracker firstEnd, secondEnd;  // the straight line is redrawn only when an end moved
 
     // Builds the joint of this kind once both markers and firstConnectionBehaviour are set.
     void Connect();

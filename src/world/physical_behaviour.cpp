@@ -1,6 +1,11 @@
 #include "world/physical_behaviour.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/scene.h"
+#include "platform/physics/anchored_joint.h"
+#include "platform/physics/rigidbody.h"
 #include "world/action_manager.h"
 #include "world/global_vars.h"
 #include "world/lumbagable_object.h"
@@ -117,8 +122,29 @@ void PhysicalBehaviour::Push(float force, Vec2 vector) {
     body->AddForce(vector * (force / divide) * static_cast<float>(pushMultiply), ForceMode::Force);
 }
 
+namespace {
+// Mirroring moves the points joints hold in each body's own space: makes again every joint
+// that holds a body of `root`'s tree, so pins and cables stay on their spots.
+void ReanchorJointsOn(Scene& scene, GameObject& root) {
+    std::vector<Rigidbody*> bodies;
+    root.GetComponentsInChildren(bodies, true);
+    auto mirrored = [&](const Rigidbody* body) {
+        return body && std::find(bodies.begin(), bodies.end(), body) != bodies.end();
+    };
+    std::vector<AnchoredJoint*> joints;
+    scene.FindObjectsOfType(joints);
+    for (AnchoredJoint* joint : joints)
+        if (mirrored(joint->attachedRigidbody()) || mirrored(joint->connectedBody()))
+            joint->Reanchor();
+}
+}  // namespace
+
 void PhysicalBehaviour::Flip() {
-    if (!onlyEventCallOnFlip) Utility::FlipObject(transform());
+    if (!onlyEventCallOnFlip) {
+        Utility::FlipObject(transform());
+        // A humanoid's parts turn as one and keep their own joints: only lone objects here.
+        if (living.IsNull()) ReanchorJointsOn(scene(), gameObject());
+    }
     onFlip.Invoke();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/distance_joint.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/spring_joint.h"
+#include "platform/render/line_renderer.h"
 #include "tools/wire_deleter.h"
 #include "wires_fixture.h"
 
@@ -191,6 +192,57 @@ TEST(WireBehaviourTest, APressOffAnyObjectStartsNothingAndEscapeDropsTheCable) {
     EXPECT_EQ(f.LastCable(), nullptr);
     EXPECT_FALSE(CameraMovement::isMovementBlocked);
     EXPECT_TRUE(f.drag().canDrag);
+}
+
+// The cable's end markers ride on its objects; the copy of an object is not another cable's end.
+TEST(WireBehaviourTest, HiddenCableGoesWithItsObjectAndACopyCarriesNoEndMarkers) {
+    WiresFixture f;
+    GameObject& a = f.Crate({-2, 0.5f});
+    GameObject& b = f.Crate({2, 0.5f});
+    WireBehaviour* rope = f.Draw(kRope, {-2, 0.5f}, {2, 0.5f});
+    ASSERT_NE(rope, nullptr);
+    Ref<GameObject> cable(rope->gameObject());
+
+    GameObject& copy = f.scene.Clone(b, {5, 0.5f}, 0);
+    f.Frame();
+    int markers = 0;
+    for (Transform* child : copy.transform().children())
+        if (!child->gameObject().isDestroyQueued() && child->gameObject().name == "Wire Point")
+            ++markers;
+    EXPECT_EQ(markers, 0);
+    EXPECT_TRUE(cable);  // the original cable keeps both its ends
+
+    a.GetComponent<PhysicalBehaviour>()->SetWiresActive(false);
+    f.Frame();
+    f.scene.Destroy(b);
+    f.Frames(0.1f);
+    EXPECT_FALSE(cable);
+    EXPECT_TRUE(a.GetComponent<PhysicalBehaviour>()->connectedWires.empty());
+}
+
+// A cable's line is redrawn only when an end moved: it must still follow its ends wherever the
+// objects go, dropped, thrown or carried.
+TEST(WireBehaviourTest, LineEndsFollowTheirMarkersAsTheObjectsMove) {
+    for (int kind : {kWeld, kRope, kSpring}) {
+        SCOPED_TRACE(kind);
+        WiresFixture f;
+        f.Crate({-1, 2});
+        GameObject& b = f.Crate({1.5f, 3});
+        WireBehaviour* cable = f.Draw(kind, {-1, 2}, {1.5f, 3});
+        ASSERT_NE(cable, nullptr);
+        LineRenderer& line = *cable->lr.Get();
+        auto expectOnMarkers = [&] {
+            Vec2 first = line.GetPosition(0);
+            Vec2 last = line.GetPosition(line.positionCount() - 1);
+            EXPECT_LT((first - cable->firstPoint->transform().position()).Length(), 0.005f);
+            EXPECT_LT((last - cable->secondPoint->transform().position()).Length(), 0.005f);
+        };
+        f.Frames(1);  // both fall to the ground
+        expectOnMarkers();
+        b.transform().SetPositionAndRotation({2, 1.2f}, 30);  // carried and turned
+        f.Frame();
+        expectOnMarkers();
+    }
 }
 
 }  // namespace

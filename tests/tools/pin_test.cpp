@@ -224,5 +224,30 @@ TEST(PinTest, TappingItsHandleInWireRemovalRemovesIt) {
     EXPECT_EQ(PinWorld::Hinges(a), 0);
 }
 
+// Mirroring either pinned object keeps the pin on the spot it joins: the hinge is made again
+// at the mirrored points, so the first body's pinned spot comes back under the pin.
+TEST(PinTest, StaysOnItsSpotWhenEitherObjectIsMirrored) {
+    for (bool mirrorBeam : {false, true}) {
+        SCOPED_TRACE(mirrorBeam ? "the beam it rides on" : "the plank it holds");
+        PinWorld w;
+        GameObject& beam = w.Static({0, 4});
+        GameObject& plank = w.Body({1.5f, 4}, 3, {2, 0.25f});
+        w.Frame();
+        w.DropPin({0.9f, 4});
+        ASSERT_EQ(w.Pins().size(), 1u);
+        Pin& pin = *w.Pins().front();
+        w.Resume();
+        w.Frame();  // the hinge is made
+        Vec2 pinned = plank.transform().InverseTransformPoint(pin.transform().position());
+        GameObject& mirrored = mirrorBeam ? beam : plank;
+        mirrored.GetComponent<PhysicalBehaviour>()->Flip();
+        w.Frames(1);
+        Vec2 spot = plank.transform().TransformPoint(pinned);
+        Vec2 at = pin.transform().position();
+        EXPECT_NEAR(spot.x, at.x, 0.05f);
+        EXPECT_NEAR(spot.y, at.y, 0.05f);
+    }
+}
+
 }  // namespace
 }  // namespace qb::test
