@@ -28,17 +28,6 @@ namespace {
 float Area(Vec2 scale) {
     return std::fabs(scale.x * scale.y);
 }
-
-// Rebuilds every joint that holds one of `bodies`, at the bodies' present scale.
-void ReanchorJoints(Scene& scene, const std::vector<Rigidbody*>& bodies) {
-    std::vector<AnchoredJoint*> joints;
-    scene.FindObjectsOfType(joints);
-    auto listed = [&](const Rigidbody* body) {
-        return body && std::find(bodies.begin(), bodies.end(), body) != bodies.end();
-    };
-    for (AnchoredJoint* joint : joints)
-        if (listed(joint->attachedRigidbody()) || listed(joint->connectedBody())) joint->Reanchor();
-}
 }  // namespace
 
 void ResizeTool::Awake() {
@@ -168,7 +157,7 @@ void ResizeTool::WriteScale(Transform& target, Vec2 scale) {
             body->SetMass(pressed.mass * grown);
             bodies.push_back(body);
         }
-    ReanchorJoints(scene(), bodies);
+    ReanchorJointsHolding(scene(), bodies);
 }
 
 void ResizeTool::Release() {

@@ -122,28 +122,17 @@ void PhysicalBehaviour::Push(float force, Vec2 vector) {
     body->AddForce(vector * (force / divide) * static_cast<float>(pushMultiply), ForceMode::Force);
 }
 
-namespace {
-// Mirroring moves the points joints hold in each body's own space: makes again every joint
-// that holds a body of `root`'s tree, so pins and cables stay on their spots.
-void ReanchorJointsOn(Scene& scene, GameObject& root) {
-    std::vector<Rigidbody*> bodies;
-    root.GetComponentsInChildren(bodies, true);
-    auto mirrored = [&](const Rigidbody* body) {
-        return body && std::find(bodies.begin(), bodies.end(), body) != bodies.end();
-    };
-    std::vector<AnchoredJoint*> joints;
-    scene.FindObjectsOfType(joints);
-    for (AnchoredJoint* joint : joints)
-        if (mirrored(joint->attachedRigidbody()) || mirrored(joint->connectedBody()))
-            joint->Reanchor();
-}
-}  // namespace
-
 void PhysicalBehaviour::Flip() {
     if (!onlyEventCallOnFlip) {
         Utility::FlipObject(transform());
-        // A humanoid's parts turn as one and keep their own joints: only lone objects here.
-        if (living.IsNull()) ReanchorJointsOn(scene(), gameObject());
+        // Mirroring moves the points joints hold in each body's own space, so every joint that
+        // holds a body of this object is made again and pins and cables stay on their spots. A
+        // humanoid's parts turn as one and keep their own joints: only lone objects here.
+        if (living.IsNull()) {
+            std::vector<Rigidbody*> bodies;
+            gameObject().GetComponentsInChildren(bodies, true);
+            ReanchorJointsHolding(scene(), bodies);
+        }
     }
     onFlip.Invoke();
 }

@@ -1,7 +1,11 @@
 #include "platform/physics/anchored_joint.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/physics/joint_builder.h"
 
 namespace qb {
@@ -51,6 +55,16 @@ AnchoredJoint::Anchors AnchoredJoint::ResolveAnchors(JointBuilder& builder) {
     a.localA = FromB2(builder.own().GetLocalPoint(ToB2(a.worldA)));
     a.localB = FromB2(builder.connected().GetLocalPoint(ToB2(a.worldB)));
     return a;
+}
+
+void ReanchorJointsHolding(Scene& scene, std::span<Rigidbody* const> bodies) {
+    auto listed = [&](const Rigidbody* body) {
+        return body && std::find(bodies.begin(), bodies.end(), body) != bodies.end();
+    };
+    std::vector<AnchoredJoint*> joints;
+    scene.FindObjectsOfType(joints);
+    for (AnchoredJoint* joint : joints)
+        if (listed(joint->attachedRigidbody()) || listed(joint->connectedBody())) joint->Reanchor();
 }
 
 }  // namespace qb

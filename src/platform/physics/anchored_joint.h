@@ -5,6 +5,8 @@
 // joint is made, so the joint starts satisfied, and reads back as that point.
 #pragma once
 
+#include <span>
+
 #include "platform/physics/joint.h"
 
 namespace qb {
@@ -43,5 +45,9 @@ class AnchoredJoint : public Joint {
     Vec2 anchor_;
     Vec2 connectedAnchor_;
 };
+
+// Reanchors every joint of the scene that holds one of `bodies`, after those bodies were scaled or
+// mirrored.
+void ReanchorJointsHolding(Scene& scene, std::span<Rigidbody* const> bodies);
 
 }  // namespace qb
