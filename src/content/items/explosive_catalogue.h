@@ -7,9 +7,10 @@
 //
 // Tuning, in world units (32 pixels each; a fruit creature stands about 1.5 tall, 100 health
 // per part): damage is the base at 3 units and grows as 3 / distance, so a grenade's 40-60
-// kills a part within 1 unit (120-180) and wounds at 5 (24-36); its push of 400 adds about
-// 8 units/s to every body it reaches, whatever its mass, which knocks a creature over and
-// throws crates. Barrels reach 5 units, so barrels a unit or two apart set each other off.
+// kills a part within 1 unit (120-180) and wounds at 5 (24-36) inside its 6-unit reach; its
+// push of 400 adds about 8 units/s to every body it reaches, whatever its mass, which knocks a
+// creature over and throws crates. Barrels reach 5 units, so barrels a unit or two apart set
+// each other off.
 #pragma once
 
 #include <vector>

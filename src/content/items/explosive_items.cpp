@@ -34,11 +34,11 @@ ItemBody ExplosiveBody(float mass, SoundMaterial material, ItemShape shape = Ite
 
 // Blast settings shared by the hand-held charges; items change what differs.
 struct Charge {
-    float radius = 4;
+    float radius = 6;
     float force = 400;
     std::array<int, 2> damage = {40, 60};
     float fuse = 3;
-    int tearChance = 30;
+    int tearChance = 5;
     float shake = 0.3f;
     const char* sound = "explosion_small";
     const std::string* effect = &kBlastTemplate;
@@ -137,7 +137,7 @@ GameObject& BuildTimerBomb(Scene& scene, const ItemPicture& picture) {
     GameObject& bomb =
         BuildPictureItem(scene, "Timer Bomb", picture, ExplosiveBody(1.6f, SoundMaterial::Plastic));
     AddGrip(bomb, {0, 0});
-    BombBehaviour& charge = AddCharge(bomb, {.radius = 5, .force = 550, .damage = {50, 75}});
+    BombBehaviour& charge = AddCharge(bomb, {.radius = 6.5f, .force = 550, .damage = {50, 75}});
     charge.isTimer = true;
     charge.timerValue = 10;
     charge.timerText = &AddTimerDisplay(bomb);
@@ -161,7 +161,7 @@ GameObject& BuildDynamite(Scene& scene, const ItemPicture& picture) {
     GameObject& stick =
         BuildPictureItem(scene, "Dynamite", picture, ExplosiveBody(0.4f, SoundMaterial::Cloth));
     AddGrip(stick, {0, -0.1f});
-    AddCharge(stick, {.radius = 4.5f, .force = 500, .damage = {45, 70}, .fuse = 4});
+    AddCharge(stick, {.radius = 6, .force = 500, .damage = {45, 70}, .fuse = 4});
     AddFizzingSpark(stick);
     return stick;
 }
@@ -173,7 +173,7 @@ GameObject& BuildExplosiveBarrel(Scene& scene, const ItemPicture& picture) {
                                                .force = 650,
                                                .damage = {50, 80},
                                                .fuse = 0.5f,
-                                               .tearChance = 40,
+                                               .tearChance = 10,
                                                .shake = 0.5f,
                                                .sound = "explosion_large",
                                                .effect = &kBlastLargeTemplate});
