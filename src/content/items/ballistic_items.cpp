@@ -15,6 +15,7 @@
 #include "content/art/grenade_launcher_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/ballistic_catalogue.h"
+#include "content/items/blast_effects.h"
 #include "content/items/firearm_catalogue.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
@@ -24,8 +25,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "weapons/ballistic_weapon_behaviour.h"
+#include "weapons/bomb_behaviour.h"
 #include "weapons/physical_bullet_behaviour.h"
-#include "weapons/placeholder_charge.h"
 #include "weapons/projectile_behaviour.h"
 #include "world/interactable.h"
 
@@ -101,10 +102,18 @@ GameObject& BuildShell(Scene& scene) {
     trail.transform().SetLocalPosition({0, -kShellSizeUnits.y * 0.5f});
     trail.transform().SetLocalRotation(180);  // streams out of the tail
     projectile.particlesList.emplace_back(AddSmoke(trail, 0, 60, {0.14f, 0.26f}));
-    auto& charge = shell.AddComponent<PlaceholderCharge>();
-    charge.puffTemplate = kShellPuffTemplate;
-    charge.radius = 2.5f;
-    charge.impulse = 45;
+    // Goes off on the frame after impact: a blast about half a grenade's.
+    auto& charge = shell.AddComponent<BombBehaviour>();
+    charge.particle = kBlastSmallTemplate;
+    charge.decal = kScorchTemplate;
+    charge.explosionSound = NextVariation("explosion_small");
+    charge.explosionRadius = 2.5f;
+    charge.explosionForce = 350;
+    charge.damage = {20, 34};
+    charge.woundRadius = {{3, 3}, {4, 3}, {4, 4}};
+    charge.criticalChance = {};
+    charge.chanceToTearPart = 10;
+    charge.shakeIntensity = 0.15f;
     projectile.bombBehaviour = &charge;
     return shell;
 }
