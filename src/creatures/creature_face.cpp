@@ -74,10 +74,29 @@ FaceState CreatureFace::ReadState(double now) {
             state.knockedOut = main->isKnockout;
         if (const HumanoidEmoteController* emotes = human->emoteController.Get())
             if (emotes->currentEmote.Get()) state.emote = emotes->currentEmoteID;
+        // The parts' lives are looked up once (again when the list of parts changes), so a
+        // frame reads one component per part.
+        if (partLives_.empty() || partLivesOf_ != human->bodyPartsBeh.size()) {
+            partLives_.clear();
+            for (const Ref<LivingPart>& part : human->bodyPartsBeh) {
+                const LivingPart* p = part.Get();
+                partLives_.push_back({part, p ? p->living() : nullptr});
+            }
+            partLivesOf_ = human->bodyPartsBeh.size();
+        }
         float health = 0;
-        for (const Ref<LivingPart>& part : human->bodyPartsBeh)
-            if (const LivingPart* p = part.Get())
-                if (const LivingBehaviour* living = p->living()) health += living->health;
+        for (PartLife& life : partLives_) {
+            LivingBehaviour* living = life.living.Get();
+            if (!living) {
+                // Gone, or never found: ask the part again, as every frame did before.
+                const LivingPart* p = life.part.Get();
+                living = p ? p->living() : nullptr;
+                life.living = living;
+            } else if (!life.part) {
+                continue;  // the part itself is gone: its life no longer counts
+            }
+            if (living) health += living->health;
+        }
         // A loss of more than a scratch winces; healing and regrowth do not.
         if (lastHealth_ >= 0 && health < lastHealth_ - 0.5f) hurtUntil_ = now + painSeconds;
         lastHealth_ = health;

@@ -26,6 +26,7 @@ namespace qb {
 
 class HumanoidBehaviour;
 class LivingBehaviour;
+class LivingPart;
 class SpriteRenderer;
 
 // What the face reacts to, read from the creature each frame.
@@ -73,6 +74,13 @@ class CreatureFace : public Component {
     float lastHealth_ = -1;  // the parts' summed health last frame, < 0 before the first
     double hurtUntil_ = -1;  // game time the wince ends
     Vec2 glance_;            // the face's offset now, pixels
+
+    struct PartLife {
+        Ref<LivingPart> part;
+        Ref<LivingBehaviour> living;  // the part's living(), kept while it lives
+    };
+    std::vector<PartLife> partLives_;  // by humanoid->bodyPartsBeh, built at the first frame
+    size_t partLivesOf_ = 0;           // the length of bodyPartsBeh the list was built for
 };
 
 }  // namespace qb

@@ -35,9 +35,14 @@ bool Active(const Component& c) {
 // --- Life ---------------------------------------------------------------------------------------
 
 LivingBehaviour* LivingPart::living() const {
-    if (PhysicalBehaviour* physical = po.Get())
-        if (LivingBehaviour* l = physical->living.Get()) return l;
-    return gameObject().GetComponent<LivingBehaviour>();
+    // Read every step by the balance and every frame by the face: the answer is kept until
+    // that component is gone (both ways below find the one on this part's own object).
+    if (LivingBehaviour* kept = living_.Get()) return kept;
+    LivingBehaviour* found = nullptr;
+    if (PhysicalBehaviour* physical = po.Get()) found = physical->living.Get();
+    if (!found) found = gameObject().GetComponent<LivingBehaviour>();
+    living_ = found;
+    return found;
 }
 
 bool LivingPart::IsAlive() const {
@@ -55,6 +60,7 @@ bool LivingPart::IsImmortal() const {
 void LivingPart::Awake() {
     po = gameObject().GetComponent<PhysicalBehaviour>();
     _transform = &transform();
+    scene_ = &scene();
     if (LivingBehaviour* l = gameObject().GetComponent<LivingBehaviour>()) {
         if (partConnection) l->partConnection = partConnection;
         l->livingPart = this;
@@ -111,8 +117,9 @@ void LivingPart::FixedUpdate() {
     if (!alive) return;
     HumanoidBehaviour* human = humanBeh.Get();
     bool sitting = human && human->isSitting;
-    float step = scene().time().fixedDeltaTime();
-    double now = scene().time().time();
+    const Time& time = scene_->time();
+    float step = time.fixedDeltaTime();
+    double now = time.time();
     float current = body->rotation();
     if (human && human->mainLivingPart.Get() == this) {
         WatchTipping(now, current);
@@ -231,8 +238,10 @@ float LivingPart::TurnToward(float current, float targetDegrees, bool alwaysWith
     // straight up): it would press on the limit for ever, and hold its parent up with it. Go
     // the way the joint allows instead, and no further than its limit while the parent is not
     // yet where the goal can be reached (a forearm waits bent until the upper arm is down).
+    // A small turn is taken as it is before the joint is looked at: the common case, each step.
+    if (std::fabs(turn) < 90 && !alwaysWithinLimits) return turn;
     HingeJoint* joint = connectedJoint.Get();
-    if (!joint || !joint->useLimits() || (std::fabs(turn) < 90 && !alwaysWithinLimits)) return turn;
+    if (!joint || !joint->useLimits()) return turn;
     JointAngleLimits limits = joint->limits();
     float low = std::min(limits.min, limits.max), high = std::max(limits.min, limits.max);
     float angle = joint->jointAngle();  // the joint reads the parent's turn against ours

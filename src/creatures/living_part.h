@@ -33,6 +33,7 @@ class HumanoidBehaviour;
 class LivingBehaviour;
 class PhysicalBehaviour;
 class Rigidbody;
+class Scene;
 class Transform;
 
 class LivingPart : public Component {
@@ -86,6 +87,7 @@ class LivingPart : public Component {
     Ref<Rigidbody> rb;
     Ref<PhysicalBehaviour> po;
     Transform* _transform = nullptr;  // own transform (lives as long as this component)
+    Scene* scene_ = nullptr;          // own scene, set when created (outlives this component)
     int side = 1;                     // facing the current joint limits are written for
     std::vector<Ref<GameObject>> collidedObjects;  // what this stabilizing part stands on
     Ref<AudioSource> audioSource;
@@ -186,6 +188,7 @@ class LivingPart : public Component {
     void WatchTipping(double now, float rotation);
 
     // --- Runtime (rebuilt on load, never copied) ---
+    mutable Ref<LivingBehaviour> living_;  // what living() found last; looked up again once gone
     uint64_t knockoutStamp_ = 0;
     float easeFrom_ = 0;        // rotation when the ease back began, degrees
     float easeTurn_ = 0;        // the whole turn of the ease, degrees

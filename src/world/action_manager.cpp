@@ -49,10 +49,13 @@ void ActionManager::AddObject(GameObject& target) {
 
 bool ActionManager::ReplaceObject(GameObject& recorded, GameObject& replacement) {
     if (!Instance) return false;
+    // A live object's handle matches exactly the entries that resolve to it: comparing
+    // handles spares resolving every entry of a long history.
+    const Handle target = recorded.handle();
     bool replaced = false;
     for (auto* list : {&Instance->createdObjects, &Instance->allObjects})
         for (auto& entry : *list)
-            if (entry == &recorded) {
+            if (entry.handle() == target) {
                 entry = Ref<GameObject>(replacement);
                 replaced = true;
             }

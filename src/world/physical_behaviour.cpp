@@ -64,7 +64,7 @@ float PhysicalBehaviour::Speed() const {
 void PhysicalBehaviour::Update() {
     if (!isDynamicDetection || isContinuous) return;
     Rigidbody* body = rb.Get();
-    if (!body || Speed() < velocityThreshold) return;
+    if (!body || body->velocity().Length() < velocityThreshold) return;
     isContinuous = true;
     body->SetCollisionDetection(CollisionDetectionMode::Continuous);
     StartSequence(ReturnCheck());

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -61,8 +62,14 @@ class ComponentRegistry {
     // Visits the members in order; members added meanwhile are visited too.
     template <class F>
     void ForEach(F&& visit) {
-        for (size_t i = 0; i < entries_.size(); ++i)
+        // Members live apart in memory: while one is visited, the slot field of one a few
+        // places ahead (which sits among the fields a visit reads) is asked for. A hole's slot
+        // may point at freed memory, which a prefetch never faults on.
+        constexpr size_t kAhead = 4;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (i + kAhead < entries_.size()) __builtin_prefetch(entries_[i + kAhead].slot);
             if (T* c = entries_[i].member.Get()) visit(*c);
+        }
     }
 
     // Closes the holes, order kept. Not while a walk is running.
@@ -78,13 +85,22 @@ class ComponentRegistry {
         entries_.resize(out);
         holes_ = false;
     }
-    // Stable sort of the members by `less` on them (compacts first).
-    template <class Less>
-    void Sort(Less less) {
+    // Stable sort of the members by the key `keyOf` reads from each (compacts first). Each
+    // member is read once: comparing keys never goes back to the members, which lie apart.
+    template <class KeyOf>
+    void SortByKey(KeyOf keyOf) {
         Compact();
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-            return less(*a.member.Get(), *b.member.Get());
-        });
+        using SortKey = decltype(keyOf(std::declval<T&>()));
+        std::vector<std::pair<SortKey, size_t>> keyed;
+        keyed.reserve(entries_.size());
+        for (size_t i = 0; i < entries_.size(); ++i)
+            keyed.emplace_back(keyOf(*entries_[i].member.Get()), i);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Entry> sorted;
+        sorted.reserve(entries_.size());
+        for (const auto& k : keyed) sorted.push_back(entries_[k.second]);
+        entries_.swap(sorted);
         for (size_t i = 0; i < entries_.size(); ++i) entries_[i].slot->index = static_cast<int>(i);
     }
 

@@ -152,6 +152,7 @@ int Scene::RootSiblingIndex(const GameObject& object) const {
 // Component state
 
 void Scene::OnComponentAdded(Component& c) {
+    ++componentListChanges_;
     RefreshComponent(c);
 }
 
@@ -223,7 +224,11 @@ void Scene::RunStarts() {
 void Scene::RunHook(int list) {
     auto& hooks = hooks_[list];
     size_t count = hooks.size();
+    // Components live apart in memory and each hook first reads its own: ask for the ones a
+    // few calls ahead while this one runs.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(hooks[i + kAhead]);
         Component* c = hooks[i];
         if (!c || !c->started_) continue;
         switch (list) {
@@ -288,6 +293,7 @@ void Scene::FlushDestroys() {
             if (c->awoken_) c->OnDestroy();
             auto& owned = c->gameObject_->components_;
             std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            ++componentListChanges_;
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();

@@ -126,6 +126,9 @@ class Scene {
     void OnComponentAdded(Component& c);
     void RefreshComponent(Component& c, bool dying = false);
     int RootSiblingIndex(const GameObject& object) const;
+    // Counts the components added to or removed from any object's list; unchanged means every
+    // list is as it was, so answers read from the lists still hold.
+    uint64_t componentListChanges() const { return componentListChanges_; }
 
   private:
     struct SystemSlot {
@@ -155,6 +158,7 @@ class Scene {
     std::vector<Ref<Component>> componentDestroyQueue_;
     int building_ = 0;
     int nextNumber_ = 1;
+    uint64_t componentListChanges_ = 0;
     bool tearingDown_ = false;
 };
 

@@ -122,21 +122,24 @@ bool SequenceScheduler::IsRunning(const Component& owner, SequenceId id) const {
     return e.owner.handle() == owner.handle() && IsLive(e);
 }
 
-bool SequenceScheduler::IsWaitOver(const Sequence::promise_type& p, bool physics) const {
-    switch (p.waitKind) {
+bool SequenceScheduler::IsWaitOver(const Entry& e, bool physics) const {
+    switch (e.waitKind) {
         case WaitKind::PhysicsStep:
-            return physics && time_.stepCount() >= p.wakeCount;
+            return physics && time_.stepCount() >= e.wakeCount;
         case WaitKind::None:
             return !physics;
         case WaitKind::Frame:
-            return !physics && time_.frameCount() >= p.wakeCount;
+            return !physics && time_.frameCount() >= e.wakeCount;
         case WaitKind::GameSeconds:
-            return !physics && time_.frameCount() >= p.wakeCount && time_.time() >= p.wakeAt;
+            return !physics && time_.frameCount() >= e.wakeCount && time_.time() >= e.wakeAt;
         case WaitKind::RealSeconds:
-            return !physics && time_.frameCount() >= p.wakeCount &&
-                   time_.unscaledTime() >= p.wakeAt;
-        case WaitKind::Until:
-            return !physics && time_.frameCount() >= p.wakeCount && (!p.condition || p.condition());
+            return !physics && time_.frameCount() >= e.wakeCount &&
+                   time_.unscaledTime() >= e.wakeAt;
+        case WaitKind::Until: {
+            if (physics || time_.frameCount() < e.wakeCount) return false;
+            const auto& condition = e.sequence.handle().promise().condition;
+            return !condition || condition();
+        }
     }
     return false;
 }
@@ -153,36 +156,49 @@ void SequenceScheduler::Resume(size_t index) {
     auto current = root.current;
     current.resume();  // may push new entries: `e` must not be used after this
     runningId_ = previous;
-    if (entries_[index].sequence.done()) ended_.push_back(id);
+    Entry& after = entries_[index];
+    if (!after.sequence.handle()) return;  // released meanwhile
+    if (after.sequence.done()) {
+        after.waitKind = WaitKind::None;
+        ended_.push_back(id);
+        return;
+    }
+    const auto& waiting = after.sequence.handle().promise();
+    after.waitKind = waiting.waitKind;
+    after.wakeAt = waiting.wakeAt;
+    after.wakeCount = waiting.wakeCount;
 }
 
 void SequenceScheduler::ResumeFrameWaits() {
-    // Sequences started during this pass wait for the next one.
+    // Sequences started during this pass wait for the next one. A finished sequence waits for
+    // nothing, so it passes the test and Resume leaves it alone.
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
-        if (e.cancelled || e.sequence.done()) continue;
+        if (e.cancelled) continue;
         if (!e.owner) {
             e.cancelled = true;
             ended_.push_back(e.id);
             continue;
         }
-        if (IsWaitOver(e.sequence.handle().promise(), false)) Resume(i);
+        if (IsWaitOver(e, false)) Resume(i);
     }
     RemoveFinished();
 }
 
 void SequenceScheduler::ResumePhysicsWaits() {
+    // Only sequences waiting for the step are looked at; the frame pass drops the others
+    // whose owner is gone.
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
-        if (e.cancelled || e.sequence.done()) continue;
+        if (e.cancelled || e.waitKind != WaitKind::PhysicsStep) continue;
         if (!e.owner) {
             e.cancelled = true;
             ended_.push_back(e.id);
             continue;
         }
-        if (IsWaitOver(e.sequence.handle().promise(), true)) Resume(i);
+        if (IsWaitOver(e, true)) Resume(i);
     }
     RemoveFinished();
 }

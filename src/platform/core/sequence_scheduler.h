@@ -8,6 +8,8 @@
 //  - Starting, stopping and asking cost the same however many sequences run: entries are
 //    found through an index by id and by owner, and a finished entry is emptied where it
 //    stands, the list being compacted (in start order) once half of it is emptied.
+//  - Each entry keeps a copy of what its sequence waits for, taken whenever it suspends, so a
+//    pass looks at a sequence's own frame only to resume it (or to ask a condition).
 #pragma once
 
 #include <cstdint>
@@ -66,6 +68,10 @@ class SequenceScheduler {
         Ref<Component> owner;
         Sequence sequence;
         bool cancelled = false;
+        // The wait as the sequence left it when it last suspended (None once it finished).
+        WaitKind waitKind = WaitKind::None;
+        double wakeAt = 0;
+        uint64_t wakeCount = 0;
     };
     static uint64_t OwnerKey(const Component& owner);
     Entry* Find(const Component& owner, SequenceId id);
@@ -74,7 +80,7 @@ class SequenceScheduler {
     // emptied, drops the emptied entries. Waits while a sequence runs.
     void RemoveFinished();
     void Release(Entry& e);
-    bool IsWaitOver(const Sequence::promise_type& p, bool physics) const;
+    bool IsWaitOver(const Entry& e, bool physics) const;
     bool IsLive(const Entry& e) const { return !e.cancelled && !e.sequence.done(); }
     bool IsOver(const Entry& e) const { return e.cancelled || e.sequence.done() || !e.owner; }
 

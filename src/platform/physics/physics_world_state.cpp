@@ -57,6 +57,7 @@ void PhysicsWorldState::DestructionRelay::SayGoodbye(b2Fixture* fixture) {
 
 void PhysicsWorldState::Add(Rigidbody& body) {
     bodies_.Add(body, PhysicsGlue::Slot(body));
+    bodiesJoined_ = true;
     int depth = body.live_.depth;
     if (depth < maxDepth_) bodyOrderDirty_ = true;
     maxDepth_ = std::max(maxDepth_, depth);
@@ -85,13 +86,19 @@ void PhysicsWorldState::Remove(Joint& joint) {
 void PhysicsWorldState::SyncTransforms() {
     bodies_.Compact();
     colliders_.Compact();
+    // Interest is read from component lists: while none changed and no body joined, every
+    // body's answer stands.
+    uint64_t componentChanges = scene_.componentListChanges();
+    bool refreshInterest = bodiesJoined_ || componentChanges != seenComponentChanges_;
+    seenComponentChanges_ = componentChanges;
+    bodiesJoined_ = false;
     bodies_.ForEach([&](Rigidbody& body) {
         GameObject& object = body.gameObject();
         bool moved = object.transform().moved();
         if (moved) movedScratch_.push_back(&object.transform());
         if (moved || body.live_.follower) SyncBody(body, moved);
         if (moved || object.layer != body.live_.ridersLayer) SyncRiders(body, moved);
-        RefreshInterest(body);
+        if (refreshInterest) RefreshInterest(body);
     });
     colliders_.ForEach([&](Collider& collider) {
         Transform& t = collider.gameObject().transform();
@@ -286,8 +293,7 @@ void PhysicsWorldState::RestoreMoves() {
 
 void PhysicsWorldState::WriteBack() {
     if (bodyOrderDirty_) {
-        bodies_.Sort(
-            [](const Rigidbody& a, const Rigidbody& b) { return a.live_.depth < b.live_.depth; });
+        bodies_.SortByKey([](const Rigidbody& body) { return body.live_.depth; });
         bodyOrderDirty_ = false;
     }
     bodies_.ForEach([&](Rigidbody& body) {
@@ -372,8 +378,36 @@ void PhysicsWorldState::SetIgnored(Collider& a, Collider& b, bool ignore) {
     int change = ignore ? 1 : -1;
     PhysicsGlue::IgnoreCount(a) += change;
     PhysicsGlue::IgnoreCount(b) += change;
-    a.RefreshFilter();  // also refilters the existing contacts
-    b.RefreshFilter();
+    if (!ignore) {
+        a.RefreshFilter();  // also refilters the existing contacts and looks for new ones
+        b.RefreshFilter();
+        return;
+    }
+    // A new ignore only ends contacts, never begins one. A creature ignores every pair of its
+    // parts: refiltering both colliders for each pair would flag all their contacts and touch
+    // their broad-phase proxies over and over. Only a collider's first ignore changes its
+    // filter data; otherwise one refilter is needed, and only when the pair has a contact to
+    // end (a creature just built has none before its first step).
+    bool refreshA = PhysicsGlue::IgnoreCount(a) == 1;
+    bool refreshB = PhysicsGlue::IgnoreCount(b) == 1;
+    if (refreshA) a.RefreshFilter();
+    if (refreshB) b.RefreshFilter();
+    if (!refreshA && !refreshB && HaveContact(a, b)) a.RefreshFilter();
+}
+
+bool PhysicsWorldState::HaveContact(const Collider& a, const Collider& b) {
+    for (const auto& owner : PhysicsGlue::Fixtures(a)) {
+        b2Fixture* fixture = owner.Get();
+        if (!fixture) continue;
+        for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+            b2Contact* contact = edge->contact;
+            b2Fixture* other = contact->GetFixtureA() == fixture   ? contact->GetFixtureB()
+                               : contact->GetFixtureB() == fixture ? contact->GetFixtureA()
+                                                                   : nullptr;
+            if (other && ColliderOf(other) == &b) return true;
+        }
+    }
+    return false;
 }
 
 void PhysicsWorldState::ForgetIgnores(Collider& collider) {

@@ -53,8 +53,9 @@ class PhysicsWorldState {
     void CountBreakable(int change) { breakableJoints_ += change; }
     void BodyOrderChanged() { bodyOrderDirty_ = true; }
     // Looks again whether the object of a body, or of a collider and its body, has components
-    // that may want events; done for every body and free collider before each step, so a
-    // component added at any time is heard from the next step on.
+    // that may want events; done before each step for every free collider, and for every body
+    // when a component list changed or a body joined, so a component added at any time is
+    // heard from the next step on.
     void RefreshInterest(Rigidbody& body);
     void RefreshInterest(Collider& collider);
 
@@ -95,6 +96,8 @@ class PhysicsWorldState {
     void UpkeepJoints();
     void BreakJoints(float dt);
     bool StepNeedsContinuous(float dt);
+    // Whether Box2D holds a contact (touching or not yet) between fixtures of `a` and `b`.
+    static bool HaveContact(const Collider& a, const Collider& b);
 
     Scene& scene_;
     CollisionFilter filter_;
@@ -116,6 +119,9 @@ class PhysicsWorldState {
     bool jointsWaiting_ = false;
     int breakableJoints_ = 0;
     bool teleported_ = false;  // a body was teleported since the last step
+
+    bool bodiesJoined_ = true;           // a body joined since the last SyncTransforms
+    uint64_t seenComponentChanges_ = 0;  // the scene's count at the last interest refresh
 };
 
 }  // namespace qb

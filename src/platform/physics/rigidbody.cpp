@@ -83,6 +83,7 @@ void Rigidbody::CreateBody() {
     def.userData.pointer = PackHandle(handle());
     QB_ASSERT(!state.world().IsLocked(), "a body was made inside the Box2D step");
     live_.body = B2Owner<b2Body>(state.world().CreateBody(&def));
+    live_.state = &state;
     live_.wasAwake = motion_.awake;
     live_.ridersLayer = gameObject().layer;
     RefreshHierarchy();
@@ -101,6 +102,7 @@ void Rigidbody::DestroyBody() {
     gameObject().GetComponentsInChildren(colliders, true);
     std::erase_if(colliders, [&](Collider* c) { return !PhysicsGlue::IsAttachedTo(*c, *this); });
     StateOf(*this).Remove(*this);
+    live_.state = nullptr;
     live_.body.Reset();  // Box2D destroys fixtures and joints with it and tells their owners
     // Colliders that stay active move to the next body up, or to the ground.
     for (Collider* c : colliders) {
@@ -329,14 +331,19 @@ void Rigidbody::SetRotation(float degrees) {
 
 void Rigidbody::MovePosition(Vec2 position) {
     if (RefuseNonFinite(IsFinite(position), "move position")) return;
-    if (!live_.hasMovePosition && !live_.hasMoveRotation) StateOf(*this).QueueMove(*this);
+    if (!live_.hasMovePosition && !live_.hasMoveRotation) MoveQueue().QueueMove(*this);
     live_.hasMovePosition = true;
     live_.movePosition = position;
 }
 
+PhysicsWorldState& Rigidbody::MoveQueue() const {
+    // Balancing creatures move every body each step: the world is kept rather than looked up.
+    return live_.state ? *live_.state : StateOf(*this);
+}
+
 void Rigidbody::MoveRotation(float degrees) {
     if (RefuseNonFinite(std::isfinite(degrees), "move rotation")) return;
-    if (!live_.hasMovePosition && !live_.hasMoveRotation) StateOf(*this).QueueMove(*this);
+    if (!live_.hasMovePosition && !live_.hasMoveRotation) MoveQueue().QueueMove(*this);
     live_.hasMoveRotation = true;
     live_.moveRotation = degrees;
 }

@@ -24,6 +24,8 @@
 
 namespace qb {
 
+class PhysicsWorldState;
+
 class Rigidbody : public Component {
     QB_COMPONENT(Rigidbody)
   public:
@@ -117,6 +119,7 @@ class Rigidbody : public Component {
         Live& operator=(const Live&) = delete;
         B2Owner<b2Body> body;
         RegistrySlot registrySlot;
+        PhysicsWorldState* state = nullptr;  // the world holding the body, while there is one
         int depth = 0;
         bool follower = false;        // non-dynamic below another body: follows its transform
         int ridersLayer = 0;          // the object's layer as its riding colliders last saw it
@@ -137,6 +140,8 @@ class Rigidbody : public Component {
     };
 
     Motion CurrentMotion() const;
+    // The world whose move list takes this body's MovePosition and MoveRotation.
+    PhysicsWorldState& MoveQueue() const;
     void CreateBody();
     void DestroyBody();
     void ApplyMass();

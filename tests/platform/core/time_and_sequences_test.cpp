@@ -2,6 +2,7 @@
 // conventions of the seeded random source.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -94,6 +95,39 @@ TEST_F(Clock, NestedSequencesRunInOrder) {
     Run(3 * kFrame);
     EXPECT_EQ(trace, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(stepper.IsSequenceRunning(id));
+}
+
+Sequence MixedWaits(std::vector<std::string>& trace, const bool& open) {
+    co_await WaitPhysicsStep{};
+    trace.push_back("step");
+    co_await WaitSeconds{0.1f};
+    trace.push_back("seconds");
+    co_await WaitUntil{[&open] { return open; }};
+    trace.push_back("until");
+    co_await WaitPhysicsStep{};
+    trace.push_back("step again");
+}
+
+TEST_F(Clock, EachWaitOfASequenceIsTheOneItAskedForLast) {
+    std::vector<std::string> trace;
+    bool open = false;
+    stepper.StartSequence(MixedWaits(trace, open));
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) scene.Frame(Time::kFixedDeltaTime);  // one step each
+    };
+    frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"step"}));
+    frames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"step"})) << "0.06 s of a 0.1 s wait";
+    frames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"step", "seconds"}));
+    frames(10);
+    EXPECT_EQ(trace.size(), 2u) << "the condition is still false";
+    open = true;
+    frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"step", "seconds", "until"}));
+    frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"step", "seconds", "until", "step again"}));
 }
 
 Sequence Forever(int& ticks) {

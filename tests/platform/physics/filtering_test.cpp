@@ -68,6 +68,32 @@ TEST_F(Filtering, IgnoringTouchingCollidersSeparatesThemWithAnExit) {
     EXPECT_LT(Body(box).position().y, 0);  // fell through
 }
 
+TEST_F(Filtering, IgnoringTouchingCollidersSeparatesThemWhateverElseTheyIgnore) {
+    // A collider that already ignores another pair keeps its filter data as it is when it
+    // ignores one more: the contact of the new pair must still end.
+    struct Case {
+        bool boxIgnoresOther, groundIgnoresOther;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        PhysicsSandbox w;
+        w.Ground();
+        GameObject& box = w.Box("box", {0, 0.52f});
+        auto& log = box.AddComponent<HookLog>();
+        auto& boxCollider = *box.GetComponent<BoxCollider>();
+        auto& ground = *w.scene.Find("ground")->GetComponent<BoxCollider>();
+        auto& far = *w.Box("far", {50, 50}).GetComponent<BoxCollider>();
+        if (c.boxIgnoresOther) w.world.IgnoreCollision(boxCollider, far);
+        if (c.groundIgnoresOther) w.world.IgnoreCollision(ground, far);
+        w.Steps(10);
+        w.world.IgnoreCollision(boxCollider, ground);
+        w.Steps(30);
+        EXPECT_EQ(log.lines,
+                  (std::vector<std::string>{"CollisionEnter:ground", "CollisionExit:ground"}))
+            << c.boxIgnoresOther << c.groundIgnoresOther;
+        EXPECT_LT(w.Body(box).position().y, 0) << c.boxIgnoresOther << c.groundIgnoresOther;
+    }
+}
+
 TEST_F(Filtering, IgnoringATriggerAndAColliderStopsTheirEvents) {
     world.SetGravity({});
     GameObject& zone = scene.CreateObject("zone");
