@@ -12,6 +12,7 @@
 #include "platform/render/light_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
+#include "weapons/bomb_behaviour.h"
 #include "world/physical_behaviour.h"
 
 namespace qb {
@@ -24,10 +25,6 @@ std::optional<float> ParseNumber(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-void Paint(SpriteRenderer& sprite, Color color) {
-    sprite.color = color;
 }
 
 }  // namespace
@@ -111,6 +108,7 @@ void ParameterBehaviour::ChangeFloat() {
 
 void ParameterBehaviour::ChangeFloat(std::string_view input) {
     if (std::optional<float> value = ParseNumber(input)) _float = ClampToRange(*value);
+    if (BombBehaviour* bomb = bombBehaviour.Get()) bomb->UpdateTimerValue();
     onFloatChanged.Invoke();
 }
 
@@ -127,14 +125,14 @@ void ParameterBehaviour::ChangeString(std::string_view input) {
 void ParameterBehaviour::ChangeColor(Color color) {
     _color = color;
     if (SpriteRenderer* sprite = spriteToChangeColor.Get()) {
-        Paint(*sprite, color);
+        sprite->color = color;
         // The item's own sprite: a selection that ends later puts back this colour, not the
         // one from before the edit.
         if (PhysicalBehaviour* physical = physicalBehaviour.Get();
             physical && physical->spriteRenderer.Get() == sprite)
             physical->savedColor = color;
     } else if (SpriteRenderer* image = imageToChangeColor.Get()) {
-        Paint(*image, color);
+        image->color = color;
     } else if (Light2D* light = lightToChangeColor.Get()) {
         light->color = color;
     }
@@ -144,7 +142,7 @@ void ParameterBehaviour::ChangeColor(Color color) {
     for (const Ref<ParameterBehaviour>& childRef : childSpriteRenders) {
         ParameterBehaviour* child = childRef.Get();
         if (!child) continue;
-        if (SpriteRenderer* sprite = child->spriteToChangeColor.Get()) Paint(*sprite, color);
+        if (SpriteRenderer* sprite = child->spriteToChangeColor.Get()) sprite->color = color;
         child->_color = color;
     }
     onColorChanged.Invoke();
@@ -163,7 +161,7 @@ void ParameterBehaviour::RestorePreviousColor() {
         ParameterBehaviour* child = childRef.Get();
         if (!child) continue;
         if (SpriteRenderer* sprite = child->spriteToChangeColor.Get())
-            Paint(*sprite, child->prevColor);
+            sprite->color = child->prevColor;
         child->_color = child->prevColor;
     }
 }

@@ -28,6 +28,7 @@
 
 namespace qb {
 
+class BombBehaviour;
 class DestructionBehaviour;
 class Light2D;
 class PhysicalBehaviour;
@@ -62,7 +63,8 @@ class ParameterBehaviour : public Component {
     Event onFloatChanged;                            // after every number edit
     Event onColorChanged;                            // after every colour change
     std::string colorChangingText = "color";
-    int maxCharacterAmount = 6;  // input length for the number and the text
+    int maxCharacterAmount = 6;        // input length for the number and the text
+    Ref<BombBehaviour> bombBehaviour;  // a countdown bomb whose timer follows the number
 
     // --- Saved state ---
     float _float = 0;
@@ -77,7 +79,8 @@ class ParameterBehaviour : public Component {
     // The dialogue's answer: reads its input text and applies it as ChangeFloat(text) does.
     void ChangeFloat();
     // Parses `input` as a number (text that is not one leaves the value), clamps it to the
-    // range, then invokes onFloatChanged, whether or not the value changed.
+    // range, hands it to the bomb's countdown when there is one, then invokes onFloatChanged,
+    // whether or not the value changed.
     void ChangeFloat(std::string_view input);
     // The dialogue's answer: _string becomes the input text, shown on the label.
     void ChangeString();

@@ -12,6 +12,11 @@
 namespace qb {
 namespace {
 
+// Dump numbers to 4 decimals, as the rest of the dump.
+double Round4(float v) {
+    return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+}
+
 // Answers the open input box with `text` as a player would; the box refuses what the player
 // could not have typed, and then the dialogue is cancelled and the value left alone.
 std::string AnswerDialogue(const std::string& text) {
@@ -93,10 +98,11 @@ void DumpParameter(const GameObject& object, Json& record) {
     const auto* parameter = object.GetComponent<ParameterBehaviour>();
     if (!parameter) return;
     Json values = Json::object();
-    if (parameter->hasFloatParameter) values["float"] = parameter->_float;
+    if (parameter->hasFloatParameter) values["float"] = Round4(parameter->_float);
     if (parameter->hasStringParameter) values["string"] = parameter->_string;
     if (parameter->hasColorParameter)
-        values["color"] = {parameter->_color.r, parameter->_color.g, parameter->_color.b};
+        values["color"] = {Round4(parameter->_color.r), Round4(parameter->_color.g),
+                           Round4(parameter->_color.b)};
     record["parameter"] = std::move(values);
 }
 

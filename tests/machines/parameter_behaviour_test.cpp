@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "tools/tools_fixture.h"
+#include "weapons/bomb_behaviour.h"
 
 namespace qb::test {
 namespace {
@@ -314,6 +315,27 @@ TEST(ParameterBehaviourTest, LoadedValuesStandAsSavedAndBeatRandomStartColours) 
     const Color start = fresh._color;
     EXPECT_TRUE(start == Color(1, 0, 0, 1) || start == Color(0, 0, 1, 1));
     EXPECT_EQ(fresh.prevColor, start);
+}
+
+TEST(ParameterBehaviourTest, EditedCountdownShowsOnTheBombAtOnce) {
+    ParameterFixture f;
+    TextRenderer* display = nullptr;
+    ParameterBehaviour& parameter = f.Item([&](ParameterBehaviour& p) {
+        p.hasFloatParameter = true;
+        p.floatChangingText = "Timer";
+        p._float = 5;
+        auto& bomb = p.gameObject().AddComponent<BombBehaviour>();
+        display = &p.gameObject().AddComponent<TextRenderer>();
+        bomb.isTimer = true;
+        bomb.timerText = display;
+        bomb.parameterBehaviour = &p;
+        p.bombBehaviour = &bomb;
+    });
+    f.Frame();
+    EXPECT_EQ(display->text, "0:05");
+    f.EnterNumber(parameter, "90");
+    EXPECT_EQ(display->text, "1:30");
+    EXPECT_EQ(parameter.bombBehaviour->timerValue, 90);
 }
 
 TEST(ColorPickerManagerTest, ButtonsRunTheirActionThenClose) {
