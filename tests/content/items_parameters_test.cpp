@@ -1,8 +1,9 @@
 // The items whose context menus edit a parameter: the switch's label and colour (the colour
 // follows onto the thrown-lever overlay, so on and off look alike), and the oil lantern's light
-// colour.
+// colour, and the timer bomb's countdown.
 #include <gtest/gtest.h>
 
+#include "content/items/explosive_catalogue.h"
 #include "content/items/signal_items.h"
 #include "items_world.h"
 #include "machines/parameter_behaviour.h"
@@ -10,6 +11,7 @@
 #include "platform/render/light_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
+#include "weapons/bomb_behaviour.h"
 
 namespace qb::test {
 namespace {
@@ -52,6 +54,29 @@ TEST(OilLanternParameterTest, ColourPaintsTheFlameLight) {
     parameter.ChangeColor({0, 1, 0, 1});
     EXPECT_EQ(light->color, Color(0, 1, 0, 1));
     EXPECT_EQ(lantern->GetComponent<SpriteRenderer>()->color, Color::White());
+}
+
+TEST(TimerBombParameterTest, ChangeTimerSetsTheCountdownInWholeSecondsFromOne) {
+    ItemsWorld world;
+    RegisterExplosiveCatalogue();
+    GameObject* bomb = world.scene.Instantiate("Timer Bomb", {0, 0.5f});
+    ASSERT_NE(bomb, nullptr);
+    world.Run(0.1f);
+    EXPECT_TRUE(HasEntry(*bomb, "Change Timer"));
+    auto& parameter = *bomb->GetComponent<ParameterBehaviour>();
+    auto& charge = *bomb->GetComponent<BombBehaviour>();
+    const TextRenderer* display = charge.timerText.Get();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->text, "0:10");
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{"75", "1:15"}, Case{"0.2", "0:01"}, Case{"90", "1:30"}}) {
+        parameter.ChangeFloat(c.typed);
+        EXPECT_EQ(display->text, c.shown) << c.typed;
+    }
+    EXPECT_FALSE(charge.isInteracted) << "editing does not start the countdown";
 }
 
 }  // namespace
