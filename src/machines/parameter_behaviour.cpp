@@ -1,5 +1,6 @@
 #include "machines/parameter_behaviour.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -77,6 +78,13 @@ void ParameterBehaviour::AddMenuEntries() {
     PhysicalBehaviour* physical = physicalBehaviour.Get();
     if (!physical) return;
     auto& buttons = physical->contextButtons;
+    // A copy of the item arrives with the original's entries, whose actions edit the original:
+    // take them out before adding this parameter's own.
+    for (const StartButtons* own : {&floatButton, &stringButton, &colorButton}) {
+        if (own->buttonText.empty()) continue;
+        if (auto it = std::find(buttons.begin(), buttons.end(), *own); it != buttons.end())
+            buttons.erase(it);
+    }
     // The number leads the item's entries and a separator ends it; the text and the colour
     // follow at the end, and the first of the three carries the separator.
     if (hasFloatParameter) {

@@ -169,6 +169,24 @@ TEST(ParameterBehaviourTest, EntriesTakeTheirPlacesAmongTheItemsOwn) {
     }
 }
 
+TEST(ParameterBehaviourTest, CopiedItemEditsItselfNotTheOriginal) {
+    ParameterFixture f;
+    ParameterBehaviour& original = f.Item([](ParameterBehaviour& p) {
+        p.hasFloatParameter = true;
+        p.hasColorParameter = true;
+        p.maxValue = 100;
+        p._float = 5;
+    });
+    f.Frame();
+    GameObject& copyObject = f.scene.Clone(original.gameObject(), Vec2{3, 0.5f}, 0);
+    f.Frame();
+    auto& copy = *copyObject.GetComponent<ParameterBehaviour>();
+    EXPECT_EQ(copyObject.GetComponent<PhysicalBehaviour>()->contextButtons.size(), 2u);
+    f.EnterNumber(copy, "50");
+    EXPECT_FLOAT_EQ(copy._float, 50);
+    EXPECT_FLOAT_EQ(original._float, 5);
+}
+
 TEST(ParameterBehaviourTest, TextIsLimitedAndShownOnTheLabel) {
     ParameterFixture f;
     TextRenderer* label = nullptr;
