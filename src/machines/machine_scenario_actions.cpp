@@ -4,6 +4,7 @@
 #include <string>
 
 #include "machines/cable_kinds.h"
+#include "machines/parameter_scenario_actions.h"
 #include "machines/removable_wire.h"
 #include "machines/signal_cable_behaviour.h"
 #include "machines/signal_source.h"
@@ -109,6 +110,7 @@ void RegisterMachineScenarioActions() {
     ScenarioActions::Register("wire", DrawWire);
     ScenarioActions::Register("removewire", RemoveWire);
     ScenarioActions::AddObjectField(DumpWire);
+    RegisterParameterScenarioActions();
 }
 
 }  // namespace qb

@@ -1,6 +1,8 @@
 #include "machines/machines_links.h"
 
+#include "machines/parameter_behaviour.h"
 #include "machines/wire_behaviour.h"
+#include "weapons/bomb_behaviour.h"
 #include "world/world_links.h"
 
 namespace qb {
@@ -11,6 +13,10 @@ void InstallMachinesLinks() {
         if (!cable) return;
         cable->isLocallyDisabledDisplay = !visible;
         cable->SetDisplayed(visible);
+    });
+    BombBehaviour::readTimerParameter.Install([](const Component& parameter) {
+        const auto* number = dynamic_cast<const ParameterBehaviour*>(&parameter);
+        return number ? number->_float : 0.0f;
     });
 }
 

@@ -1,5 +1,5 @@
-// Machines links: the cables' answers to the late-bound slots of the folders below them (the
-// world's wire display switch).
+// Machines links: the cables' and the parameters' answers to the late-bound slots of the folders
+// below them (the world's wire display switch, the bombs' countdown number).
 #pragma once
 
 namespace qb {

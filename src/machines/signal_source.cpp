@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "machines/parameter_behaviour.h"
 #include "machines/signal_api.h"
 #include "world/physical_behaviour.h"
 
@@ -9,7 +10,10 @@ namespace qb {
 
 void SignalSource::Awake() {
     if (!physicalBehaviour) physicalBehaviour = gameObject().GetComponent<PhysicalBehaviour>();
-    if (createBindButton) CreateBindEvent();
+    if (!createBindButton) return;
+    if (ParameterBehaviour* parameter = parameterBehaviour.Get())
+        startBindText = parameter->_string;
+    CreateBindEvent();
 }
 
 void SignalSource::Start() {

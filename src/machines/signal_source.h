@@ -22,6 +22,7 @@
 
 namespace qb {
 
+class ParameterBehaviour;
 class PhysicalBehaviour;
 
 class SignalSource : public Component {
@@ -34,8 +35,9 @@ class SignalSource : public Component {
     // --- Template settings (not saved) ---
     Ref<PhysicalBehaviour> physicalBehaviour;  // found on the object when left empty
     bool createBindButton = false;
-    Ref<GameObject> indicator;  // shown while on
-    std::string startBindText;  // the button label when created
+    Ref<GameObject> indicator;                   // shown while on
+    Ref<ParameterBehaviour> parameterBehaviour;  // the label text and colour, if any
+    std::string startBindText;                   // the button label when created
 
     // --- Saved state ---
     bool isActivated = false;

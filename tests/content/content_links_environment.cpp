@@ -1,9 +1,14 @@
-// The tools' and the creatures' answers to the slots below them, installed once for this binary
-// as at start-up.
+// The tools', the creatures' and the machines' answers to the slots below them, installed once for
+// this binary as at start-up.
+#include "machines/machines_links.h"
 #include "support/creature_links.h"
 #include "support/links_environment.h"
 
 namespace {
-const testing::Environment* const kLinks = testing::AddGlobalTestEnvironment(
-    new qb::test::LinksEnvironment(&qb::test::InstallToolsAndCreaturesLinks));
+void InstallLinks() {
+    qb::test::InstallToolsAndCreaturesLinks();
+    qb::InstallMachinesLinks();  // the parameters' answer to the timer bombs
+}
+const testing::Environment* const kLinks =
+    testing::AddGlobalTestEnvironment(new qb::test::LinksEnvironment(&InstallLinks));
 }  // namespace

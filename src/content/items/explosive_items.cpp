@@ -8,6 +8,7 @@
 #include "content/items/item_parts.h"
 #include "content/items/item_picture.h"
 #include "content/items/item_sounds.h"
+#include "machines/parameter_behaviour.h"
 #include "platform/core/scene.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/text_renderer.h"
@@ -141,6 +142,14 @@ GameObject& BuildTimerBomb(Scene& scene, const ItemPicture& picture) {
     charge.isTimer = true;
     charge.timerValue = 10;
     charge.timerText = &AddTimerDisplay(bomb);
+    // The countdown is the player's number: "Change Timer", whole seconds from 1 up.
+    auto& timer = bomb.AddComponent<ParameterBehaviour>();
+    timer.hasFloatParameter = true;
+    timer.floatChangingText = "Timer";
+    timer._float = static_cast<float>(charge.timerValue);
+    timer.minValue = 1;
+    timer.bombBehaviour = &charge;
+    charge.parameterBehaviour = &timer;
     return bomb;
 }
 

@@ -1,11 +1,13 @@
 // The oil lantern: a brass lantern whose flame lights its surroundings. The light is a child
 // at the flame, kept in proportion by a LightScaler when the lantern is resized; embers rise
-// from the flame, and a ParticleZone keeps that effect only while it sits on the lantern.
+// from the flame, and a ParticleZone keeps that effect only while it sits on the lantern. The
+// light's colour is the lantern's colour parameter ("Change color"), warm lamplight at first.
 #include "content/art/lantern_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/starter_items.h"
+#include "machines/parameter_behaviour.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light_2d.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr int kLanternId = 1024;
 
-void AddFlameLight(GameObject& lantern, Vec2 flame) {
+PointLight2D& AddFlameLight(GameObject& lantern, Vec2 flame) {
     GameObject& glow = lantern.scene().CreateObject("Light", &lantern.transform());
     glow.transform().SetLocalPosition(flame);
     auto& light = glow.AddComponent<PointLight2D>();
@@ -30,6 +32,14 @@ void AddFlameLight(GameObject& lantern, Vec2 flame) {
     auto& scaler = glow.AddComponent<LightScaler>();
     scaler.parentTransform = &lantern;
     scaler._light = &light;
+    return light;
+}
+
+void AddLightColour(GameObject& lantern, PointLight2D& light) {
+    auto& parameter = lantern.AddComponent<ParameterBehaviour>();
+    parameter.hasColorParameter = true;
+    parameter._color = light.color;
+    parameter.lightToChangeColor = &light;
 }
 
 void AddEmbers(GameObject& lantern, Vec2 flame, Collider& body) {
@@ -63,7 +73,7 @@ GameObject& BuildLantern(Scene& scene, const ItemPicture& picture) {
     AddItemSprite(lantern, picture);
     AddItemBody(lantern, body, picture);
     const Vec2 flame = LanternFlameOffset();
-    AddFlameLight(lantern, flame);
+    AddLightColour(lantern, AddFlameLight(lantern, flame));
     AddEmbers(lantern, flame, *lantern.GetComponent<Collider>());
     AddGrip(lantern, {0, 0.42f});
     return lantern;

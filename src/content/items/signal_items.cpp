@@ -11,11 +11,13 @@
 #include "content/items/item_sounds.h"
 #include "machines/button_trigger.h"
 #include "machines/cable_kinds.h"
+#include "machines/parameter_behaviour.h"
 #include "machines/signal_source.h"
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 #include "platform/render/texture.h"
 #include "tools/wire_deleter.h"
 #include "world/interactable.h"
@@ -102,11 +104,35 @@ SignalSource& BuildSource(GameObject& device, const ItemPicture& onOverlay, cons
     return source;
 }
 
+// The switch's label (shown above the plate, empty at first) and its colour, which paints the
+// plate and, as a child parameter, the thrown-lever overlay so the two always match.
+void AddSwitchParameter(GameObject& device, SignalSource& source, const ItemPicture& off) {
+    Scene& scene = device.scene();
+    GameObject& label = scene.CreateObject("Label", &device.transform());
+    label.transform().SetLocalPosition({0, off.sprite->size().y * 0.5f + 0.14f});
+    auto& text = label.AddComponent<TextRenderer>();
+    text.fontSize = 0.12f;
+    text.color = {0.16f, 0.17f, 0.19f, 1};
+    text.sortingOrder = 12;
+    auto& parameter = device.AddComponent<ParameterBehaviour>();
+    parameter.hasStringParameter = true;
+    parameter.stringChangingText = "label";
+    parameter.stringDisplayText = &text;
+    parameter.hasColorParameter = true;
+    parameter.spriteToChangeColor = device.GetComponent<SpriteRenderer>();
+    GameObject& lit = *source.indicator.Get();
+    auto& overlay = lit.AddComponent<ParameterBehaviour>();
+    overlay.spriteToChangeColor = lit.GetComponent<SpriteRenderer>();
+    parameter.childSpriteRenders.emplace_back(overlay);
+    source.parameterBehaviour = &parameter;
+}
+
 GameObject& BuildSwitch(Scene& scene) {
     const ItemPicture& off = CachedPicture("switch/off", PaintSwitchOff);
     const ItemPicture& on = CachedPicture("switch/on", PaintSwitchOnOverlay);
     GameObject& device = BuildPictureItem(scene, "Switch", off, DeviceBody(0.4f));
     SignalSource& source = BuildSource(device, on, "click_switch");
+    AddSwitchParameter(device, source, off);
     device.GetComponent<Interactable>()->onInteract.AddListener(source, &SignalSource::TurnSignal);
     return device;
 }

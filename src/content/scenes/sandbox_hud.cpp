@@ -13,6 +13,7 @@
 //     first-start hint  nothing: a card that takes no input, placed off the panels above
 //     settings, statistics screens and the dialogue box: overlays over the whole HUD that
 //                       reserve nothing (the dialogue box is drawn with the HUD hidden too)
+//     colour picker     "color picker", in the middle, drawn with the HUD hidden too
 //     player control    "control panel", "walk joystick", "arm joystick", "control actions":
 //                       the joysticks stand in the free area, above the inventory and beside
 //                       the tool column; the panel is placed off everything above
@@ -31,6 +32,7 @@
 #include "creatures/inspect_manager.h"
 #include "frontend/settings_screen.h"
 #include "frontend/statistics_screen.h"
+#include "machines/color_picker_manager.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -71,6 +73,7 @@ void SandboxHud::Update() {
     screenShown_ = screenShown;
     // The dialogue box is drawn even with the HUD hidden: a question must always be answerable.
     if (DialogueManager::Instance) DialogueManager::Instance->Draw(*ui);
+    if (ColorPickerManager::Instance) ColorPickerManager::Instance->Draw(*ui);
     if (HumanoidController* controller = HumanoidController::Instance) {
         if (hidden)
             HideHumanoidControls(*controller);

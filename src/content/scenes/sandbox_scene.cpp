@@ -11,6 +11,7 @@
 #include "content/scenes/sandbox_hud.h"
 #include "content/scenes/scene_parts.h"
 #include "creatures/creature_services.h"
+#include "machines/color_picker_manager.h"
 #include "machines/wire_tool.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -110,6 +111,7 @@ void BuildSandboxScene(Scene& scene) {
     GameObject& camera = BuildMainCamera(scene, 7.0f, {0, 2.6f});
     CreateToolServices(scene);  // camera controls, pointer ray, drag tool, tool switch
     CreateWireToolService(scene);
+    services.AddComponent<ColorPickerManager>();
     GameObject& sky = BuildSkyBackdrop(scene, {0, 6.0f}, kLandHalfWidth * 2);
     // Above the strip the sky goes on in its top colour.
     camera.GetComponent<Camera>()->backgroundColor = SkyTopColor(sky);
