@@ -131,6 +131,11 @@ class BombBehaviour : public ExplosiveCharge {
   private:
     Sequence Fuse();
     Sequence Countdown();
+    // Handles every collider of the blast set (step 9 of the blast).
+    void StrikeBodies(Vec2 center);
+
+    // --- Runtime (rebuilt on load, never copied) ---
+    bool exploded_ = false;  // the blast has run; a second call in the same step does nothing
 };
 
 }  // namespace qb

@@ -1,11 +1,11 @@
 // The shared gun effects; see gun_effects.h.
 #include "weapons/gun_effects.h"
 
-#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/texture.h"
+#include "weapons/bomb_behaviour.h"
 #include "weapons/incendiary_spark.h"
 #include "weapons/tracer_streak.h"
 
@@ -103,7 +103,6 @@ GameObject& BuildShockHit(Scene& scene) {
 
 GameObject& BuildExplosiveFlash(Scene& scene) {
     GameObject& hit = scene.CreateObject("Explosive Round Flash");
-    Log::Info("explosive round: flash only, blasts are not in the game yet");
     ParticleSystem& flash = FadingBurst(hit, 12);
     flash.main.startLifetime = {0.1f, 0.25f};
     flash.main.startSpeed = {0.5f, 2.0f};
@@ -115,6 +114,15 @@ GameObject& BuildExplosiveFlash(Scene& scene) {
     flash.sizeOverLifetime.enabled = true;
     flash.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 1.6f);
     Fire(flash, 12);
+    // A small bomb that goes off as soon as it is built, where the round struck.
+    auto& blast = hit.AddComponent<BombBehaviour>();
+    blast.instantExplosion = true;
+    blast.hasCollider = false;
+    blast.explosionRadius = 0.8f;
+    blast.explosionForce = 120;
+    blast.damage = {3, 6};
+    blast.woundRadius = {{2, 2}, {3, 2}};
+    blast.criticalChance = {};
     return hit;
 }
 

@@ -12,7 +12,7 @@ namespace qb {
 // The shared effect templates, WeaponBehaviour's defaults for its prefab fields.
 inline constexpr const char* kTracerTemplate = "Effect/Tracer Streak";
 inline constexpr const char* kIncendiaryHitTemplate = "Effect/Incendiary Hit";
-// Until explosive rounds have their blast, the hit only flashes and says so in the log.
+// An explosive round's hit: a flash and a small blast at the hit point.
 inline constexpr const char* kExplosiveHitTemplate = "Effect/Explosive Round Flash";
 inline constexpr const char* kShockHitTemplate = "Effect/Shock Hit";
 // Sparks and dust where a shot strikes the map ground (its HitParticle).

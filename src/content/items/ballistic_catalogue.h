@@ -1,7 +1,7 @@
 // The guns that fire objects, on the Firearm page: the crossbow, whose bolts wound what they
 // strike and are gone, and the grenade launcher, whose shells fly nose-first trailing smoke and
-// set off their charge on impact. Until real explosives exist a shell carries a stand-in charge
-// (PlaceholderCharge) that only puffs and pushes. Ids are listed in docs/catalogue.md.
+// set off their charge on impact: a small bomb (BombBehaviour) that blasts what is near. Ids are
+// listed in docs/catalogue.md.
 #pragma once
 
 #include <string>

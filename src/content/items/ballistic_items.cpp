@@ -23,8 +23,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "weapons/ballistic_weapon_behaviour.h"
+#include "weapons/bomb_behaviour.h"
 #include "weapons/physical_bullet_behaviour.h"
-#include "weapons/placeholder_charge.h"
 #include "weapons/projectile_behaviour.h"
 #include "world/interactable.h"
 
@@ -100,10 +100,16 @@ GameObject& BuildShell(Scene& scene) {
     trail.transform().SetLocalPosition({0, -kShellSizeUnits.y * 0.5f});
     trail.transform().SetLocalRotation(180);  // streams out of the tail
     projectile.particlesList.emplace_back(AddSmoke(trail, 0, 60, {0.14f, 0.26f}));
-    auto& charge = shell.AddComponent<PlaceholderCharge>();
-    charge.puffTemplate = kShellPuffTemplate;
-    charge.radius = 2.5f;
-    charge.impulse = 45;
+    // Goes off on the frame after impact: a blast about half a grenade's.
+    auto& charge = shell.AddComponent<BombBehaviour>();
+    charge.particle = kShellPuffTemplate;
+    charge.explosionRadius = 2.5f;
+    charge.explosionForce = 350;
+    charge.damage = {20, 34};
+    charge.woundRadius = {{3, 3}, {4, 3}, {4, 4}};
+    charge.criticalChance = {};
+    charge.chanceToTearPart = 10;
+    charge.shakeIntensity = 0.15f;
     projectile.bombBehaviour = &charge;
     return shell;
 }
