@@ -48,7 +48,7 @@ void FlashbangGrenadeBehaviour::Explosion() {
     AudioManager::SpawnSource({center.x, center.y, 0}, explosionSound);
     for (auto& own : colliders)
         if (Collider* c = own.Get()) c->SetEnabled(false);
-    if (!particle.empty()) scene().Instantiate(particle, center, 0);
+    InstantiateAsBuilt(scene(), particle, center);
     ScorchAround(scene(), decal, center, decalRadius);
 
     PhysicsWorld& physics = scene().System<PhysicsWorld>();

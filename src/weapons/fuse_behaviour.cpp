@@ -3,12 +3,13 @@
 
 #include "common/audio_manager.h"
 #include "platform/core/scene.h"
+#include "weapons/blast_reach.h"
 
 namespace qb {
 
 void FuseBehaviour::Interact() {
     const Vec2 at = transform().position();
-    if (!particlePrefab.empty()) scene().Instantiate(particlePrefab, at, 0);
+    InstantiateAsBuilt(scene(), particlePrefab, at);
     AudioManager::SpawnSource({at.x, at.y, 0}, sound);
     scene().Destroy(gameObject());
 }

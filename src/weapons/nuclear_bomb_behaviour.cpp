@@ -37,7 +37,7 @@ void NuclearBombBehaviour::Explosion() {
                 shockwave->growthRate = shockwaveSpeed;
                 shockwave->maxSize = shockwaveRadius;
             }
-    if (!particle.empty()) scene().Instantiate(particle, center, 0);
+    InstantiateAsBuilt(scene(), particle, center);
     ScorchAround(scene(), decal, center, decalRadius);
     onExplode.Invoke();
     scene().Destroy(gameObject());
