@@ -1,6 +1,7 @@
 // The smoke grenade; see particle_grenade_behaviour.h.
 #include "weapons/particle_grenade_behaviour.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -16,11 +17,13 @@ void ParticleGrenadeBehaviour::Interact() {
 Sequence ParticleGrenadeBehaviour::Pour() {
     co_await WaitSeconds{1};
     if (ParticleSystem* cloud = particle.Get()) cloud->Play();
+    if (AudioSource* sound = pourSound.Get()) sound->Play();
     co_await WaitSeconds{particleTime};
     if (ParticleSystem* cloud = particle.Get()) {
         cloud->Stop();
         cloud->Detach();
     }
+    if (AudioSource* sound = pourSound.Get()) sound->Stop();
     SpriteRenderer* renderer = spriteRenderer.Get();
     if (renderer && dissolveMaterial) {
         renderer->SetSharedMaterial(dissolveMaterial);

@@ -1,8 +1,8 @@
 // ParticleGrenadeBehaviour: a grenade that pours out a cloud (the smoke grenade). Activated once,
-// it starts its emitter 1 s of game time later; after `particleTime` seconds the emitter stops
-// and is let go where it is, so the cloud lingers and thins out by itself, while the spent can
-// dissolves away: every frame its dissolve value falls by dissolveForce × frame time, and at 0
-// the grenade is gone.
+// it starts its emitter (and its pouring sound, when it has one) 1 s of game time later; after
+// `particleTime` seconds both stop and the emitter is let go where it is, so the cloud lingers
+// and thins out by itself, while the spent can dissolves away: every frame its dissolve value
+// falls by dissolveForce × frame time, and at 0 the grenade is gone.
 //  - Only the first Interact() counts (isEnabled).
 #pragma once
 
@@ -14,6 +14,7 @@
 
 namespace qb {
 
+class AudioSource;
 class ParticleSystem;
 class SpriteRenderer;
 
@@ -29,6 +30,7 @@ class ParticleGrenadeBehaviour : public Component {
     MaterialPtr dissolveMaterial;  // the can's look while it dissolves; may be absent
     float dissolveForce = 0.1f;    // dissolve value lost per second
     std::string dissolveValueName = "_DissolveFade";
+    Ref<AudioSource> pourSound;  // a loop heard while the cloud pours; may be absent
 
     // --- Saved state ---
     bool isEnabled = false;
