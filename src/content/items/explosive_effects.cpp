@@ -7,6 +7,7 @@
 #include "content/art/explosive_effect_art.h"
 #include "content/art/fire_particle_art.h"
 #include "content/art/particle_art.h"
+#include "content/items/fading_light.h"
 #include "content/items/item_body.h"
 #include "content/items/item_picture.h"
 #include "platform/core/scene.h"
@@ -23,14 +24,32 @@ namespace {
 
 constexpr int kEffectOrder = 32;  // over the items and the fire effects
 
-// One puff of `count` particles, then the emitter removes itself with its last particle.
+// One puff of `count` particles and no more emission. Particles live in the emitter's own
+// frame: a template is built at the origin and placed afterwards, and the puff goes with it.
 void Burst(ParticleSystem& particles, int count) {
     particles.main.playOnAwake = false;
     particles.main.loop = false;
+    particles.main.simulationSpace = SimulationSpace::Local;
     particles.emission.rateOverTime = 0;
     particles.Play();
     particles.Emit(count);
-    particles.Detach();
+    particles.Stop();
+}
+
+// The effect's root: a detached system removes its object, with every emitter under it, when
+// its own last particle has gone, so the root is always the longest-lived emitter.
+void BurstRoot(ParticleSystem& root, int count) {
+    Burst(root, count);
+    root.Detach();
+}
+
+// A light at the effect that fades out over `seconds`.
+void AddFlashLight(GameObject& object, Color color, float intensity, float radius, float seconds) {
+    auto& light = object.AddComponent<PointLight2D>();
+    light.color = color;
+    light.intensity = intensity;
+    light.outerRadius = radius;
+    object.AddComponent<FadingLight>().seconds = seconds;
 }
 
 ParticleSystem& AddEmitter(Scene& scene, GameObject* parent, const std::string& name,
@@ -59,11 +78,26 @@ Gradient FadeOut(Color color) {
     return Gradient({{0, color}, {0.6f, color}, {1, clear}});
 }
 
-// --- The flashbang: a blinding white flash that is over in a blink. -------------------------
+// --- The flashbang: a blinding white flash that is over in a blink, and a wisp of smoke. ----
 GameObject& BuildFlash(Scene& scene) {
     GameObject* root = nullptr;
-    auto& flash = AddEmitter(scene, nullptr, "Flashbang Flash",
-                             Glow("effect/white glow", {1, 1, 1, 1}, 24), kEffectOrder + 2, &root);
+    auto& smoke =
+        AddEmitter(scene, nullptr, "Flashbang Flash",
+                   CachedPicture("effect/dust puff", [] { return PaintDustPuff(12); }).sprite,
+                   kEffectOrder, &root);
+    smoke.main.startLifetime = {1.2f, 2.0f};
+    smoke.main.startSpeed = {0.3f, 1.0f};
+    smoke.main.startSize = {0.5f, 0.9f};
+    smoke.main.startColor = ParticleStartColor::Single({0.92f, 0.92f, 0.94f, 0.6f});
+    smoke.main.gravityModifier = -0.03f;
+    smoke.shape.radius = 0.3f;
+    smoke.sizeOverLifetime.enabled = true;
+    smoke.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.7f, 1, 2);
+    smoke.colorOverLifetime.enabled = true;
+    smoke.colorOverLifetime.color = FadeOut({1, 1, 1, 1});
+
+    auto& flash = AddEmitter(scene, root, "Flash", Glow("effect/white glow", {1, 1, 1, 1}, 24),
+                             kEffectOrder + 2);
     flash.main.startLifetime = {0.18f, 0.35f};
     flash.main.startSpeed = {0, 1.5f};
     flash.main.startSize = {3, 6};
@@ -72,11 +106,7 @@ GameObject& BuildFlash(Scene& scene) {
     flash.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 1.4f);
     flash.colorOverLifetime.enabled = true;
     flash.colorOverLifetime.color = FadeOut({1, 1, 1, 1});
-    // On the flash's own object, so the light goes out with the flash.
-    auto& light = root->AddComponent<PointLight2D>();
-    light.color = {1, 1, 0.95f, 1};
-    light.intensity = 3;
-    light.outerRadius = 6;
+    AddFlashLight(flash.gameObject(), {1, 1, 0.95f, 1}, 3, 6, 0.35f);
 
     auto& sparks = AddEmitter(scene, root, "Sparks",
                               Glow("effect/spark glow", {1, 0.95f, 0.7f, 1}, 6), kEffectOrder + 1);
@@ -85,18 +115,9 @@ GameObject& BuildFlash(Scene& scene) {
     sparks.main.startSize = {0.08f, 0.16f};
     sparks.main.gravityModifier = 0.5f;
     sparks.shape.radius = 0.1f;
-    Burst(sparks, 30);
-    auto& smoke = AddEmitter(scene, root, "Smoke", Smoke(), kEffectOrder);
-    smoke.main.startLifetime = {1.2f, 2.0f};
-    smoke.main.startSpeed = {0.3f, 1.0f};
-    smoke.main.startSize = {0.5f, 0.9f};
-    smoke.main.startColor = ParticleStartColor::Single({0.85f, 0.86f, 0.88f, 0.55f});
-    smoke.main.gravityModifier = -0.03f;
-    smoke.shape.radius = 0.3f;
-    smoke.sizeOverLifetime.enabled = true;
-    smoke.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.7f, 1, 2);
-    Burst(smoke, 10);
     Burst(flash, 6);
+    Burst(sparks, 30);
+    BurstRoot(smoke, 10);
     return *root;
 }
 
@@ -123,27 +144,31 @@ GameObject& BuildNailBurst(Scene& scene) {
     dust.main.startLifetime = {0.8f, 1.5f};
     dust.main.startSpeed = {0.5f, 2};
     dust.main.startSize = {0.4f, 0.8f};
-    dust.main.startColor = ParticleStartColor::Single({0.45f, 0.45f, 0.42f, 0.7f});
+    dust.main.startColor = ParticleStartColor::Single({0.75f, 0.74f, 0.7f, 0.7f});
     dust.main.gravityModifier = -0.02f;
     dust.shape.radius = 0.2f;
     dust.sizeOverLifetime.enabled = true;
     dust.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 1.8f);
+    dust.colorOverLifetime.enabled = true;
+    dust.colorOverLifetime.color = FadeOut({1, 1, 1, 1});
     auto& flash = AddEmitter(scene, root, "Flash",
                              Glow("effect/orange glow", {1, 0.6f, 0.2f, 1}, 16), kEffectOrder + 1);
     flash.main.startLifetime = {0.1f, 0.2f};
     flash.main.startSpeed = {0, 1};
     flash.main.startSize = {0.8f, 1.4f};
     flash.shape.radius = 0.1f;
+    AddFlashLight(flash.gameObject(), {1, 0.7f, 0.35f, 1}, 1.5f, 2.5f, 0.2f);
     Burst(flash, 4);
-    Burst(dust, 12);
+    BurstRoot(dust, 12);
     return *root;
 }
 
 // --- A fiery blast: a flash of fire, flying dirt and a rising cloud. `scale` sizes it. ------
 GameObject& BuildFireBlast(Scene& scene, const std::string& name, float scale, int count) {
+    const float lingering = std::min(scale, 2.5f);
     GameObject* root = nullptr;
     auto& smoke = AddEmitter(scene, nullptr, name, Smoke(), kEffectOrder, &root);
-    smoke.main.startLifetime = {3 * std::min(scale, 2.5f), 5 * std::min(scale, 2.5f)};
+    smoke.main.startLifetime = {3 * lingering, 5 * lingering};
     smoke.main.startSpeed = {0.5f * scale, 2.0f * scale};
     smoke.main.startSize = {0.8f * scale, 1.6f * scale};
     smoke.main.startColor =
@@ -157,7 +182,7 @@ GameObject& BuildFireBlast(Scene& scene, const std::string& name, float scale, i
 
     auto& fire = AddEmitter(scene, root, "Fire", Glow("effect/fire glow", {1, 0.55f, 0.15f, 1}, 24),
                             kEffectOrder + 2);
-    fire.main.startLifetime = {0.35f, 0.8f};
+    fire.main.startLifetime = {0.35f * lingering, 0.8f * lingering};
     fire.main.startSpeed = {1.0f * scale, 4.0f * scale};
     fire.main.startSize = {1.0f * scale, 2.2f * scale};
     fire.main.startColor = ParticleStartColor::Between({1, 0.85f, 0.4f, 1}, {1, 0.4f, 0.1f, 0.9f});
@@ -166,6 +191,7 @@ GameObject& BuildFireBlast(Scene& scene, const std::string& name, float scale, i
     fire.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.7f, 1, 1.5f);
     fire.colorOverLifetime.enabled = true;
     fire.colorOverLifetime.color = FadeOut({1, 1, 1, 1});
+    AddFlashLight(fire.gameObject(), {1, 0.65f, 0.3f, 1}, 2, 4 * scale, 0.6f * lingering);
 
     auto& dirt = AddEmitter(scene, root, "Debris",
                             CachedPicture("effect/dirt chip",
@@ -176,19 +202,13 @@ GameObject& BuildFireBlast(Scene& scene, const std::string& name, float scale, i
                             kEffectOrder + 1);
     dirt.main.startLifetime = {0.6f, 1.4f};
     dirt.main.startSpeed = {3.0f * scale, 8.0f * scale};
-    dirt.main.startSize = {0.08f, 0.18f};
+    dirt.main.startSize = {0.08f * lingering, 0.18f * lingering};
     dirt.main.startAngularVelocity = {-720, 720};
     dirt.main.gravityModifier = 1;
     dirt.shape.radius = 0.2f;
-
-    // On the fire's object: the glow dies with the flames, not with the slow smoke.
-    auto& light = fire.gameObject().AddComponent<PointLight2D>();
-    light.color = {1, 0.65f, 0.3f, 1};
-    light.intensity = 2;
-    light.outerRadius = 4 * scale;
     Burst(fire, count);
     Burst(dirt, count);
-    Burst(smoke, count / 2);
+    BurstRoot(smoke, count / 2);
     return *root;
 }
 
@@ -208,7 +228,7 @@ GameObject& BuildFireworkBurst(Scene& scene) {
                              Glow("effect/star glow", {1, 1, 1, 1}, 8), kEffectOrder + 2, &root);
     stars.main.startLifetime = {1.0f, 1.7f};
     stars.main.startSpeed = {4, 7};
-    stars.main.startSize = {0.18f, 0.32f};
+    stars.main.startSize = {0.25f, 0.42f};
     stars.main.startColor = ParticleStartColor::Between(pair[0], pair[1]);
     stars.main.gravityModifier = 0.22f;
     stars.shape.radius = 0.1f;
@@ -216,17 +236,14 @@ GameObject& BuildFireworkBurst(Scene& scene) {
     stars.colorOverLifetime.color = FadeOut({1, 1, 1, 1});
     auto& twinkle = AddEmitter(scene, root, "Twinkle",
                                Glow("effect/spark glow", {1, 0.95f, 0.7f, 1}, 6), kEffectOrder + 1);
-    twinkle.main.startLifetime = {0.6f, 1.2f};
+    twinkle.main.startLifetime = {0.6f, 1.0f};
     twinkle.main.startSpeed = {1, 3};
     twinkle.main.startSize = {0.08f, 0.14f};
     twinkle.main.gravityModifier = 0.3f;
     twinkle.shape.radius = 0.6f;
-    auto& light = root->AddComponent<PointLight2D>();
-    light.color = pair[0];
-    light.intensity = 1.5f;
-    light.outerRadius = 5;
-    Burst(stars, 90);
+    AddFlashLight(*root, pair[0], 1.5f, 5, 0.8f);
     Burst(twinkle, 40);
+    BurstRoot(stars, 110);
     return *root;
 }
 

@@ -1,7 +1,8 @@
 // The firework rocket of the Pyrotechnic page. Lit by one activation, it whistles and climbs on
 // a trail of sparks and bursts into coloured stars high up. It pushes and hurts nothing.
-// Tuning, in our units: 6 N·s of thrust a second on 0.3 kg is 20 units/s² against gravity's
-// 9.81, so after its 1.8 s fuse it bursts about 16 units up, above a screen of play.
+// Tuning, in our units: 5 N·s of thrust a second on 0.3 kg is 16.7 units/s² against gravity's
+// 9.81, so after its 1.6 s fuse it bursts about 9 units up: high over the creatures, still
+// inside the default view (about 10 units from the ground to the top of the screen).
 #include "content/art/firework_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/explosive_effects.h"
@@ -31,8 +32,8 @@ GameObject& BuildFirework(Scene& scene, const ItemPicture& picture) {
     GameObject& rocket = BuildPictureItem(scene, "Firework", picture, body);
     AddGrip(rocket, {0, -0.35f});
     auto& firework = rocket.AddComponent<FireworkBehaviour>();
-    firework.explosionTime = 1.8f;
-    firework.force = 6;
+    firework.explosionTime = 1.6f;
+    firework.force = 5;
     firework.explosionParticle = kFireworkBurst;
     firework.whistleClip = NextVariation("firework_whistle");
     firework.explosionClip = NextVariation("explosion_firework");
