@@ -135,17 +135,18 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         float minSeconds, maxSeconds;
     };
     const Rule rules[] = {
-        {"impact_", 0.1f, 0.6f},       {"glass_shatter", 0.5f, 0.9f},
-        {"explosion", 2.0f, 3.2f},     {"gun_", 0.6f, 1.5f},
-        {"click_", 0.01f, 0.15f},      {"ui_", 0.05f, 0.4f},
-        {"whoosh", 0.3f, 0.8f},        {"spawn_pop", 0.05f, 0.3f},
-        {"fire_crackle", 2.0f, 3.0f},  {"extinguisher_hiss", 1.2f, 1.8f},
-        {"wood_break", 0.3f, 0.9f},    {"pottery_break", 0.3f, 0.8f},
-        {"fruit_tear", 0.3f, 0.6f},    {"extinguisher_st", 0.1f, 0.4f},
-        {"crossbow_", 0.3f, 1.0f},     {"launcher_", 0.3f, 1.2f},
-        {"reload_", 0.15f, 0.8f},      {"attach_click", 0.03f, 0.15f},
-        {"laser_toggle", 0.03f, 0.1f}, {"firework_whistle", 1.5f, 2.5f},
-        {"grenade_arm", 0.1f, 0.4f},   {"smoke_hiss", 1.2f, 1.8f},
+        {"impact_", 0.1f, 0.6f},         {"glass_shatter", 0.5f, 0.9f},
+        {"explosion", 2.0f, 3.2f},       {"gun_", 0.6f, 1.5f},
+        {"click_", 0.01f, 0.15f},        {"ui_", 0.05f, 0.4f},
+        {"whoosh", 0.3f, 0.8f},          {"spawn_pop", 0.05f, 0.3f},
+        {"fire_crackle", 2.0f, 3.0f},    {"extinguisher_hiss", 1.2f, 1.8f},
+        {"wood_break", 0.3f, 0.9f},      {"pottery_break", 0.3f, 0.8f},
+        {"fruit_tear", 0.3f, 0.6f},      {"extinguisher_st", 0.1f, 0.4f},
+        {"crossbow_", 0.3f, 1.0f},       {"launcher_", 0.3f, 1.2f},
+        {"reload_", 0.15f, 0.8f},        {"attach_click", 0.03f, 0.15f},
+        {"laser_toggle", 0.03f, 0.1f},   {"explosion_small", 1.5f, 2.0f},
+        {"explosion_large", 3.3f, 4.2f}, {"firework_whistle", 1.5f, 2.5f},
+        {"grenade_arm", 0.1f, 0.4f},     {"smoke_hiss", 1.2f, 1.8f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;
@@ -228,7 +229,8 @@ TEST_F(SoundLibraryTest, ImpactsLiveWhereASmallSpeakerPlays) {
         EXPECT_LT(loss / static_cast<double>(clips.size()), 5.0) << name;
     }
     // The blast and the fire roar too, less strictly: their weight is meant to be low.
-    for (std::string_view name : {"explosion", "fire_crackle"}) {
+    for (std::string_view name :
+         {"explosion", "explosion_small", "explosion_large", "fire_crackle"}) {
         for (const AudioClip& clip : Library().Variations(name))
             EXPECT_LT(synth::PhoneSpeakerLoss(SamplesOf(clip)), 6.0f) << name;
     }
@@ -254,8 +256,9 @@ TEST_F(SoundLibraryTest, LoopsHaveNoSeam) {
 // A shot and a blast start with their crack: the highest sample within a few milliseconds and
 // much of the first 10 ms above 2 kHz; and they ring out over an outdoor tail.
 TEST_F(SoundLibraryTest, ShotsCrackFirstAndRingOut) {
-    for (std::string_view name : {"gun_pistol", "gun_shotgun", "gun_rifle", "gun_revolver",
-                                  "gun_sniper", "gun_smg", "explosion"}) {
+    for (std::string_view name :
+         {"gun_pistol", "gun_shotgun", "gun_rifle", "gun_revolver", "gun_sniper", "gun_smg",
+          "explosion", "explosion_small", "explosion_large"}) {
         for (const AudioClip& clip : Library().Variations(name)) {
             std::vector<float> s = SamplesOf(clip);
             EXPECT_LT(synth::RiseTime(s), 0.004f) << name;

@@ -201,6 +201,20 @@ TEST(WeaponBehaviourTest, IncendiaryRoundsSetWhatTheyHitAlight) {
     EXPECT_TRUE(fire->isBurning);
 }
 
+TEST(WeaponBehaviourTest, ExplosiveRoundsBlastWhereTheyStrike) {
+    for (const AmmoType ammo : {AmmoType::Default, AmmoType::Explosive}) {
+        SCOPED_TRACE(AmmoTypeName(ammo));
+        WeaponFixture f;
+        f.gun->ammoType = ammo;
+        f.gun->damage = {0, 1};  // the pellet itself does no harm
+        f.gun->createWound = false;
+        LivingBehaviour& hit = f.AddPart("hit", {.position = {3, 0}});
+        f.gun->Shoot();
+        f.Step();
+        EXPECT_EQ(hit.health < 100, ammo == AmmoType::Explosive);
+    }
+}
+
 TEST(WeaponBehaviourTest, ShockRoundsShockTheWholeCreatureAsWellAsHurtingThePartHit) {
     WeaponFixture f;
     f.gun->ammoType = AmmoType::Shock;

@@ -15,6 +15,7 @@
 #include "content/art/grenade_launcher_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/ballistic_catalogue.h"
+#include "content/items/blast_effects.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/item_sounds.h"
@@ -102,7 +103,9 @@ GameObject& BuildShell(Scene& scene) {
     projectile.particlesList.emplace_back(AddSmoke(trail, 0, 60, {0.14f, 0.26f}));
     // Goes off on the frame after impact: a blast about half a grenade's.
     auto& charge = shell.AddComponent<BombBehaviour>();
-    charge.particle = kShellPuffTemplate;
+    charge.particle = kBlastSmallTemplate;
+    charge.decal = kScorchTemplate;
+    charge.explosionSound = NextVariation("explosion_small");
     charge.explosionRadius = 2.5f;
     charge.explosionForce = 350;
     charge.damage = {20, 34};

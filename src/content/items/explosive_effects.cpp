@@ -163,7 +163,8 @@ GameObject& BuildNailBurst(Scene& scene) {
     return *root;
 }
 
-// --- A fiery blast: a flash of fire, flying dirt and a rising cloud. `scale` sizes it. ------
+// --- The nuclear fireball: a flash of fire, flying dirt and a rising cloud, `scale` times the
+// size of a small blast. ----------------------------------------------------------------------
 GameObject& BuildFireBlast(Scene& scene, const std::string& name, float scale, int count) {
     const float lingering = std::min(scale, 2.5f);
     GameObject* root = nullptr;
@@ -272,9 +273,6 @@ void RegisterExplosiveEffectTemplates() {
     Templates::Register(kFlashbangFlash, BuildFlash);
     Templates::Register(kNailTemplate, BuildNail);
     Templates::Register(kNailBurst, BuildNailBurst);
-    Templates::Register(kMineBlast, [](Scene& scene) -> GameObject& {
-        return BuildFireBlast(scene, "Mine Blast", 1, 30);
-    });
     Templates::Register(kFireworkBurst, BuildFireworkBurst);
     Templates::Register(kNuclearFireball, [](Scene& scene) -> GameObject& {
         return BuildFireBlast(scene, "Nuclear Fireball", 6, 120);

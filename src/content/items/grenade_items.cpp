@@ -6,6 +6,7 @@
 #include "content/art/fire_particle_art.h"
 #include "content/art/grenade_art.h"
 #include "content/art/particle_art.h"
+#include "content/items/blast_effects.h"
 #include "content/items/explosive_effects.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
@@ -53,6 +54,8 @@ GameObject& BuildFlashbang(Scene& scene, const ItemPicture& picture) {
     AddGrip(grenade, {0, -0.1f});
     auto& flash = grenade.AddComponent<FlashbangGrenadeBehaviour>();
     flash.particle = kFlashbangFlash;
+    flash.decal = kScorchTemplate;
+    flash.decalRadius = 0.5f;
     flash.explosionSound = NextVariation("explosion_flashbang");
     if (auto* own = grenade.GetComponent<Collider>()) flash.colliders.emplace_back(own);
     grenade.AddComponent<Interactable>().onInteract.AddListener(

@@ -9,7 +9,7 @@
 // landmine's 900 throws anything at 18 units/s; damage is the base at 3 units, doubled at
 // 1.5; a 3 unit radius reaches a creature standing beside the mine but not across a room.
 #include "content/art/mine_art.h"
-#include "content/items/explosive_effects.h"
+#include "content/items/blast_effects.h"
 #include "content/items/item_body.h"
 #include "content/items/item_sounds.h"
 #include "content/items/special_explosive_catalogue.h"
@@ -38,8 +38,10 @@ BombBehaviour& AddMineBomb(GameObject& mine, float radius, float force, std::arr
     bomb.chainReaction = true;  // a mine caught in another blast goes off too
     bomb.shakeIntensity = 0.35f;
     bomb.shakeDuration = 0.45f;
-    bomb.particle = kMineBlast;
-    bomb.underwaterParticle = kMineBlast;
+    bomb.particle = kBlastTemplate;
+    bomb.underwaterParticle = kBlastUnderwaterTemplate;
+    bomb.decal = kScorchTemplate;
+    bomb.decalRadius = radius * 0.5f;
     bomb.explosionSound = NextVariation("explosion");
     mine.AddComponent<Interactable>().onInteract.AddListener(bomb, &BombBehaviour::Interact);
     return bomb;
@@ -75,6 +77,8 @@ GameObject& BuildFallingMine(Scene& scene, const ItemPicture& picture) {
     body.sounds = {SoundMaterial::Metal, ImpactStrength::Hard};
     GameObject& mine = BuildPictureItem(scene, "Falling Mine", picture, body);
     BombBehaviour& bomb = AddMineBomb(mine, 3.5f, 1100, {45, 65});
+    bomb.particle = kBlastLargeTemplate;
+    bomb.explosionSound = NextVariation("explosion_large");
     bomb.explosionTime = 3;
     bomb.detonateByCollision = true;
     // 15 N·s on 3 kg: landing at 5 units/s, a drop of about 1.3 units; set down gently, it waits.

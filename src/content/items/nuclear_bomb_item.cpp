@@ -6,6 +6,7 @@
 // on. Its push is a force of 2500 × the body's mass for one 0.02 s step, 50 units/s for every
 // collider it meets: a screen of props and creatures is cleared.
 #include "content/art/nuclear_bomb_art.h"
+#include "content/items/blast_effects.h"
 #include "content/items/explosive_effects.h"
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
@@ -35,6 +36,7 @@ GameObject& BuildNuclearBomb(Scene& scene, const ItemPicture& picture) {
     bomb.shockwaveRadius = 500;
     bomb.shockwavePrefab = kNuclearShockwave;
     bomb.particle = kNuclearFireball;
+    bomb.decal = kScorchTemplate;
     bomb.decalRadius = 3;
     bomb.explosionSound = NextVariation("explosion_nuclear");
     if (auto* own = item.GetComponent<Collider>()) bomb.colliders.emplace_back(own);

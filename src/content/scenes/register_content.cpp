@@ -3,6 +3,7 @@
 #include "content/creatures/creature_catalogue.h"
 #include "content/items/ballistic_catalogue.h"
 #include "content/items/camera_item.h"
+#include "content/items/explosive_catalogue.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
 #include "content/items/pin_templates.h"
@@ -59,6 +60,7 @@ void RegisterContent() {
     RegisterPinScenarioActions();
     RegisterSignalContent();
     RegisterMachineScenarioActions();
+    RegisterExplosiveCatalogue();
     RegisterSpecialExplosiveCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);

@@ -8,12 +8,12 @@
 //  - Sounds are made on first request and kept; the same library seed always gives the same
 //    samples, so the game sounds the same on every run and machine.
 //  - Names: impact_<material>_soft / _hard for wood, metal, glass, flesh, plastic, stone and
-//    cloth; glass_shatter; gun_pistol, gun_shotgun, gun_rifle; explosion; click_switch,
-//    click_button; ui_tap, ui_confirm, ui_cancel, ui_menu_open, ui_menu_close, ui_page_flip;
-//    whoosh; spawn_pop; fire_crackle and extinguisher_hiss (loops), wood_break,
-//    pottery_break, fruit_tear, extinguisher_start and extinguisher_stop; crossbow_twang,
-//    launcher_thump, crossbow_reload and launcher_reload; gun_revolver, gun_sniper, gun_smg;
-//    reload_slide, reload_cylinder, reload_pump, reload_bolt, attach_click_on,
+//    cloth; glass_shatter; gun_pistol, gun_shotgun, gun_rifle; explosion, explosion_small,
+//    explosion_large; click_switch, click_button; ui_tap, ui_confirm, ui_cancel, ui_menu_open,
+//    ui_menu_close, ui_page_flip; whoosh; spawn_pop; fire_crackle and extinguisher_hiss (loops),
+//    wood_break, pottery_break, fruit_tear, extinguisher_start and extinguisher_stop;
+//    crossbow_twang, launcher_thump, crossbow_reload and launcher_reload; gun_revolver, gun_sniper,
+//    gun_smg; reload_slide, reload_cylinder, reload_pump, reload_bolt, attach_click_on,
 //    attach_click_off and laser_toggle; explosion_flashbang, explosion_nails,
 //    explosion_nuclear, explosion_firework, firework_whistle, grenade_arm and smoke_hiss (a
 //    loop).

@@ -216,58 +216,78 @@ Samples Smg(Random& random) {
 
 // A blast: the crack first (the loudest moment), a huge saturated noise body whose brightness
 // falls away, a short low-mid drop whose harmonics carry the weight, a rumble that outlasts
-// everything, debris pattering down over the first second, and an outdoor tail.
-Samples Explosion(Random& random) {
-    const float seconds = 3.0f * Vary(random, 0.05f);
+// everything, debris pattering down over the first second, and an outdoor tail. `scale`
+// stretches every length (a bigger charge booms longer) and `pitch` moves every frequency (a
+// small one cracks higher); 1 and 1 give the standard blast.
+Samples SizedExplosion(Random& random, float scale, float pitch) {
+    const float seconds = 3.0f * scale * Vary(random, 0.05f);
     Samples out;
 
     Samples crack = WhiteNoise(0.05f, random);
-    Filter(crack, FilterType::HighPass, 900.0f, 0.7f);
+    Filter(crack, FilterType::HighPass, 900.0f * pitch, 0.7f);
     ApplyDecay(crack, 0.0001f, 0.008f);
     MixInto(out, Normalized(crack), 1.0f);
 
-    Samples blast = BrownNoise(2.2f, random);
-    Samples hiss = WhiteNoise(2.2f, random);
+    Samples blast = BrownNoise(2.2f * scale, random);
+    Samples hiss = WhiteNoise(2.2f * scale, random);
     MixInto(blast, Normalized(hiss), 0.35f);
-    FilterSweep(blast, FilterType::LowPass, 3200.0f * Vary(random, 0.15f), 350.0f, 0.8f);
-    Filter(blast, FilterType::HighPass, 120.0f);
-    ApplyDecay(blast, 0.004f, 0.3f * Vary(random, 0.15f));
+    FilterSweep(blast, FilterType::LowPass, 3200.0f * pitch * Vary(random, 0.15f), 350.0f * pitch,
+                0.8f);
+    Filter(blast, FilterType::HighPass, 120.0f * pitch);
+    ApplyDecay(blast, 0.004f, 0.3f * scale * Vary(random, 0.15f));
     Distort(blast, 4.0f);
     MixInto(out, Normalized(blast), 0.5f, 0.002f);
 
-    Samples drop = Sine(0.8f, {240.0f, 80.0f * Vary(random, 0.1f), 0.12f});
-    ApplyDecay(drop, 0.004f, 0.16f);
+    Samples drop = Sine(0.8f * scale, {240.0f * pitch, 80.0f * pitch * Vary(random, 0.1f), 0.12f});
+    ApplyDecay(drop, 0.004f, 0.16f * scale);
     Distort(drop, 4.0f);
     MixInto(out, drop, 0.3f, 0.002f);
 
     Samples rumble = BrownNoise(seconds, random);
-    Filter(rumble, FilterType::BandPass, 260.0f * Vary(random, 0.2f), 0.7f);
-    ApplyDecay(rumble, 0.08f, 0.7f * Vary(random, 0.15f));
+    Filter(rumble, FilterType::BandPass, 260.0f * pitch * Vary(random, 0.2f), 0.7f);
+    ApplyDecay(rumble, 0.08f, 0.7f * scale * Vary(random, 0.15f));
     Distort(rumble, 2.0f);
     MixInto(out, Normalized(rumble), 0.3f, 0.02f);
 
     const int pieces = random.Range(28, 45);
     for (int i = 0; i < pieces; ++i) {
         float u = random.Value();
-        float at = 0.12f + 1.1f * u * u;
+        float at = (0.12f + 1.1f * u * u) * scale;
         Samples bit = WhiteNoise(0.03f, random);
         Filter(bit, FilterType::BandPass, random.Range(1200.0f, 4200.0f), 2.0f);
         Filter(bit, FilterType::LowPass, 6000.0f);
         ApplyDecay(bit, 0.0005f, random.Range(0.004f, 0.012f));
         MixInto(out, Normalized(bit), random.Range(0.04f, 0.12f) * (1.0f - 0.6f * u), at);
     }
-    AddOutdoorTail(out, 2.6f * Vary(random, 0.1f), 0.18f, 450.0f, random);
-    Reverb(out, 1.4f, 0.6f, 0.15f);
+    AddOutdoorTail(out, 2.6f * scale * Vary(random, 0.1f), 0.18f, 450.0f * pitch, random);
+    Reverb(out, 1.4f * scale, 0.6f, 0.15f);
     Resize(out, seconds);
-    FadeOut(out, 0.4f);
+    FadeOut(out, 0.4f * scale);
     return out;
 }
 
+Samples Explosion(Random& random) {
+    return SizedExplosion(random, 1.0f, 1.0f);
+}
+// A grenade-sized pop: shorter and brighter.
+Samples ExplosionSmall(Random& random) {
+    return SizedExplosion(random, 0.6f, 1.4f);
+}
+// A barrel or a heavy charge: a longer, deeper boom.
+Samples ExplosionLarge(Random& random) {
+    return SizedExplosion(random, 1.3f, 0.75f);
+}
+
 constexpr NamedSoundRecipe kWeaponRecipes[] = {
-    {"gun_pistol", Pistol, SoundGroup::Gun, -1.0f}, {"gun_shotgun", Shotgun, SoundGroup::Gun},
-    {"gun_rifle", Rifle, SoundGroup::Gun, -0.5f},   {"explosion", Explosion, SoundGroup::Explosion},
-    {"gun_revolver", Revolver, SoundGroup::Gun},    {"gun_sniper", Sniper, SoundGroup::Gun, 0.5f},
+    {"gun_pistol", Pistol, SoundGroup::Gun, -1.0f},
+    {"gun_shotgun", Shotgun, SoundGroup::Gun},
+    {"gun_rifle", Rifle, SoundGroup::Gun, -0.5f},
+    {"explosion", Explosion, SoundGroup::Explosion},
+    {"gun_revolver", Revolver, SoundGroup::Gun},
+    {"gun_sniper", Sniper, SoundGroup::Gun, 0.5f},
     {"gun_smg", Smg, SoundGroup::Gun, -1.5f},
+    {"explosion_small", ExplosionSmall, SoundGroup::Explosion, -2.0f},
+    {"explosion_large", ExplosionLarge, SoundGroup::Explosion, 0.5f},
 };
 
 }  // namespace
