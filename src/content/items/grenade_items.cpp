@@ -3,7 +3,6 @@
 //  - the flashbang flashes and knocks out every creature that sees it, hurting no one;
 //  - the nail grenade lights its lamp, clicks, and throws a spray of nails;
 //  - the smoke grenade hisses out a thick grey cloud that lingers, and its can dissolves.
-#include "content/art/fire_particle_art.h"
 #include "content/art/grenade_art.h"
 #include "content/art/particle_art.h"
 #include "content/items/blast_effects.h"
@@ -109,7 +108,8 @@ GameObject& BuildSmokeGrenade(Scene& scene, const ItemPicture& picture) {
     GameObject& vent = scene.CreateObject("Smoke", &grenade.transform());
     vent.transform().SetLocalPosition({0, GrenadeSize(GrenadeKind::Smoke).y * 0.3f});
     auto& cloud = vent.AddComponent<ParticleSystem>();
-    cloud.sprite = CachedPicture("effect/smoke puff", [] { return PaintSmokePuff(16); }).sprite;
+    // The pale dust puff, not the dark smoke of a fire: a smoke grenade's cloud is white-grey.
+    cloud.sprite = CachedPicture("effect/dust puff", [] { return PaintDustPuff(12); }).sprite;
     cloud.sortingOrder = 31;
     cloud.main.playOnAwake = false;
     cloud.main.simulationSpace = SimulationSpace::World;
