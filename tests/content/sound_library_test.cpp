@@ -145,7 +145,8 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         {"crossbow_", 0.3f, 1.0f},       {"launcher_", 0.3f, 1.2f},
         {"reload_", 0.15f, 0.8f},        {"attach_click", 0.03f, 0.15f},
         {"laser_toggle", 0.03f, 0.1f},   {"explosion_small", 1.5f, 2.0f},
-        {"explosion_large", 3.3f, 4.2f},
+        {"explosion_large", 3.3f, 4.2f}, {"firework_whistle", 1.5f, 2.5f},
+        {"grenade_arm", 0.1f, 0.4f},     {"smoke_hiss", 1.2f, 1.8f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;

@@ -8,6 +8,7 @@
 #include "content/items/firearm_catalogue.h"
 #include "content/items/pin_templates.h"
 #include "content/items/signal_items.h"
+#include "content/items/special_explosive_catalogue.h"
 #include "content/items/starter_catalogue.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/gun_range_scene.h"
@@ -62,6 +63,7 @@ void RegisterContent() {
     RegisterMachineScenarioActions();
     RegisterSyringeScenarioActions();
     RegisterExplosiveCatalogue();
+    RegisterSpecialExplosiveCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);

@@ -14,7 +14,9 @@
 //    wood_break, pottery_break, fruit_tear, extinguisher_start and extinguisher_stop;
 //    crossbow_twang, launcher_thump, crossbow_reload and launcher_reload; gun_revolver, gun_sniper,
 //    gun_smg; reload_slide, reload_cylinder, reload_pump, reload_bolt, attach_click_on,
-//    attach_click_off and laser_toggle.
+//    attach_click_off and laser_toggle; explosion_flashbang, explosion_nails,
+//    explosion_nuclear, explosion_firework, firework_whistle, grenade_arm and smoke_hiss (a
+//    loop).
 #pragma once
 
 #include <cstdint>

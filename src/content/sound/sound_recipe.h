@@ -25,12 +25,13 @@ struct NamedSoundRecipe {
 };
 
 // The recipe families, each in its own file.
-std::span<const NamedSoundRecipe> ImpactSoundRecipes();        // impact_sounds.cpp
-std::span<const NamedSoundRecipe> WeaponSoundRecipes();        // weapon_sounds.cpp
-std::span<const NamedSoundRecipe> InterfaceSoundRecipes();     // interface_sounds.cpp
-std::span<const NamedSoundRecipe> FireSoundRecipes();          // fire_sounds.cpp
-std::span<const NamedSoundRecipe> BallisticSoundRecipes();     // ballistic_sounds.cpp
-std::span<const NamedSoundRecipe> GunMechanicsSoundRecipes();  // gun_mechanics_sounds.cpp
+std::span<const NamedSoundRecipe> ImpactSoundRecipes();            // impact_sounds.cpp
+std::span<const NamedSoundRecipe> WeaponSoundRecipes();            // weapon_sounds.cpp
+std::span<const NamedSoundRecipe> InterfaceSoundRecipes();         // interface_sounds.cpp
+std::span<const NamedSoundRecipe> FireSoundRecipes();              // fire_sounds.cpp
+std::span<const NamedSoundRecipe> BallisticSoundRecipes();         // ballistic_sounds.cpp
+std::span<const NamedSoundRecipe> GunMechanicsSoundRecipes();      // gun_mechanics_sounds.cpp
+std::span<const NamedSoundRecipe> SpecialExplosiveSoundRecipes();  // special_explosive_sounds.cpp
 
 // A factor within 1 +/- amount, for "about this much" parameters.
 inline float Vary(Random& random, float amount) {
