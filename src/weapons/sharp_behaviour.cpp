@@ -38,6 +38,21 @@ bool IsBodyOf(const HumanoidBehaviour& human, const Collider& collider) {
     });
 }
 
+// Gives `own` and `other` the relative velocity `relative` (other minus own) again, keeping
+// their momentum; a body that does not move under forces keeps its velocity.
+void RestoreApproach(Rigidbody& own, Rigidbody& other, Vec2 relative) {
+    if (own.bodyType() != BodyType::Dynamic) return;
+    if (other.bodyType() != BodyType::Dynamic) {
+        own.SetVelocity(other.velocity() - relative);
+        return;
+    }
+    const float m1 = own.mass(), m2 = other.mass();
+    const Vec2 momentum = own.velocity() * m1 + other.velocity() * m2;
+    const Vec2 otherVelocity = (momentum + relative * m1) / (m1 + m2);
+    other.SetVelocity(otherVelocity);
+    own.SetVelocity(otherVelocity - relative);
+}
+
 PhysicalBehaviour* PhysicalOf(Rigidbody* body) {
     return body ? body->gameObject().GetComponent<PhysicalBehaviour>() : nullptr;
 }
@@ -67,9 +82,6 @@ SharpBehaviour::SharpBehaviour(const SharpBehaviour& other)
 
 void SharpBehaviour::Awake() {
     physicalBehaviour = gameObject().GetComponent<PhysicalBehaviour>();
-    std::vector<Collider*> own;
-    gameObject().GetComponentsInChildren<Collider>(own, true);
-    selfColliders.assign(own.begin(), own.end());
     // A copy of a stuck blade came with copies of the original's joints: it is stuck in nothing.
     for (const Ref<SliderJoint>& copied : copiedJoints_)
         if (SliderJoint* stray = copied.Get(); stray && &stray->gameObject() == &gameObject()) {
@@ -77,6 +89,13 @@ void SharpBehaviour::Awake() {
             scene().Destroy(*stray);
         }
     copiedJoints_.clear();
+}
+
+void SharpBehaviour::Start() {
+    // On the first frame: the template has added every piece by then.
+    std::vector<Collider*> own;
+    gameObject().GetComponentsInChildren<Collider>(own, true);
+    selfColliders.assign(own.begin(), own.end());
 }
 
 Vec2 SharpBehaviour::TipPosition() const {
@@ -131,11 +150,11 @@ void SharpBehaviour::OnCollisionEnter(const Collision& collision) {
     const Vec2 p = contacted ? contacted->ClosestPoint(tip) : tip;
 
     CreateJoint(*target);
-    // The step that began this contact has already solved it as a bounce: the blade gets its
-    // approach speed back (the contact's speed is taken before the step solved it), so that it
-    // slides in instead of resting on the surface.
+    // The step that began this contact has already solved it as a bounce: the blade and the
+    // target get back their approach speed (the contact's speed is taken before the solve),
+    // momentum kept, so that the blade slides in instead of resting on the surface.
     if (PhysicalBehaviour* own = physicalBehaviour.Get(); own && own->rb.Get())
-        own->rb->SetVelocity(target->rb->velocity() - collision.relativeVelocity);
+        RestoreApproach(*own->rb.Get(), *target->rb.Get(), collision.relativeVelocity);
     // A blade that touched without going in was let go at once: it neither cuts nor sounds.
     if (!IsStuckIn(*target->rb.Get())) return;
 

@@ -95,6 +95,7 @@ class SharpBehaviour : public Component {
     Vec2 TipPosition() const;
 
     void Awake() override;
+    void Start() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnDestroy() override;
 

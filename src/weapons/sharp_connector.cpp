@@ -27,7 +27,7 @@ void EncapsulateLocal(const Collider& collider, const Transform& transform, Boun
         out.Encapsulate(at + half);
     };
     if (const auto* b = dynamic_cast<const BoxCollider*>(&collider)) {
-        box(b->size() * 0.5f);
+        box(b->size() * 0.5f + Vec2{b->edgeRadius(), b->edgeRadius()});
     } else if (const auto* c = dynamic_cast<const CircleCollider*>(&collider)) {
         box({c->radius(), c->radius()});
     } else if (const auto* k = dynamic_cast<const CapsuleCollider*>(&collider)) {
@@ -50,6 +50,10 @@ SharpConnector::SharpConnector(const SharpConnector& other)
 
 void SharpConnector::Awake() {
     if (auto* pb = gameObject().GetComponent<PhysicalBehaviour>()) pb->sharpConnector = this;
+}
+
+void SharpConnector::Start() {
+    // On the first frame: templates set their colliders' sizes after adding this component.
     if (createTrigger && !trigger.Get()) CreateTrigger();
 }
 

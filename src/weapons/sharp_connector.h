@@ -1,6 +1,6 @@
 // SharpConnector: marks an object that blades can pierce (a creature's body part, a soft prop)
 // and keeps the list of the blades stuck in it. Its trigger box, fitted around the object's solid
-// colliders when it is created, tells when a blade has really gone in: a blade whose collider
+// colliders on its first frame, tells when a blade has really gone in: a blade whose collider
 // is not inside the trigger when it pierces is let go at once, and a stuck blade whose collider
 // leaves the trigger has been pulled out.
 //
@@ -54,6 +54,7 @@ class SharpConnector : public Component {
     void CreateTrigger();
 
     void Awake() override;
+    void Start() override;
     void OnTriggerEnter(const TriggerContact& contact) override;
     void OnTriggerExit(const TriggerContact& contact) override;
 

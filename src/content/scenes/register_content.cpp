@@ -5,6 +5,7 @@
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
+#include "content/items/melee_catalogue.h"
 #include "content/items/pin_templates.h"
 #include "content/items/signal_items.h"
 #include "content/items/starter_catalogue.h"
@@ -58,6 +59,7 @@ void RegisterContent() {
     RegisterPinScenarioActions();
     RegisterSignalContent();
     RegisterMachineScenarioActions();
+    RegisterMeleeCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);

@@ -16,9 +16,10 @@ namespace qb {
 namespace {
 
 // Every recipe family, in the order Names() lists them.
-std::array<std::span<const NamedSoundRecipe>, 6> Families() {
+std::array<std::span<const NamedSoundRecipe>, 7> Families() {
     return {ImpactSoundRecipes(), WeaponSoundRecipes(),    InterfaceSoundRecipes(),
-            FireSoundRecipes(),   BallisticSoundRecipes(), GunMechanicsSoundRecipes()};
+            FireSoundRecipes(),   BallisticSoundRecipes(), GunMechanicsSoundRecipes(),
+            BladeSoundRecipes()};
 }
 
 const NamedSoundRecipe* FindRecipe(std::string_view name) {
