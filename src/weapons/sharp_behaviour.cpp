@@ -103,6 +103,24 @@ Vec2 SharpBehaviour::TipPosition() const {
     return tip ? tip->transform().position() : transform().position();
 }
 
+Vec2 SharpBehaviour::SlideAxis() const {
+    const float angle = (jointAngleAddition + 90) * kDegToRad;
+    const Vec2 axis =
+        transform().TransformPoint({std::cos(angle), std::sin(angle)}) - transform().position();
+    return axis.LengthSquared() > 1e-12f ? axis.Normalized() : Vec2{1, 0};
+}
+
+Vec2 SharpBehaviour::SurfacePoint(const Collider& collider, Vec2 tip) const {
+    // Back along the blade from the tip to behind the item's origin, then forward to the
+    // collider: the first point of it on the blade's line.
+    const Vec2 axis = SlideAxis();
+    const float reach = (tip - transform().position()).Length() + 0.1f;
+    const Vec2 from = tip - axis * reach;
+    for (const RaycastHit& hit : scene().System<PhysicsWorld>().RaycastAll(from, axis, reach))
+        if (hit.collider.Get() == &collider && hit.distance > 0) return hit.point;
+    return collider.ClosestPoint(tip);
+}
+
 Rigidbody* SharpBehaviour::BodyOf(const SliderJoint& joint) const {
     for (size_t i = 0; i < jointsList.size(); ++i)
         if (jointsList[i].Get() == &joint) return connectedBodies[i].Get();
@@ -119,7 +137,7 @@ bool SharpBehaviour::IsLocked() const {
     bool any = false;
     for (const Ref<SliderJoint>& joint : jointsList) {
         if (!joint.Get()) continue;
-        if (!joint->useMotor()) return false;
+        if (!joint->useMotor() || joint->motor().maxMotorTorque < lockForce) return false;
         any = true;
     }
     return any;
@@ -147,7 +165,13 @@ void SharpBehaviour::OnCollisionEnter(const Collision& collision) {
     }
     if (!target) return;
     const Collider* contacted = dynamic_cast<const Collider*>(collision.collider.Get());
-    const Vec2 p = contacted ? contacted->ClosestPoint(tip) : tip;
+    const Vec2 p = contacted ? SurfacePoint(*contacted, tip) : tip;
+    // A fast blade is found a step's travel inside: it goes back to where its point met the
+    // surface, so that it slides in from there.
+    if (PhysicalBehaviour* own = physicalBehaviour.Get(); own && own->rb.Get()) {
+        const float depth = Dot(tip - p, SlideAxis());
+        if (depth > 0) own->rb->SetPosition(own->rb->position() - SlideAxis() * depth);
+    }
 
     CreateJoint(*target);
     // The step that began this contact has already solved it as a bounce: the blade and the
@@ -201,10 +225,8 @@ void SharpBehaviour::CreateJoint(PhysicalBehaviour& pb) {
     joint.SetLimits({sharpLimits[0], sharpLimits[1]});
     joint.SetUseLimits(true);
     joint.SetEnableCollision(true);
-    // Speed 0: once on, the motor is a brake that holds the blade at its depth.
-    joint.SetMotor({0, lockForce});
-    joint.SetUseMotor(false);
     jointsList.emplace_back(joint);
+    Brake(joint, false);
     connectedBodies.emplace_back(*body);
 
     if (PhysicalBehaviour* own = physicalBehaviour.Get(); own && forceWhenStabbed > 0)
@@ -267,7 +289,14 @@ void SharpBehaviour::CreateParticle(SliderJoint& joint, Vec2 position) {
 
 void SharpBehaviour::FixSlider(bool value) {
     for (const Ref<SliderJoint>& joint : jointsList)
-        if (SliderJoint* j = joint.Get()) j->SetUseMotor(value);
+        if (SliderJoint* j = joint.Get()) Brake(*j, value);
+}
+
+void SharpBehaviour::Brake(SliderJoint& joint, bool locked) const {
+    // Speed 0: the motor is a brake that holds the blade at its depth with up to its force.
+    const float force = locked ? lockForce : slideFriction;
+    joint.SetMotor({0, force});
+    joint.SetUseMotor(force > 0);
 }
 
 Sequence SharpBehaviour::MotorCoroutine(float seconds, bool value) {

@@ -3,8 +3,8 @@
 // speed of at least sharpThreshold, it slides into it along its own axis on a slider joint: the
 // blade stops colliding with the target's solid colliders and may travel between sharpLimits.
 // A random sharpness time later (real seconds) the slide is braked by a motor of speed 0, so the
-// blade stays at its depth; pulling it back until the blade leaves the target's trigger takes it
-// out again. A creature struck is wounded and damaged.
+// blade stays at its depth (before that, only slideFriction holds it); pulling it back until the
+// blade leaves the target's trigger takes it out again. A creature struck is wounded and damaged.
 //
 // Invariants:
 // - jointsList and connectedBodies are parallel: one slider joint per pierced body, each body
@@ -57,6 +57,7 @@ class SharpBehaviour : public Component {
     std::array<float, 2> sharpnessLimit{0.3f, 0.7f};  // real seconds before a stuck blade locks
     std::array<float, 2> sharpLimits{0, 0};  // slide travel limits, units (negative: deeper)
     float lockForce = 10000;                 // the brake's strongest hold once locked, N
+    float slideFriction = 0;  // N: how hard what it is in grips the blade before it locks
     AudioClip stabSound;
     Ref<GameObject> sharp;                       // the tip
     Ref<SharpExitTrigger> bladeExitTrigger;      // optional
@@ -83,7 +84,7 @@ class SharpBehaviour : public Component {
     void CreateJoint(PhysicalBehaviour& pb);
     // Pulls out of one piercing; `position` (0, 0) means the tip's position (exit particle).
     void StopConnection(SliderJoint& joint, Vec2 position);
-    // Brakes (true) or frees (false) the slide of every current piercing.
+    // Brakes (true) or frees (false, down to slideFriction) the slide of every current piercing.
     void FixSlider(bool value);
     // Shows the exit particle of a creature pierced through `joint` at `position`.
     void CreateParticle(SliderJoint& joint, Vec2 position);
@@ -93,6 +94,8 @@ class SharpBehaviour : public Component {
     // Locked: the slide of every piercing is braked.
     bool IsLocked() const;
     Vec2 TipPosition() const;
+    // The world direction the blade slides in along (into the target).
+    Vec2 SlideAxis() const;
 
     void Awake() override;
     void Start() override;
@@ -102,9 +105,12 @@ class SharpBehaviour : public Component {
   private:
     Sequence MotorCoroutine(float seconds, bool value);
     Sequence SoundCooldown();
+    void Brake(SliderJoint& joint, bool locked) const;
     // The blade passes into (ignore) or collides again with the target's colliders.
     void IgnoreTarget(GameObject& target, bool ignore);
     void PierceCreature(PhysicalBehaviour& target, Vec2 p);
+    // Where the blade's line, coming from behind, meets `collider`'s surface.
+    Vec2 SurfacePoint(const Collider& collider, Vec2 tip) const;
 
     std::vector<Ref<SliderJoint>> copiedJoints_;  // on a copy: the original's, to remove
 };

@@ -26,13 +26,13 @@ struct Layout {
 Layout LayoutOf(BladeModel model) {
     switch (model) {
         case BladeModel::Knife:
-            return {26, 6, {0, 0, 10, 6}, {10, 1, 16, 4}, {26, 2.5f}, {5, 3}, false};
+            return {28, 6, {0, 0, 10, 6}, {10, 1, 18, 4}, {28, 2.5f}, {5, 3}, false};
         case BladeModel::Sword:
             return {56, 12, {0, 3, 13, 6}, {13, 4, 43, 4}, {56, 6}, {6, 6}, false};
         case BladeModel::Spear:
             return {80, 8, {0, 2, 66, 4}, {66, 1, 14, 6}, {80, 4}, {28, 4}, false};
         case BladeModel::Axe:
-            return {40, 20, {0, 2, 40, 4}, {26, 12, 14, 8}, {33, 20}, {8, 4}, true};
+            return {40, 20, {0, 8, 40, 4}, {26, 14, 14, 6}, {33, 20}, {8, 10}, true};
         case BladeModel::Pitchfork:
             return {72, 14, {0, 5, 57, 4}, {57, 1, 15, 12}, {72, 7}, {22, 7}, false};
         case BladeModel::ThrowingKnife:
@@ -48,7 +48,7 @@ Layout LayoutOf(BladeModel model) {
 // Paints one piece of steel with a bevel and a glint from a to b.
 void PaintSteel(ArtCanvas& canvas, const Mask& shape, Vec2 a, Vec2 b, uint32_t seed) {
     LightField light = canvas.NewLight();
-    AddBevel(light, shape, 1, 1, 0.8f);
+    AddBevel(light, shape, 1, 2, 1.0f);
     AddBrushedStreaks(light, shape, seed);
     AddGlint(light, shape, a, b);
     canvas.PaintSurface(shape, light, PaletteFor(Material::Metal));
@@ -58,6 +58,7 @@ void PaintWood(ArtCanvas& canvas, const Mask& shape, float bottom, float top, ui
                Material material = Material::Wood) {
     LightField light = canvas.NewLight();
     AddLyingCylinderLight(light, shape, bottom, top);
+    AddBevel(light, shape, 1, 0, 1.0f);
     AddWoodGrain(light, shape, seed);
     canvas.PaintSurface(shape, light, PaletteFor(material));
 }
@@ -114,12 +115,12 @@ Image PaintBlade(uint32_t seed, BladeModel model) {
         case BladeModel::Knife: {
             Mask handle = canvas.NewMask();
             FillRoundedRect(handle, rect({0, 0, 9, 6}), 1.5f);
-            PaintWood(canvas, handle, o.y, o.y + 6, random.NextU32(), Material::DarkWood);
+            PaintWood(canvas, handle, o.y, o.y + 6, random.NextU32(), Material::Wood);
             Mask bolster = canvas.NewMask();
             FillRect(bolster, rect({9, 0.5f, 1.5f, 5}));
             PaintIron(canvas, bolster);
             Mask blade = canvas.NewMask();
-            const std::vector<Vec2> edge = {{10, 1}, {10, 5}, {21, 5}, {26, 2.5f}, {20, 1}};
+            const std::vector<Vec2> edge = {{10, 1}, {10, 5}, {22, 5}, {28, 2.5f}, {21, 1}};
             FillPolygon(blade, Offset(edge, o));
             PaintSteel(canvas, blade, at(11, 4.5f), at(21, 4.5f), random.NextU32());
             Painter paint = canvas.Paint();
@@ -157,13 +158,13 @@ Image PaintBlade(uint32_t seed, BladeModel model) {
         }
         case BladeModel::Axe: {
             Mask handle = canvas.NewMask();
-            FillRoundedRect(handle, rect({0, 2, 38, 4}), 1.5f);
-            PaintWood(canvas, handle, o.y + 2, o.y + 6, random.NextU32());
+            FillRoundedRect(handle, rect({0, 8, 38, 4}), 1.5f);
+            PaintWood(canvas, handle, o.y + 8, o.y + 12, random.NextU32());
             Mask head = canvas.NewMask();
             FillPolygon(
                 head,
                 Offset(
-                    {{29, 1}, {37, 1}, {37, 11}, {40, 17}, {40, 20}, {26, 20}, {26, 17}, {29, 11}},
+                    {{29, 4}, {37, 4}, {37, 13}, {40, 17}, {40, 20}, {26, 20}, {26, 17}, {29, 13}},
                     o));
             PaintIron(canvas, head);
             // The ground edge: a band of bright steel along the top.

@@ -9,9 +9,12 @@
 //   hand moves its item at 3 to 6, a thrown or dropped item arrives at 8 and more. Hand blades
 //   pierce from 3 to 4 (a swing or a throw, never a touch); spikes from 1.5 to 2, so that a
 //   creature falling onto them from its own height (about 4 units/s) is pierced.
-// - Travel (sharpLimits): a blade can sink about its own length and come back a little more
-//   than that, so pulling it back far enough always takes it out; the spear sinks most of its
-//   shaft, so that it goes through a plank and into what is behind.
+// - Travel (sharpLimits): from where its point met the surface a blade sinks about a third of
+//   its length, so that the grip stays out where a hand or the drag tool can take it, and can
+//   come back more than its length, so pulling it back far enough always takes it out; the
+//   spear sinks most of its shaft, so that it goes through a plank and into what is behind.
+// - Before it locks a blade is held by a grip of six times its weight: it does not slide out
+//   under its own weight or spring back out of a light part, while a drag pushes it on.
 // - Lock force: what the brake holds once locked. A hand blade holds a creature's part (about
 //   2 kg) hanging from it with room to spare, while the drag tool's pull tears it out.
 // - Damage and wound sizes (pixels) grow with the blade: a knife takes 8 to 14 of a part's 100.
@@ -54,23 +57,23 @@ std::vector<BladeRecipe> BladeRecipes() {
     // clang-format off
     return {
         {4000, "Knife", "A kitchen knife. Throw it hard and it sticks.", ItemCategory::Melee,
-         BladeModel::Knife, 0.3f, SoundMaterial::Wood, 3.5f, {-0.4f, 0.55f}, 400, 30,
+         BladeModel::Knife, 0.3f, SoundMaterial::Wood, 3.5f, {-0.15f, 0.55f}, 400, 30,
          {8, 15}, {{2, 3}, {3, 3}}, "stab_blade", 0},
         {4001, "Sword", "A long straight blade with a cross guard. Swing it.", ItemCategory::Melee,
-         BladeModel::Sword, 1.4f, SoundMaterial::Cloth, 3, {-1.1f, 1.3f}, 900, 60,
+         BladeModel::Sword, 1.4f, SoundMaterial::Cloth, 3, {-0.35f, 1.3f}, 900, 60,
          {15, 26}, {{3, 4}, {4, 4}}, "stab_blade", 0},
         {4002, "Spear", "A long ash shaft with a leaf-shaped head. Drop it point first.",
          ItemCategory::Melee, BladeModel::Spear, 2, SoundMaterial::Wood, 4, {-1.8f, 2.1f},
          1500, 120, {20, 36}, {{3, 4}, {4, 5}}, "stab_heavy", 0},
         {4003, "Axe", "A wedge of iron on a hickory handle. The edge bites.", ItemCategory::Melee,
-         BladeModel::Axe, 1.8f, SoundMaterial::Wood, 3, {-0.25f, 0.4f}, 1200, 60,
+         BladeModel::Axe, 1.8f, SoundMaterial::Wood, 3, {-0.12f, 0.4f}, 1200, 60,
          {20, 31}, {{4, 3}, {5, 4}}, "stab_heavy", 0},
         {4004, "Pitchfork", "Three iron tines on a long handle. Hay, or anything else.",
          ItemCategory::Melee, BladeModel::Pitchfork, 2.2f, SoundMaterial::Wood, 4,
-         {-0.45f, 0.6f}, 1200, 80, {12, 21}, {{2, 2}, {2, 3}}, "stab_heavy", 0},
+         {-0.3f, 0.6f}, 1200, 80, {12, 21}, {{2, 2}, {2, 3}}, "stab_heavy", 0},
         {4005, "Throwing Knife", "Balanced to fly point first. Light, quick and sharp.",
          ItemCategory::Melee, BladeModel::ThrowingKnife, 0.2f, SoundMaterial::Metal, 3,
-         {-0.35f, 0.45f}, 300, 20, {6, 13}, {{2, 2}, {2, 3}}, "stab_blade", 0},
+         {-0.12f, 0.45f}, 300, 20, {6, 13}, {{2, 2}, {2, 3}}, "stab_blade", 0},
         {1043, "Spike Strip", "A rubber mat studded with steel spikes. Mind your step.",
          ItemCategory::Prop, BladeModel::SpikeStrip, 12, SoundMaterial::Plastic, 2,
          {-0.15f, 0.35f}, 3000, 0, {5, 11}, {{2, 2}, {2, 3}}, "stab_spikes", 0},
@@ -80,6 +83,8 @@ std::vector<BladeRecipe> BladeRecipes() {
     };
     // clang-format on
 }
+
+constexpr float kSlideGrip = 6;  // weights
 
 GameObject& Child(Scene& scene, GameObject& parent, const char* name, Vec2 at) {
     GameObject& child = scene.CreateObject(name, &parent.transform());
@@ -118,6 +123,8 @@ GameObject& BuildBlade(Scene& scene, const BladeRecipe& r, const ItemPicture& pi
     sharp.jointAngleAddition = points.pointsUp ? 0.0f : -90.0f;
     sharp.sharpLimits = r.limits;
     sharp.lockForce = r.lockForce;
+    // Before it locks, what it is in holds it against its own weight many times over.
+    sharp.slideFriction = r.mass * 9.81f * kSlideGrip;
     sharp.forceWhenStabbed = r.push;
     sharp.damage = r.damage;
     sharp.damageRadius = r.wounds;
