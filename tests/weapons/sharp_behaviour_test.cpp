@@ -4,9 +4,11 @@
 // wound where the tip comes out.
 #include <gtest/gtest.h>
 
+#include "creatures/hand_behaviour.h"
 #include "creatures/humanoid_behaviour.h"
 #include "platform/core/late_bound.h"
 #include "sharp_fixture.h"
+#include "world/thing.h"
 #include "world/world_links.h"
 
 namespace qb::test {
@@ -129,6 +131,20 @@ TEST_P(SharpHolder, NeverStabsTheCreatureHoldingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, SharpHolder, testing::Bool());
+
+TEST(SharpBehaviourTest, AHandTakingABladeTellsItWhoHoldsItUntilLettingGo) {
+    SharpFixture f;
+    SharpBehaviour& blade = f.AddBlade();
+    auto& thing = blade.gameObject().AddComponent<Thing>();
+    auto& holder = f.scene.CreateObject("Holder").AddComponent<HumanoidBehaviour>();
+    EXPECT_EQ(HandBehaviour::setSharpHolder(thing, &holder), &blade);
+    EXPECT_EQ(blade.connectedHumanoid.Get(), &holder);
+    HandBehaviour::setSharpHolder(thing, nullptr);
+    EXPECT_EQ(blade.connectedHumanoid.Get(), nullptr);
+    // Any other item is no blade.
+    auto& box = f.scene.CreateObject("Box").AddComponent<Thing>();
+    EXPECT_EQ(HandBehaviour::setSharpHolder(box, &holder), nullptr);
+}
 
 TEST(SharpBehaviourTest, ABladeThatNeverEnteredTheTriggerIsLetGoAtOnce) {
     SharpFixture f;
