@@ -148,6 +148,7 @@ void HandBehaviour::TryGrab() {
     grabbedThing = best;
     best->hands.emplace_back(this);
     setWeaponHolder(*best, this);
+    grabbedSharp = setSharpHolder(*best, holder);
     IgnoreHolder(item, true);
     Grab(item, *best);
     ShowUseButton(true);
@@ -244,6 +245,7 @@ void HandBehaviour::GrabDirectly(PhysicalBehaviour& grabbable) {
     grabbedThing = thing;
     thing->hands.emplace_back(this);
     setWeaponHolder(*thing, this);
+    grabbedSharp = setSharpHolder(*thing, Holder());
     IgnoreHolder(item, true);
     if (thing->hands.size() == 1) DrawInHand(item);
     ShowUseButton(true);
@@ -275,7 +277,10 @@ void HandBehaviour::Drop() {
         stillHolding = FirstHand(*thing);
         // The gun goes with the hand that still holds it, or with nobody.
         setWeaponHolder(*thing, stillHolding);
+        if (grabbedSharp.Get())
+            setSharpHolder(*thing, stillHolding ? stillHolding->Holder() : nullptr);
     }
+    grabbedSharp = nullptr;
     RestoreDrawing(stillHolding);
     grabbed = nullptr;
     grabbedThing = nullptr;

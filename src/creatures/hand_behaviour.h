@@ -41,6 +41,9 @@ class HandBehaviour : public Component {
     // hand that keeps holding it when one of two lets go, and with nullptr when the last hand
     // lets go. The weapons fill in the item's Thing.weapon and the gun's grabbing hand.
     static inline LateBound<void(Thing& thing, HandBehaviour* hand)> setWeaponHolder;
+    // The blade's side of a hold: tells a blade which creature holds it (nullptr: nobody), so
+    // that it never stabs its holder. Returns the blade component, or nullptr for other items.
+    static inline LateBound<Component*(Thing& thing, HumanoidBehaviour* holder)> setSharpHolder;
 
     // --- Template settings (not saved) ---
     Ref<LivingPart> armPart;   // the arm this hand belongs to (matched to the controlled arms)
@@ -54,7 +57,8 @@ class HandBehaviour : public Component {
     Ref<GameObject> grabbed;  // the held item
     Ref<PhysicalBehaviour> grabbedBehaviour;
     Ref<Thing> grabbedThing;
-    Ref<FixedJoint> joint;  // the hold; absent during the approach and the joint delay
+    Ref<Component> grabbedSharp;  // the held item's blade, when it is one
+    Ref<FixedJoint> joint;        // the hold; absent during the approach and the joint delay
     Ref<HumanoidBehaviour> hB;
     Ref<Rigidbody> handRigidbody;
     Ref<LivingBehaviour> livingBehaviour;

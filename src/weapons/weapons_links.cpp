@@ -1,11 +1,14 @@
 #include "weapons/weapons_links.h"
 
 #include "creatures/hand_behaviour.h"
+#include "creatures/humanoid_behaviour.h"
 #include "platform/core/assert.h"
 #include "platform/core/scene.h"
 #include "tools/context_menu.h"
 #include "weapons/physical_bullet_behaviour.h"
 #include "weapons/projectile_behaviour.h"
+#include "weapons/sharp_behaviour.h"
+#include "weapons/sharp_connector.h"
 #include "weapons/weapon_behaviour.h"
 #include "world/physical_behaviour.h"
 #include "world/thing.h"
@@ -44,6 +47,20 @@ void InstallWeaponsLinks() {
         }
         thing.weapon = hand ? gun : nullptr;
         gun->grabbingHand = hand;
+    });
+
+    // A held blade knows its holder, so that it never stabs the creature holding it.
+    HandBehaviour::setSharpHolder.Install(
+        [](Thing& thing, HumanoidBehaviour* holder) -> Component* {
+            SharpBehaviour* blade = thing.gameObject().GetComponent<SharpBehaviour>();
+            if (blade) blade->connectedHumanoid = holder;
+            return blade;
+        });
+
+    // An object's PhysicalBehaviour finds the connector that lets blades stick in it.
+    WorldLinks::onPhysicalCreated.Add([](PhysicalBehaviour& physical) {
+        if (auto* connector = physical.gameObject().GetComponent<SharpConnector>())
+            physical.sharpConnector = connector;
     });
 }
 

@@ -1,6 +1,7 @@
 // Weapons links: the weapons' answers to the late-bound slots of the folders below them: the
-// world's (world/world_links.h: the fired objects that clearing the world removes), a hand
-// telling a held gun who holds it, and the "Detach" rows of a gun's context menu.
+// world's (world/world_links.h: the fired objects that clearing the world removes, the blade
+// connector an object carries), a hand telling a held gun or blade who holds it, and the
+// "Detach" rows of a gun's context menu.
 #pragma once
 
 namespace qb {

@@ -147,6 +147,7 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         {"laser_toggle", 0.03f, 0.1f},   {"explosion_small", 1.5f, 2.0f},
         {"explosion_large", 3.3f, 4.2f}, {"firework_whistle", 1.5f, 2.5f},
         {"grenade_arm", 0.1f, 0.4f},     {"smoke_hiss", 1.2f, 1.8f},
+        {"stab_", 0.1f, 0.5f},           {"slice_", 0.15f, 0.5f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;

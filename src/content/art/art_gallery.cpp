@@ -8,6 +8,7 @@
 #include "content/art/barrel_art.h"
 #include "content/art/beach_ball_art.h"
 #include "content/art/beacon_art.h"
+#include "content/art/blade_art.h"
 #include "content/art/book_art.h"
 #include "content/art/bowling_ball_art.h"
 #include "content/art/brick_art.h"
@@ -137,6 +138,21 @@ std::span<const ArtPiece> ArtGallery() {
              selected.selected = true;
              return PaintIconFrame(selected);
          }},
+        {"knife", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::Knife); }},
+        {"sword", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::Sword); }},
+        {"spear", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::Spear); }},
+        {"axe", ArtKind::Item, false, [](uint32_t s) { return PaintBlade(s, BladeModel::Axe); }},
+        {"pitchfork", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::Pitchfork); }},
+        {"throwing knife", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::ThrowingKnife); }},
+        {"spike strip", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::SpikeStrip); }},
+        {"bed of nails", ArtKind::Item, false,
+         [](uint32_t s) { return PaintBlade(s, BladeModel::BedOfNails); }},
     };
     return pieces;
 }

@@ -295,6 +295,7 @@ BuiltPart BuildPart(Scene& scene, Transform& root, const FruitBodyPlan& plan, Fr
     built.connection = &object.AddComponent<EntityConnection>();
     built.fire = &object.AddComponent<FireDamage>();
     AddPierceable(object, kPartPierceStrength);
+    AddStabbable(object);
     built.object = &object;
     return built;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/render/particle_system.h"
+#include "weapons/sharp_connector.h"
 #include "world/ground_collision_particle.h"
 #include "world/lumbagable_object.h"
 #include "world/thing.h"
@@ -24,6 +25,10 @@ void AddGrip(GameObject& object, Vec2 local, bool moveHandToThing, float handAng
 
 void AddPierceable(GameObject& object, float strength) {
     object.AddComponent<LumbagableObject>().strength = strength;
+}
+
+void AddStabbable(GameObject& object) {
+    object.AddComponent<SharpConnector>();
 }
 
 void AddLandingDust(GameObject& object, float speed) {

@@ -1,6 +1,6 @@
 // Small pieces several item templates share: the grip that hands hold an item by, the marker
-// that lets bullets pass through soft items, the dust puff heavy items kick up where they
-// land, and the glass of a monitor that shows a camera's picture.
+// that lets bullets pass through soft items, the connector blades stick in, the dust puff heavy
+// items kick up where they land, and the glass of a monitor that shows a camera's picture.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ namespace qb {
 void AddGrip(GameObject& object, Vec2 local, bool moveHandToThing = true, float handAngle = 0);
 // Marks the object as pierceable by shots and blasts carrying at least `strength` power.
 void AddPierceable(GameObject& object, float strength);
+// Lets blades and spikes stick in the object (a SharpConnector with its trigger box).
+void AddStabbable(GameObject& object);
 // Spawns a dust puff where the object lands at a relative speed above `speed` (units/s).
 void AddLandingDust(GameObject& object, float speed);
 // Adds the screen of a monitor: a renderer just above `casing`, centred on `glass` (world units

@@ -114,6 +114,7 @@ std::vector<PropRow> PropRows() {
          [](GameObject& o) {
              AddPierceable(o, 1);
              AddWoodFire(o, 6);
+             AddStabbable(o);
          }},
         {1003, "Barrel", "An oak barrel bound in iron hoops. Rolls when it feels like it.",
          [](uint32_t s) { return PaintBarrel(s); },
@@ -125,6 +126,7 @@ std::vector<PropRow> PropRows() {
          [](GameObject& o) {
              AddWoodFire(o);
              AddPierceable(o, 2);
+             AddStabbable(o);
          }},
         {1005,
          "Stone Block",
@@ -259,6 +261,7 @@ std::vector<PropRow> PropRows() {
                               .burntDebris = {},
                               .particle = kMelonBurstTemplate,
                               .sound = "impact_flesh_hard"});
+             AddStabbable(o);
          }},
         {1026, "Trash Can", "A ribbed dustbin with a lid. Noisy when knocked over.",
          [](uint32_t s) { return PaintTrashCan(s); },

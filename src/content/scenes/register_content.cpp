@@ -6,6 +6,7 @@
 #include "content/items/explosive_catalogue.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
+#include "content/items/melee_catalogue.h"
 #include "content/items/pin_templates.h"
 #include "content/items/signal_items.h"
 #include "content/items/special_explosive_catalogue.h"
@@ -64,6 +65,7 @@ void RegisterContent() {
     RegisterSyringeScenarioActions();
     RegisterExplosiveCatalogue();
     RegisterSpecialExplosiveCatalogue();
+    RegisterMeleeCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);

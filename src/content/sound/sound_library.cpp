@@ -16,11 +16,11 @@ namespace qb {
 namespace {
 
 // Every recipe family, in the order Names() lists them.
-std::array<std::span<const NamedSoundRecipe>, 7> Families() {
-    return {ImpactSoundRecipes(),          WeaponSoundRecipes(),
-            InterfaceSoundRecipes(),       FireSoundRecipes(),
-            BallisticSoundRecipes(),       GunMechanicsSoundRecipes(),
-            SpecialExplosiveSoundRecipes()};
+std::array<std::span<const NamedSoundRecipe>, 8> Families() {
+    return {ImpactSoundRecipes(),           WeaponSoundRecipes(),
+            InterfaceSoundRecipes(),        FireSoundRecipes(),
+            BallisticSoundRecipes(),        GunMechanicsSoundRecipes(),
+            SpecialExplosiveSoundRecipes(), BladeSoundRecipes()};
 }
 
 const NamedSoundRecipe* FindRecipe(std::string_view name) {

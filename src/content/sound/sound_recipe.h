@@ -32,6 +32,7 @@ std::span<const NamedSoundRecipe> FireSoundRecipes();              // fire_sound
 std::span<const NamedSoundRecipe> BallisticSoundRecipes();         // ballistic_sounds.cpp
 std::span<const NamedSoundRecipe> GunMechanicsSoundRecipes();      // gun_mechanics_sounds.cpp
 std::span<const NamedSoundRecipe> SpecialExplosiveSoundRecipes();  // special_explosive_sounds.cpp
+std::span<const NamedSoundRecipe> BladeSoundRecipes();             // blade_sounds.cpp
 
 // A factor within 1 +/- amount, for "about this much" parameters.
 inline float Vary(Random& random, float amount) {
