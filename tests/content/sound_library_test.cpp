@@ -144,7 +144,7 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         {"fruit_tear", 0.3f, 0.6f},    {"extinguisher_st", 0.1f, 0.4f},
         {"crossbow_", 0.3f, 1.0f},     {"launcher_", 0.3f, 1.2f},
         {"reload_", 0.15f, 0.8f},      {"attach_click", 0.03f, 0.15f},
-        {"laser_toggle", 0.03f, 0.1f},
+        {"laser_toggle", 0.03f, 0.1f}, {"syringe_inject", 0.2f, 0.5f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;

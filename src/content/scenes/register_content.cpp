@@ -5,6 +5,7 @@
 #include "content/items/camera_item.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
+#include "content/items/medicine_catalogue.h"
 #include "content/items/pin_templates.h"
 #include "content/items/signal_items.h"
 #include "content/items/starter_catalogue.h"
@@ -60,6 +61,7 @@ void RegisterContent() {
     RegisterSignalContent();
     RegisterMachineScenarioActions();
     RegisterSyringeScenarioActions();
+    RegisterMedicineCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);

@@ -16,9 +16,10 @@ namespace qb {
 namespace {
 
 // Every recipe family, in the order Names() lists them.
-std::array<std::span<const NamedSoundRecipe>, 6> Families() {
-    return {ImpactSoundRecipes(), WeaponSoundRecipes(),    InterfaceSoundRecipes(),
-            FireSoundRecipes(),   BallisticSoundRecipes(), GunMechanicsSoundRecipes()};
+std::array<std::span<const NamedSoundRecipe>, 7> Families() {
+    return {ImpactSoundRecipes(),  WeaponSoundRecipes(),    InterfaceSoundRecipes(),
+            FireSoundRecipes(),    BallisticSoundRecipes(), GunMechanicsSoundRecipes(),
+            MedicineSoundRecipes()};
 }
 
 const NamedSoundRecipe* FindRecipe(std::string_view name) {

@@ -14,7 +14,7 @@
 //    pottery_break, fruit_tear, extinguisher_start and extinguisher_stop; crossbow_twang,
 //    launcher_thump, crossbow_reload and launcher_reload; gun_revolver, gun_sniper, gun_smg;
 //    reload_slide, reload_cylinder, reload_pump, reload_bolt, attach_click_on,
-//    attach_click_off and laser_toggle.
+//    attach_click_off and laser_toggle; syringe_inject.
 #pragma once
 
 #include <cstdint>

@@ -31,6 +31,7 @@ std::span<const NamedSoundRecipe> InterfaceSoundRecipes();     // interface_soun
 std::span<const NamedSoundRecipe> FireSoundRecipes();          // fire_sounds.cpp
 std::span<const NamedSoundRecipe> BallisticSoundRecipes();     // ballistic_sounds.cpp
 std::span<const NamedSoundRecipe> GunMechanicsSoundRecipes();  // gun_mechanics_sounds.cpp
+std::span<const NamedSoundRecipe> MedicineSoundRecipes();      // medicine_sounds.cpp
 
 // A factor within 1 +/- amount, for "about this much" parameters.
 inline float Vary(Random& random, float amount) {
