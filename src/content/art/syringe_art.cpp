@@ -11,13 +11,15 @@
 namespace qb {
 namespace {
 
-constexpr int kWidth = 32, kHeight = 13;
-constexpr int kCentreRow = 6;  // the needle's row, from the bottom of the body
+constexpr int kWidth = 32, kHeight = 15;
+constexpr int kCentreRow = 7;  // the needle's row, from the bottom of the body
 
 // Pixel spans along x, from the body's left edge.
-constexpr int kPadEnd = 2, kRodEnd = 8, kFlangeEnd = 10, kBarrelEnd = 25, kHubEnd = 27;
-constexpr int kBarrelHalf = 4;  // rows above and below the centre row
-constexpr int kLabelLeft = 15, kLabelSize = 7;
+constexpr int kPadEnd = 2, kRodEnd = 6, kFlangeEnd = 8, kBarrelEnd = 25, kHubEnd = 27;
+constexpr int kBarrelHalf = 5;  // rows above and below the centre row
+// The label sits near the plunger, so the liquid shows as a block in front of it and a row
+// above and below.
+constexpr int kLabelLeft = 12, kLabelSize = 7;
 
 }  // namespace
 

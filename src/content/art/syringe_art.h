@@ -17,7 +17,7 @@ namespace qb {
 // A 5 x 5 pixel mark, one row per string from the top, '#' painted, anything else clear.
 using SyringeMark = std::array<std::string_view, 5>;
 
-// The drawing is 32 x 13 pixels (1 x 0.4 units) plus its outline.
+// The drawing is 32 x 15 pixels (1 x 0.47 units) plus its outline.
 struct SyringeStyle {
     Color liquid{0.8f, 0.2f, 0.2f, 1};
     Color markColor{0.15f, 0.15f, 0.2f, 1};
