@@ -62,7 +62,7 @@ const std::vector<Medicine>& Medicines() {
          Plain<AdrenalineSyringe>()},
         {5001,
          "Bone Removal Syringe",
-         "Every bone goes soft. Every single one.",
+         "Dissolves every bone: the body goes limp and dies.",
          0xe9e1c4,
          {"#   #", " # # ", "  #  ", " # # ", "#   #"},
          Plain<BoneRemovalSyringe>()},
