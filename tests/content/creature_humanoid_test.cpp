@@ -323,9 +323,9 @@ TEST(FruitHumanoid, ASpawnedCreatureIsRecordedOnceAndOneUndoTakesItBack) {
     }
 }
 
-TEST(FruitHumanoid, TheCatalogueListsTheFiveCreaturesOnTheEntityPage) {
+TEST(FruitHumanoid, TheCatalogueListsEveryCreatureOnTheEntityPage) {
     std::vector<StarterItem> items = CreatureCatalogue();
-    ASSERT_EQ(items.size(), 5u);
+    ASSERT_EQ(items.size(), 7u);  // four humanoids, the grape, the zombie and spider variants
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].id, kAppleId + static_cast<int>(i));
         EXPECT_EQ(items[i].category, ItemCategory::Entity);

@@ -16,6 +16,7 @@
 #include "common/settings_store.h"
 #include "common/statistics_manager.h"
 #include "content/creatures/creature_catalogue.h"
+#include "content/creatures/creature_variants.h"
 #include "content/creatures/fruit_humanoid.h"
 #include "content/scenes/register_content.h"
 #include "creatures/humanoid_behaviour.h"
@@ -297,7 +298,11 @@ TEST(SandboxStatistics, EveryCreatureKindIsListed) {
     StatisticsManager* statistics = StatisticsManager::Instance;
     ASSERT_TRUE(statistics);
     statistics->UpdateStatisticsUI();
-    const std::vector<StarterItem> creatures = CreatureCatalogue();
+    // Kills are counted per fruit kind: the zombie and spider variants count as their fruit.
+    std::vector<StarterItem> creatures = CreatureCatalogue();
+    std::erase_if(creatures, [](const StarterItem& creature) {
+        return creature.id == kZombieAppleId || creature.id == kSpiderGrapeId;
+    });
     EXPECT_EQ(statistics->fruitsContent.size(), creatures.size());
     for (const StarterItem& creature : creatures) {
         // Lines name the kind by the first word of its name: "Watermelon" for the Fellow.

@@ -148,6 +148,7 @@ TEST_F(SoundLibraryTest, LengthsFitTheirUse) {
         {"explosion_large", 3.3f, 4.2f}, {"firework_whistle", 1.5f, 2.5f},
         {"grenade_arm", 0.1f, 0.4f},     {"smoke_hiss", 1.2f, 1.8f},
         {"stab_", 0.1f, 0.5f},           {"slice_", 0.15f, 0.5f},
+        {"syringe_inject", 0.2f, 0.5f},
     };
     for (std::string_view name : SoundLibrary::Names()) {
         const Rule* rule = nullptr;

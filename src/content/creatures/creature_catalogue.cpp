@@ -1,6 +1,7 @@
 // The creatures' listing; see creature_catalogue.h.
 #include "content/creatures/creature_catalogue.h"
 
+#include "content/creatures/creature_variants.h"
 #include "content/creatures/fruit_humanoid.h"
 
 namespace qb {
@@ -34,10 +35,13 @@ std::vector<StarterItem> CreatureCatalogue() {
     grape.build = [](Scene& scene) -> GameObject& { return BuildGrape(scene); };
     grape.picture = [] { return PaintGrapePicture(); };
     items.push_back(std::move(grape));
+    items.push_back(ZombieAppleItem());
+    items.push_back(SpiderGrapeItem());
     return items;
 }
 
 void RegisterCreatureCatalogue() {
+    RegisterCreatureVariantTemplates();
     for (const StarterItem& item : CreatureCatalogue()) RegisterStarterItem(item);
 }
 

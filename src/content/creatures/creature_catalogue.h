@@ -1,4 +1,5 @@
-// The creatures of the Entity page: the four fruit humanoids and the grape. Ids are listed in
+// The creatures of the Entity page: the four fruit humanoids, the grape and their zombie and
+// spider variants. Ids are listed in
 // docs/catalogue.md and never change.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "content/items/explosive_catalogue.h"
 #include "content/items/fire_catalogue.h"
 #include "content/items/firearm_catalogue.h"
+#include "content/items/medicine_catalogue.h"
 #include "content/items/melee_catalogue.h"
 #include "content/items/pin_templates.h"
 #include "content/items/signal_items.h"
@@ -66,6 +67,7 @@ void RegisterContent() {
     RegisterExplosiveCatalogue();
     RegisterSpecialExplosiveCatalogue();
     RegisterMeleeCatalogue();
+    RegisterMedicineCatalogue();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);

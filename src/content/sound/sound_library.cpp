@@ -16,11 +16,12 @@ namespace qb {
 namespace {
 
 // Every recipe family, in the order Names() lists them.
-std::array<std::span<const NamedSoundRecipe>, 8> Families() {
+std::array<std::span<const NamedSoundRecipe>, 9> Families() {
     return {ImpactSoundRecipes(),           WeaponSoundRecipes(),
             InterfaceSoundRecipes(),        FireSoundRecipes(),
             BallisticSoundRecipes(),        GunMechanicsSoundRecipes(),
-            SpecialExplosiveSoundRecipes(), BladeSoundRecipes()};
+            SpecialExplosiveSoundRecipes(), BladeSoundRecipes(),
+            MedicineSoundRecipes()};
 }
 
 const NamedSoundRecipe* FindRecipe(std::string_view name) {

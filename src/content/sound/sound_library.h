@@ -16,7 +16,7 @@
 //    gun_smg; reload_slide, reload_cylinder, reload_pump, reload_bolt, attach_click_on,
 //    attach_click_off and laser_toggle; explosion_flashbang, explosion_nails,
 //    explosion_nuclear, explosion_firework, firework_whistle, grenade_arm and smoke_hiss (a
-//    loop).
+//    loop); stab_blade, stab_heavy, stab_spikes and slice_blade; syringe_inject.
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,7 @@ std::span<const NamedSoundRecipe> BallisticSoundRecipes();         // ballistic_
 std::span<const NamedSoundRecipe> GunMechanicsSoundRecipes();      // gun_mechanics_sounds.cpp
 std::span<const NamedSoundRecipe> SpecialExplosiveSoundRecipes();  // special_explosive_sounds.cpp
 std::span<const NamedSoundRecipe> BladeSoundRecipes();             // blade_sounds.cpp
+std::span<const NamedSoundRecipe> MedicineSoundRecipes();          // medicine_sounds.cpp
 
 // A factor within 1 +/- amount, for "about this much" parameters.
 inline float Vary(Random& random, float amount) {
