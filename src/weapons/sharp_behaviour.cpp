@@ -6,6 +6,7 @@
 
 #include "creatures/humanoid_behaviour.h"
 #include "creatures/living_behaviour.h"
+#include "creatures/syringe_effect.h"
 #include "creatures/wound_behaviour.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -77,7 +78,6 @@ SharpBehaviour::SharpBehaviour(const SharpBehaviour& other)
       damage(other.damage),
       damageRadius(other.damageRadius),
       createWound(other.createWound),
-      syringeInject(other.syringeInject),
       copiedJoints_(other.jointsList) {}
 
 void SharpBehaviour::Awake() {
@@ -209,9 +209,13 @@ void SharpBehaviour::PierceCreature(PhysicalBehaviour& target, Vec2 p) {
         Utility::SetDecalOnClothes(target, p);
     }
     living.Damage(static_cast<float>(random.Range(damage[0], damage[1])), true, true);
-    if (sharpType == SharpType::Syringe && syringeInject && !stucked) {
+    // A syringe injects its effects once per piercing: each effect on the item puts a copy of
+    // itself, with its settings, on the pierced part.
+    if (sharpType == SharpType::Syringe && !stucked) {
         stucked = true;
-        syringeInject(target.gameObject());
+        std::vector<SyringeEffect*> effects;
+        gameObject().GetComponentsInChildren(effects, true);
+        for (SyringeEffect* effect : effects) effect->InjectInto(target.gameObject());
     }
 }
 

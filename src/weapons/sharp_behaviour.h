@@ -16,7 +16,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -66,8 +65,6 @@ class SharpBehaviour : public Component {
     std::array<int, 2> damage{0, 0};             // a random integer from damage[0] to damage[1] - 1
     std::vector<Vec2> damageRadius;              // wound sizes to choose from, pixels (half-axes)
     bool createWound = true;                     // paint wounds and exit particles
-    // A syringe's injection into a pierced creature's part, once per piercing; empty for blades.
-    std::function<void(GameObject& target)> syringeInject;
 
     // --- Runtime (rebuilt on load, never copied) ---
     std::vector<Ref<SliderJoint>> jointsList;     // current piercings

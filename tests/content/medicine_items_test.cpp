@@ -9,10 +9,10 @@
 #include "content/art/art_units.h"
 #include "content/items/item_picture.h"
 #include "content/items/medicine_catalogue.h"
-#include "content/items/one_shot_sound.h"
 #include "creatures/syringe_effects.h"
 #include "creatures/virus_syringe.h"
 #include "items_world.h"
+#include "weapons/sharp_behaviour.h"
 #include "world/item_catalogue.h"
 
 namespace qb::test {
@@ -69,9 +69,11 @@ TEST(MedicineItems, EverySyringeCarriesItsEffectAndANeedleAtThePictureTip) {
             EXPECT_EQ(virus->virusType, e.virus) << data->name;
             EXPECT_EQ(virus->enterPoint.Get(), needle) << data->name;
         }
-        const auto* sound = needle->GetComponent<OneShotSound>();
-        ASSERT_NE(sound, nullptr) << data->name;
-        EXPECT_FALSE(sound->clips.empty()) << data->name;
+        const auto* sharp = syringe->GetComponent<SharpBehaviour>();
+        ASSERT_NE(sharp, nullptr) << data->name;
+        EXPECT_EQ(sharp->sharpType, SharpType::Syringe) << data->name;
+        EXPECT_EQ(sharp->sharp.Get(), needle) << data->name;
+        EXPECT_TRUE(sharp->stabSound.IsValid()) << data->name;
 
         // The needle point is the picture's last opaque pixel along +x on the needle's row.
         const Image& picture = CachedPicture(ItemPictureKey(data->name), nullptr).image;

@@ -9,9 +9,11 @@
 #include <set>
 
 #include "content/creatures/creature_catalogue.h"
+#include "content/items/medicine_catalogue.h"
 #include "content/items/melee_catalogue.h"
 #include "creature_world.h"
 #include "creatures/living_behaviour.h"
+#include "creatures/syringe_effects.h"
 #include "platform/core/templates.h"
 #include "platform/physics/slider_joint.h"
 #include "weapons/sharp_behaviour.h"
@@ -134,6 +136,29 @@ TEST_P(KnifeThrow, AKnifeThrownHardSticksInAnAppleAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, KnifeThrow,
                          testing::Values(ThrowCase{15, true}, ThrowCase{1.5f, false}));
+
+TEST(MedicineTuningTest, ASyringeThrownIntoAnAppleInjectsOnceAndActs) {
+    MeleeWorld world;
+    RegisterMedicineCatalogue();
+    HumanoidBehaviour& apple = world.Spawn(ApplePlan(), 0);
+    world.Run(0.5f);
+    const Vec2 centre = apple.transform().position();
+    SharpBehaviour& syringe = world.Spawn("Poison Syringe", {centre.x - 1.2f, centre.y});
+    Rigidbody& body = *syringe.gameObject().GetComponent<Rigidbody>();
+    body.SetGravityScale(0);
+    body.SetVelocity({15, 0});
+    world.Run(0.5f);
+    int injected = 0;
+    for (const Ref<LivingPart>& part : apple.bodyPartsBeh)
+        if (part.Get() && part->gameObject().GetComponent<PoisonSyringe>()) ++injected;
+    EXPECT_EQ(injected, 1) << "one piercing, one injection";
+    world.Run(3);
+    for (const Ref<LivingPart>& part : apple.bodyPartsBeh) {
+        if (!part.Get()) continue;
+        EXPECT_TRUE(part->gameObject().GetComponent<LivingBehaviour>()->isDead)
+            << part->gameObject().name;
+    }
+}
 
 TEST(MeleeTuningTest, ASpearDroppedPointFirstGoesThroughAPlank) {
     MeleeWorld world;

@@ -10,10 +10,11 @@
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/item_sounds.h"
-#include "content/items/one_shot_sound.h"
 #include "creatures/syringe_effects.h"
 #include "creatures/virus_syringe.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+#include "weapons/sharp_behaviour.h"
 
 namespace qb {
 namespace {
@@ -161,8 +162,23 @@ GameObject& BuildSyringe(Scene& scene, const Medicine& medicine) {
     AddGrip(syringe, {-0.15f, 0});
     GameObject& needle = scene.CreateObject(kSyringeNeedleName, &syringe.transform());
     needle.transform().SetLocalPosition(SyringeNeedleTip());
-    needle.AddComponent<OneShotSound>().clips = NamedSounds("syringe_inject");
     medicine.addEffect(syringe, needle);
+
+    // The needle pierces like a small blade along the item's +x axis and injects once per
+    // piercing; the barrel never pierces.
+    auto& sharp = syringe.AddComponent<SharpBehaviour>();
+    sharp.sharpType = SharpType::Syringe;
+    sharp.bladeCollider = Ref<Collider>(*syringe.GetComponent<Collider>());
+    sharp.sharp = needle;
+    sharp.sharpThreshold = 2;
+    sharp.sharpScale = {0.08f, 0.08f};
+    sharp.jointAngleAddition = -90;
+    sharp.sharpLimits = {-0.12f, 0.2f};
+    sharp.lockForce = 300;
+    sharp.slideFriction = SyringeBody().mass * 9.81f * 6;
+    sharp.damage = {1, 3};
+    sharp.damageRadius = {{1, 1}};
+    sharp.stabSound = NextVariation("syringe_inject");
     return syringe;
 }
 
