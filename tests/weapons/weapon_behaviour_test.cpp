@@ -214,6 +214,45 @@ TEST(WeaponBehaviourTest, SceneryShowsItsHitEffectAndLetsThePelletOn) {
     EXPECT_EQ(part.health, 90);
 }
 
+// Every pellet of an activation hurts and wounds the part it strikes, but the part shows its
+// bursts (its own hit effect, the creature's hit effect, the juice) once per activation: six
+// pellets show as many as one, and the next activation shows them again.
+TEST(WeaponBehaviourTest, PelletsOfOneActivationShowEachPartsBurstsOnce) {
+    static int bursts = 0;
+    Templates::Register("Test/Burst", [](Scene& scene) -> GameObject& {
+        ++bursts;
+        return scene.CreateObject("Burst");
+    });
+    int burstsOfOnePellet = 0, paintedByOnePellet = 0;
+    for (const int pellets : {1, 6}) {
+        SCOPED_TRACE(testing::Message() << pellets << " pellets");
+        WeaponFixture f;
+        f.gun->bulletsCount = pellets;
+        f.gun->maxSpreadAngle = 8;
+        f.gun->damage = {10, 11};
+        f.gun->radius = {{2, 2}};
+        LivingBehaviour& part = f.AddPart("part", {.position = {3, 0}});
+        part.hitParticle = "Test/Burst";
+        part.woundBehaviour->woundParticle = "Test/Burst";
+        part.physicalBehaviour->hitParticle = "Test/Burst";
+        bursts = 0;
+        f.gun->Shoot();
+        EXPECT_EQ(part.health, 100 - 10 * pellets);
+        const int painted = static_cast<int>(part.woundBehaviour->paintedPixels.size());
+        if (pellets == 1) {
+            burstsOfOnePellet = bursts;
+            paintedByOnePellet = painted;
+            EXPECT_GE(bursts, 3);
+        } else {
+            EXPECT_EQ(bursts, burstsOfOnePellet);
+            EXPECT_GT(painted, paintedByOnePellet) << "each pellet paints its wound";
+        }
+        const int before = bursts;
+        f.gun->Shoot();
+        EXPECT_GT(bursts, before) << "a new activation bursts again";
+    }
+}
+
 TEST(WeaponBehaviourTest, IncendiaryRoundsSetWhatTheyHitAlight) {
     WeaponFixture f;
     f.gun->ammoType = AmmoType::Incendiary;
