@@ -18,9 +18,9 @@ namespace {
 
 constexpr PixelPoint kLaserSize{12, 8};
 constexpr PixelPoint kFlashlightSize{16, 8};
-// Upright and narrow like a magazine, so that it reads as one in a pistol's grip or under a
-// rifle rather than as a crate under the gun.
-constexpr PixelPoint kAmmoBoxSize{6, 9};
+// Magazine-sized, so that it reads as a magazine in a pistol's grip or under a rifle rather
+// than as a crate under the gun.
+constexpr PixelPoint kAmmoBoxSize{8, 8};
 
 Vec2 SizeUnits(PixelPoint size) {
     const float ppu = static_cast<float>(kPixelsPerUnit);
@@ -156,7 +156,7 @@ Vec2 AmmoBoxSizeUnits() {
     return SizeUnits(kAmmoBoxSize);
 }
 Vec2 AmmoBoxClamp() {
-    return PointUnits(kAmmoBoxSize, {3, 9});
+    return PointUnits(kAmmoBoxSize, {4, 8});
 }
 
 Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
@@ -164,7 +164,7 @@ Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
     Random random(seed);
     const AmmoMarking marking = MarkingOf(kind);
     Mask can = canvas.NewMask();
-    FillRoundedRect(can, Moved(canvas, {0, 0, 6, 8}), 1);
+    FillRoundedRect(can, Moved(canvas, {0, 0, 8, 7}), 1);
     LightField light = canvas.NewLight();
     AddBevel(light, can, 1, 1);
     AddBrushedStreaks(light, can, random.NextU32(), false, 0.4f);
@@ -172,7 +172,7 @@ Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
     canvas.PaintSurface(can, light, MakePalette(FromHex(0x56603f)));
 
     Mask band = canvas.NewMask();
-    FillRect(band, Moved(canvas, {0, 0, 6, 2}));
+    FillRect(band, Moved(canvas, {6, 0, 1, 7}));
     band.Intersect(can);
     LightField bandLight = canvas.NewLight();
     AddBevel(bandLight, band);
@@ -180,14 +180,14 @@ Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
 
     // The lid with its latch: the box hangs from it.
     Mask lid = canvas.NewMask();
-    FillRoundedRect(lid, Moved(canvas, {0, 7, 6, 2}), 1);
+    FillRoundedRect(lid, Moved(canvas, {0, 6, 8, 2}), 1);
     LightField lidLight = canvas.NewLight();
     AddBevel(lidLight, lid);
     canvas.PaintSurface(lid, lidLight, ClampSteel());
 
     Mask symbol = canvas.NewMask();
     const int left = static_cast<int>(canvas.Area().x) + 1,
-              top = static_cast<int>(canvas.Area().y) + 6;
+              top = static_cast<int>(canvas.Area().y) + 5;
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 5; ++col)
             if ((*marking.glyph)[static_cast<size_t>(row)][col] == '#')
