@@ -139,7 +139,9 @@ void WeaponBehaviour::Shoot() {
         shake->Shake(shakeIntensity, shakeDuration, true, tr().position());
 
     const bool tracers = TracersOn();
+    struckThisShot.clear();
     for (int pellet = 0; pellet < bulletsCount; ++pellet) FirePellet(tracers);
+    struckThisShot.clear();
 
     Recoil();
     if (isAnimating)
@@ -220,6 +222,7 @@ bool WeaponBehaviour::StrikeHit(const RaycastHit& hit, bool tracers, float& reac
         return true;
     }
 
+    const bool firstStrike = struckThisShot.insert(pb).second;
     pb->Push(pushForce, tr().right() * tr().lossyScale().x);
     const float d = Distance(tr().position(), pb->transform().position());
 
@@ -234,18 +237,18 @@ bool WeaponBehaviour::StrikeHit(const RaycastHit& hit, bool tracers, float& reac
         }
     }
 
-    if (!pb->hitParticle.empty()) {
+    if (firstStrike && !pb->hitParticle.empty()) {
         Transform* parent = pb->setHitParticleAsChild ? &pb->transform() : nullptr;
         if (GameObject* effect =
                 world.Instantiate(pb->hitParticle, hit.point, FacingRotation(hit.normal), parent))
             if (!effect->activeSelf()) effect->SetActive(true);
     }
-    if (!pb->hitSounds.empty())
+    if (firstStrike && !pb->hitSounds.empty())
         pb->MakeSound(pb->hitSounds[static_cast<size_t>(
             world.random().Range(0, static_cast<int>(pb->hitSounds.size())))]);
 
     if (LivingBehaviour* living = pb->living.Get()) {
-        WoundCreature(*living, *pb, hit);
+        WoundCreature(*living, *pb, hit, firstStrike);
         if (ammoType == AmmoType::Shock)
             if (auto* connection = living->gameObject().GetComponent<EntityConnection>())
                 connection->ElectricShock(connection, world.random().Range(8, 15),
@@ -269,16 +272,18 @@ bool WeaponBehaviour::StrikeHit(const RaycastHit& hit, bool tracers, float& reac
 }
 
 void WeaponBehaviour::WoundCreature(LivingBehaviour& living, PhysicalBehaviour& pb,
-                                    const RaycastHit& hit) {
+                                    const RaycastHit& hit, bool firstStrike) {
     Random& random = scene().random();
     const int r = random.Range(0, static_cast<int>(radius.size()));
     WoundBehaviour* wounds = living.woundBehaviour.Get();
     if (!createWound || !wounds || !wounds->isGoreEnabled || wounds->isBoneOpened) return;
-    // A gun with no wound sizes cannot paint one; the rest of the hit still applies.
+    // A gun with no wound sizes cannot paint one; the rest of the hit still applies. The first
+    // pellet on a part also paints the parts touching the point; later pellets of the same
+    // activation paint the struck part alone, sparing a query of the world per pellet.
     if (!radius.empty())
-        wounds->CreateWound(hit.point, radius[static_cast<size_t>(r)], WoundType::Wound, true,
-                            nullptr, 0.2f, 0.55f);
-    wounds->CreateParticle(Vec3(hit.point), hit.normal, 0);
+        wounds->CreateWound(hit.point, radius[static_cast<size_t>(r)], WoundType::Wound,
+                            firstStrike, nullptr, 0.2f, 0.55f);
+    if (firstStrike) wounds->CreateParticle(Vec3(hit.point), hit.normal, 0);
     Utility::SetDecalOnClothes(pb, hit.point);
     if (criticalShot) {
         const int roll = random.Range(0, 100);
@@ -288,7 +293,7 @@ void WeaponBehaviour::WoundCreature(LivingBehaviour& living, PhysicalBehaviour& 
             StartSequence(CriticalShot(&living, hit.point, k));
         }
     }
-    living.SpawnHitParticle(hit.point, FacingRotation(hit.normal));
+    if (firstStrike) living.SpawnHitParticle(hit.point, FacingRotation(hit.normal));
 }
 
 Sequence WeaponBehaviour::CriticalShot(Ref<LivingBehaviour> living, Vec2 hitPoint,

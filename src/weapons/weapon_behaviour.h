@@ -9,10 +9,15 @@
 //   most one sight, one under-barrel device and one ammunition attachment.
 // - isCooldown is true exactly while the cooldown sequence runs.
 // - Random draws go through the scene's seeded source, so a shot is deterministic.
+// - Within one activation an object shows its hit effects (hit particle, hit sound, juice
+//   burst) and spreads its wound onto the parts touching the point for the first pellet that
+//   strikes it only; every pellet still pushes, damages and paints its own wound on the part
+//   it struck. A shotgun blast thus costs one burst per part, not one per pellet.
 #pragma once
 
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -112,6 +117,8 @@ class WeaponBehaviour : public Component {
     Ref<HandBehaviour> grabbingHand;   // the hand holding the gun; set by the hands
     Ref<Component> connectedBackpack;  // set and cleared by a backpack
     Ref<GameObject> cameraTransform;   // the main camera's object, cached when created
+    // Objects struck by the running activation, compared by address only (never followed).
+    std::unordered_set<const PhysicalBehaviour*> struckThisShot;
 
     Transform& tr() const { return transform(); }
 
@@ -163,7 +170,10 @@ class WeaponBehaviour : public Component {
     bool IsHoldersOwn(GameObject& object, const Collider* collider) const;
     // Applies one accepted hit; false when the pellet stops there.
     bool StrikeHit(const RaycastHit& hit, bool tracers, float& reach, float& power, int& passed);
-    void WoundCreature(LivingBehaviour& living, PhysicalBehaviour& pb, const RaycastHit& hit);
+    // Paints the pellet's wound; bursts and the spread onto touching parts only when
+    // `firstStrike` (see Invariants).
+    void WoundCreature(LivingBehaviour& living, PhysicalBehaviour& pb, const RaycastHit& hit,
+                       bool firstStrike);
     void Recoil();
     Vec2 ShotDirection(int spreadAngle) const;
     Vec2 BarrelPosition() const;

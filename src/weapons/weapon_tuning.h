@@ -8,7 +8,8 @@
 //   (350 each) land up to 84 N·s over the front of the body at close range, which tips it over.
 // - Recoil: an impulse recoilForce (N·s) against the barrel, plus a turn of recoilForce / 10
 //   (N·m·s). A 1 kg pistol with 3 leaves at about 3 units/s and comes to rest within a body
-//   length on the ground; the heavier long guns get more but keep a similar kick speed.
+//   length on the ground; the heavier guns get more but keep a similar kick speed, so that a
+//   single shot of the submachine gun (3.5 on 2 kg) moves it as visibly as one of the rifle.
 // - Damage: fruit parts have 100 health; pistol rounds take 25 to 39, so three or four hits
 //   kill a part and the creature with it when it is the torso or head. Destruction damage is
 //   divided by the distance from the gun, so it is given for a target about 4 units away:
@@ -27,7 +28,7 @@
 //   shotgun     3.5   12..19   40..60     350     9      12      8     0.8      18     2
 //   rifle       3.5   22..33   70..100    160     6       1      2     0.1      55     6
 //   sniper      5     90..119  250..300   400    12       1      0     1.2      90    30
-//   submachine  2     15..23   50..70     110     2       1      4     0.07     35     2
+//   submachine  2     15..23   50..70     110     3.5     1      4     0.07     35     2
 //   (damage ranges are as rolled: the upper bound is one below the stored second value)
 #pragma once
 
@@ -69,7 +70,7 @@ inline constexpr GunTuning kRevolver   {1.4f, {40, 60},  {120, 161}, 220, 5,  1,
 inline constexpr GunTuning kShotgun    {3.5f, {12, 20},  {40, 61},   350, 9,  12, 8, 0.8f,  18, 2,  12,  5, 60,  1.5f, false, {0, 0},   0.12f, 0.05f};
 inline constexpr GunTuning kRifle      {3.5f, {22, 34},  {70, 101},  160, 6,  1,  2, 0.1f,  55, 6,  40,  5, 75,  2.5f, false, {0, 0},   0.05f, 0.05f};
 inline constexpr GunTuning kSniper     {5, {90, 120}, {250, 301}, 400, 12, 1,  0, 1.2f,  90, 30, 200, 1, 100, 3.5f, true,  {40, 60}, 0.15f, 0.1f};
-inline constexpr GunTuning kSubmachine {2, {15, 24},  {50, 71},   110, 2,  1,  4, 0.07f, 35, 2,  25,  5, 65,  2.0f, false, {0, 0},   0.03f, 0.03f};
+inline constexpr GunTuning kSubmachine {2, {15, 24},  {50, 71},   110, 3.5f, 1,  4, 0.07f, 35, 2,  25,  5, 65,  2.0f, false, {0, 0},   0.03f, 0.03f};
 // clang-format on
 }  // namespace weapon_tuning
 

@@ -300,6 +300,30 @@ TEST(Hands, AHeldItemTurnsWithTheCreatureAndIsHeldAgain) {
     EXPECT_TRUE(c.hands[0]->IsHolding());
 }
 
+// A creature looking left takes an item so that it faces left too, however the item lay; one
+// looking right leaves a right-facing item as it is.
+TEST(Hands, ATakenItemFacesTheWayItsHolderFaces) {
+    struct Case {
+        bool holderLooksLeft;
+        float itemScale;
+    };
+    for (const Case& k : {Case{true, 1}, Case{true, -1}, Case{false, 1}, Case{false, -1}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "holder left " << k.holderLooksLeft << ", item scale " << k.itemScale);
+        HandWorld w;
+        Creature c = w.AddCreature({0, 0});
+        if (k.holderLooksLeft) c.human->ReverseBody();
+        w.Frames(0.3f);
+        Item item = ItemAtPalm(w, *c.hands[0]);
+        item.object->transform().SetLocalScale({k.itemScale, 1, 1});
+        w.Frames(0.04f);
+        c.hands[0]->TryGrab();
+        w.Frames(0.06f);
+        ASSERT_TRUE(c.hands[0]->IsHolding());
+        EXPECT_EQ(item.object->transform().lossyScale().x < 0, k.holderLooksLeft);
+    }
+}
+
 TEST(Hands, TheFirearmLinkHearsOfEveryHandThatTakesOrLeavesTheItem) {
     HandWorld w;
     Creature c = w.AddCreature({0, 0});

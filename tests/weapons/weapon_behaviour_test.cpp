@@ -6,6 +6,8 @@
 
 #include "common/settings.h"
 #include "creatures/fire_damage.h"
+#include "creatures/hand_behaviour.h"
+#include "creatures/humanoid_behaviour.h"
 #include "platform/core/templates.h"
 #include "weapon_fixture.h"
 #include "world/hit_particle.h"
@@ -90,6 +92,32 @@ TEST(WeaponBehaviourTest, APelletStopsAtTheFirstObjectThatCannotBePierced) {
     f.AddTarget({.x = 3, .pierceStrength = 0});
     f.gun->Shoot();
     EXPECT_EQ(f.StreakEnds().size(), 1u);
+}
+
+// A gun held by a creature shoots past the holder's own parts and clothes and hurts the next
+// creature in line; a loose gun stops at the first part it meets.
+TEST(WeaponBehaviourTest, AHeldGunNeverStrikesItsHoldersPartsOrClothes) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "loose");
+        WeaponFixture f;
+        f.gun->damage = {10, 11};
+        LivingBehaviour& trunk = f.AddPart("trunk", {.position = {0, 5}});
+        LivingBehaviour& arm = f.AddPart("arm", {.position = {1, 0}, .balance = true});
+        PhysicalBehaviour& cloth = f.AddTarget({.x = 2});
+        LivingBehaviour& stranger = f.AddPart("stranger", {.position = {3, 0}});
+        {
+            Scene::BuildScope build(f.scene);
+            auto& holder = trunk.gameObject().AddComponent<HumanoidBehaviour>();
+            arm.gameObject().GetComponent<LivingPart>()->humanBeh = &holder;
+            holder.wearedClothesColliders.emplace_back(cloth.gameObject().GetComponent<Collider>());
+            auto& hand = arm.gameObject().AddComponent<HandBehaviour>();
+            hand.hB = &holder;
+            if (held) f.gun->grabbingHand = &hand;
+        }
+        f.gun->Shoot();
+        EXPECT_EQ(arm.health, held ? 100 : 90);
+        EXPECT_EQ(stranger.health, held ? 90 : 100);
+    }
 }
 
 // Facing and size decide the direction of the shot, of the push and of the kick.
@@ -184,6 +212,45 @@ TEST(WeaponBehaviourTest, SceneryShowsItsHitEffectAndLetsThePelletOn) {
     ASSERT_NE(effect, nullptr);
     EXPECT_NEAR(effect->transform().position().x, 1.9f, 1e-3f);
     EXPECT_EQ(part.health, 90);
+}
+
+// Every pellet of an activation hurts and wounds the part it strikes, but the part shows its
+// bursts (its own hit effect, the creature's hit effect, the juice) once per activation: six
+// pellets show as many as one, and the next activation shows them again.
+TEST(WeaponBehaviourTest, PelletsOfOneActivationShowEachPartsBurstsOnce) {
+    static int bursts = 0;
+    Templates::Register("Test/Burst", [](Scene& scene) -> GameObject& {
+        ++bursts;
+        return scene.CreateObject("Burst");
+    });
+    int burstsOfOnePellet = 0, paintedByOnePellet = 0;
+    for (const int pellets : {1, 6}) {
+        SCOPED_TRACE(testing::Message() << pellets << " pellets");
+        WeaponFixture f;
+        f.gun->bulletsCount = pellets;
+        f.gun->maxSpreadAngle = 8;
+        f.gun->damage = {10, 11};
+        f.gun->radius = {{2, 2}};
+        LivingBehaviour& part = f.AddPart("part", {.position = {3, 0}});
+        part.hitParticle = "Test/Burst";
+        part.woundBehaviour->woundParticle = "Test/Burst";
+        part.physicalBehaviour->hitParticle = "Test/Burst";
+        bursts = 0;
+        f.gun->Shoot();
+        EXPECT_EQ(part.health, 100 - 10 * pellets);
+        const int painted = static_cast<int>(part.woundBehaviour->paintedPixels.size());
+        if (pellets == 1) {
+            burstsOfOnePellet = bursts;
+            paintedByOnePellet = painted;
+            EXPECT_GE(bursts, 3);
+        } else {
+            EXPECT_EQ(bursts, burstsOfOnePellet);
+            EXPECT_GT(painted, paintedByOnePellet) << "each pellet paints its wound";
+        }
+        const int before = bursts;
+        f.gun->Shoot();
+        EXPECT_GT(bursts, before) << "a new activation bursts again";
+    }
 }
 
 TEST(WeaponBehaviourTest, IncendiaryRoundsSetWhatTheyHitAlight) {

@@ -29,7 +29,8 @@ struct GunPoints {
     Vec2 grip;          // where the holding hand closes
     Vec2 sightRail;     // the top face a sight clamps onto
     Vec2 underRail;     // the bottom face under the barrel a light clamps onto
-    Vec2 magazine;      // the bottom of the magazine, where an ammunition box clips on
+    Vec2 magazine;      // where an ammunition box clips on: the magazine's bottom, or up in
+                        // the grip of a handgun, so that the box sits in it like a magazine
 };
 
 // The body's size in world units (the picture adds its one-pixel outline around it).

@@ -18,7 +18,9 @@ namespace {
 
 constexpr PixelPoint kLaserSize{12, 8};
 constexpr PixelPoint kFlashlightSize{16, 8};
-constexpr PixelPoint kAmmoBoxSize{16, 12};
+// Magazine-sized, so that it reads as a magazine in a pistol's grip or under a rifle rather
+// than as a crate under the gun.
+constexpr PixelPoint kAmmoBoxSize{8, 8};
 
 Vec2 SizeUnits(PixelPoint size) {
     const float ppu = static_cast<float>(kPixelsPerUnit);
@@ -154,7 +156,7 @@ Vec2 AmmoBoxSizeUnits() {
     return SizeUnits(kAmmoBoxSize);
 }
 Vec2 AmmoBoxClamp() {
-    return PointUnits(kAmmoBoxSize, {8, 12});
+    return PointUnits(kAmmoBoxSize, {4, 8});
 }
 
 Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
@@ -162,7 +164,7 @@ Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
     Random random(seed);
     const AmmoMarking marking = MarkingOf(kind);
     Mask can = canvas.NewMask();
-    FillRoundedRect(can, Moved(canvas, {0, 0, 16, 10}), 1);
+    FillRoundedRect(can, Moved(canvas, {0, 0, 8, 7}), 1);
     LightField light = canvas.NewLight();
     AddBevel(light, can, 1, 1);
     AddBrushedStreaks(light, can, random.NextU32(), false, 0.4f);
@@ -170,7 +172,7 @@ Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
     canvas.PaintSurface(can, light, MakePalette(FromHex(0x56603f)));
 
     Mask band = canvas.NewMask();
-    FillRect(band, Moved(canvas, {10, 0, 4, 10}));
+    FillRect(band, Moved(canvas, {6, 0, 1, 7}));
     band.Intersect(can);
     LightField bandLight = canvas.NewLight();
     AddBevel(bandLight, band);
@@ -178,14 +180,14 @@ Image PaintAmmoBox(uint32_t seed, AmmoBoxKind kind) {
 
     // The lid with its latch: the box hangs from it.
     Mask lid = canvas.NewMask();
-    FillRoundedRect(lid, Moved(canvas, {0, 9, 16, 3}), 1);
+    FillRoundedRect(lid, Moved(canvas, {0, 6, 8, 2}), 1);
     LightField lidLight = canvas.NewLight();
     AddBevel(lidLight, lid);
     canvas.PaintSurface(lid, lidLight, ClampSteel());
 
     Mask symbol = canvas.NewMask();
-    const int left = static_cast<int>(canvas.Area().x) + 3,
-              top = static_cast<int>(canvas.Area().y) + 7;
+    const int left = static_cast<int>(canvas.Area().x) + 1,
+              top = static_cast<int>(canvas.Area().y) + 5;
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 5; ++col)
             if ((*marking.glyph)[static_cast<size_t>(row)][col] == '#')

@@ -1,7 +1,8 @@
 // The clip-on gun parts' pictures: a laser sight (a small black box with a red lens and a rail
 // clamp underneath), an under-barrel flashlight (a black tube with a wide head, a pale lens and
-// a clamp on top) and the ammunition boxes: one olive steel can for every kind, told apart by a
-// coloured band and a bright symbol (flame, burst, arrow, lightning bolt).
+// a clamp on top) and the ammunition boxes: one small olive steel can for every kind, the size
+// of a magazine, told apart by a coloured stripe and a bright symbol (flame, burst, arrow,
+// lightning bolt).
 //
 // Every picture faces right like the guns. Each part names its clamp: the point of its picture
 // that meets the gun, so a gun's mount is the gun's face minus the part's clamp.
