@@ -112,18 +112,10 @@ TextRenderer& AddTimerDisplay(GameObject& bomb) {
 
 template <class Paint>
 StarterItem ExplosiveItem(int id, const char* name, const char* description, Paint paint,
-                          GameObject& (*build)(Scene&, const ItemPicture&)) {
-    StarterItem item;
-    item.id = id;
-    item.name = name;
-    item.description = description;
-    item.category = ItemCategory::Pyrotechnic;
-    item.picture = [id, paint] { return paint(static_cast<uint32_t>(id)); };
-    item.build = [picture = item.picture, key = ItemPictureKey(name),
-                  build](Scene& scene) -> GameObject& {
-        return build(scene, CachedPicture(key, picture));
-    };
-    return item;
+                          PictureItemBuilder build) {
+    return PictureStarterItem(
+        id, name, description, ItemCategory::Pyrotechnic,
+        [id, paint] { return paint(static_cast<uint32_t>(id)); }, build);
 }
 
 GameObject& BuildGrenade(Scene& scene, const ItemPicture& picture) {

@@ -142,18 +142,10 @@ GameObject& BuildSmokeGrenade(Scene& scene, const ItemPicture& picture) {
 }
 
 StarterItem GrenadeItem(int id, const char* name, const char* description, GrenadeKind kind,
-                        GameObject& (*build)(Scene&, const ItemPicture&)) {
-    StarterItem item;
-    item.id = id;
-    item.name = name;
-    item.description = description;
-    item.category = ItemCategory::Pyrotechnic;
-    item.picture = [kind, id] { return PaintGrenade(kind, static_cast<uint32_t>(id)); };
-    item.build = [picture = item.picture, key = ItemPictureKey(name),
-                  build](Scene& scene) -> GameObject& {
-        return build(scene, CachedPicture(key, picture));
-    };
-    return item;
+                        PictureItemBuilder build) {
+    return PictureStarterItem(
+        id, name, description, ItemCategory::Pyrotechnic,
+        [kind, id] { return PaintGrenade(kind, static_cast<uint32_t>(id)); }, build);
 }
 
 }  // namespace

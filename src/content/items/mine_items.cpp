@@ -88,18 +88,10 @@ GameObject& BuildFallingMine(Scene& scene, const ItemPicture& picture) {
 }
 
 StarterItem MineItem(int id, const char* name, const char* description, Image (*paint)(uint32_t),
-                     GameObject& (*build)(Scene&, const ItemPicture&)) {
-    StarterItem item;
-    item.id = id;
-    item.name = name;
-    item.description = description;
-    item.category = ItemCategory::Pyrotechnic;
-    item.picture = [paint, id] { return paint(static_cast<uint32_t>(id)); };
-    item.build = [picture = item.picture, key = ItemPictureKey(name),
-                  build](Scene& scene) -> GameObject& {
-        return build(scene, CachedPicture(key, picture));
-    };
-    return item;
+                     PictureItemBuilder build) {
+    return PictureStarterItem(
+        id, name, description, ItemCategory::Pyrotechnic,
+        [paint, id] { return paint(static_cast<uint32_t>(id)); }, build);
 }
 
 }  // namespace

@@ -35,4 +35,20 @@ void RegisterStarterItem(const StarterItem& item) {
     ItemCatalogue::Register(std::move(data));
 }
 
+StarterItem PictureStarterItem(int id, const std::string& name, const std::string& description,
+                               ItemCategory category, std::function<Image()> paint,
+                               PictureItemBuilder build) {
+    StarterItem item;
+    item.id = id;
+    item.name = name;
+    item.description = description;
+    item.category = category;
+    item.picture = std::move(paint);
+    item.build = [picture = item.picture, key = ItemPictureKey(name),
+                  build](Scene& scene) -> GameObject& {
+        return build(scene, CachedPicture(key, picture));
+    };
+    return item;
+}
+
 }  // namespace qb

@@ -34,4 +34,12 @@ inline std::string ItemPictureKey(const std::string& name) {
 // what it is) and the catalogue record, unless the catalogue already holds this item's record.
 void RegisterStarterItem(const StarterItem& item);
 
+struct ItemPicture;
+// An item whose template is built around its own whole-item picture: `paint` draws the picture
+// (cached under ItemPictureKey), and `build` makes the object tree that shows it.
+using PictureItemBuilder = GameObject& (*)(Scene&, const ItemPicture&);
+StarterItem PictureStarterItem(int id, const std::string& name, const std::string& description,
+                               ItemCategory category, std::function<Image()> paint,
+                               PictureItemBuilder build);
+
 }  // namespace qb
