@@ -1,7 +1,10 @@
 #include "machines/parameter_scenario_actions.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/dialogue_manager.h"
 #include "machines/color_picker_manager.h"
@@ -29,9 +32,11 @@ std::string AnswerDialogue(const std::string& text) {
     return {};
 }
 
-std::string SetFloat(ParameterBehaviour& parameter, const Json& value) {
+// `field` names the action's key in refusals ("float" or "value").
+std::string SetFloat(ParameterBehaviour& parameter, const Json& value,
+                     std::string_view field = "float") {
     if (!value.is_number() || !std::isfinite(value.get<double>()))
-        return "\"float\" must be a number";
+        return "\"" + std::string(field) + "\" must be a number";
     const std::string text = ParameterNumberText(value.get<float>());
     if (!DialogueManager::Instance) {
         parameter.ChangeFloat(text);
@@ -41,8 +46,9 @@ std::string SetFloat(ParameterBehaviour& parameter, const Json& value) {
     return AnswerDialogue(text);
 }
 
-std::string SetString(ParameterBehaviour& parameter, const Json& value) {
-    if (!value.is_string()) return "\"string\" must be a text";
+std::string SetString(ParameterBehaviour& parameter, const Json& value,
+                      std::string_view field = "string") {
+    if (!value.is_string()) return "\"" + std::string(field) + "\" must be a text";
     const std::string text = value.get<std::string>();
     if (!DialogueManager::Instance) {
         parameter.ChangeString(text);
@@ -52,13 +58,15 @@ std::string SetString(ParameterBehaviour& parameter, const Json& value) {
     return AnswerDialogue(text);
 }
 
-std::string SetColor(ParameterBehaviour& parameter, const Json& value) {
-    if (!value.is_array() || value.size() != 3) return "\"color\" must be [r, g, b]";
+std::string SetColor(ParameterBehaviour& parameter, const Json& value,
+                     std::string_view field = "color") {
+    const std::string key = "\"" + std::string(field) + "\"";
+    if (!value.is_array() || value.size() != 3) return key + " must be [r, g, b]";
     float rgb[3];
     for (size_t i = 0; i < 3; ++i) {
-        if (!value[i].is_number()) return "\"color\" must be [r, g, b]";
+        if (!value[i].is_number()) return key + " must be [r, g, b]";
         rgb[i] = value[i].get<float>();
-        if (!(rgb[i] >= 0 && rgb[i] <= 1)) return "\"color\" parts must be from 0 to 1";
+        if (!(rgb[i] >= 0 && rgb[i] <= 1)) return key + " parts must be from 0 to 1";
     }
     const Color color{rgb[0], rgb[1], rgb[2], parameter._color.a};
     ColorPickerManager* picker = ColorPickerManager::Instance;
@@ -73,10 +81,47 @@ std::string SetColor(ParameterBehaviour& parameter, const Json& value) {
     return {};
 }
 
+// Names are matched as the menu shows them, whatever their case ("Change color" is "Color").
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<ParameterBehaviour*> ParametersOf(const GameObject& object) {
+    std::vector<ParameterBehaviour*> parameters;
+    object.GetComponents<ParameterBehaviour>(parameters);
+    return parameters;
+}
+
+// The value called `name` among the object's parameters, set from "value" through the same
+// dialogue or picker as the keyed form.
+std::string SetNamedParameter(const GameObject& object, const Json& a) {
+    if (!a["name"].is_string()) return "\"name\" must be a text";
+    if (!a.contains("value")) return "give the \"value\" to set";
+    const std::string name = a["name"].get<std::string>();
+    const Json& value = a["value"];
+    std::vector<ParameterBehaviour*> parameters = ParametersOf(object);
+    if (parameters.empty()) return "object has no parameter";
+    for (ParameterBehaviour* parameter : parameters) {
+        if (parameter->hasFloatParameter && SameName(parameter->floatChangingText, name))
+            return SetFloat(*parameter, value, "value");
+        if (parameter->hasStringParameter && SameName(parameter->stringChangingText, name))
+            return SetString(*parameter, value, "value");
+        if (parameter->hasColorParameter && SameName(parameter->colorChangingText, name))
+            return SetColor(*parameter, value, "value");
+    }
+    return "object has no parameter named \"" + name + "\"";
+}
+
 std::string SetParameter(ScenarioContext& c, const Json& a) {
     std::string error;
     GameObject* object = ActionObject(c, a, error);
     if (!object) return error;
+    if (a.contains("name")) return SetNamedParameter(*object, a);
     auto* parameter = object->GetComponent<ParameterBehaviour>();
     if (!parameter) return "object has no parameter";
     if (a.contains("float")) {
@@ -91,7 +136,7 @@ std::string SetParameter(ScenarioContext& c, const Json& a) {
         if (!parameter->hasColorParameter) return "object has no colour parameter";
         return SetColor(*parameter, a["color"]);
     }
-    return "give \"float\", \"string\" or \"color\"";
+    return "give \"name\" and \"value\", or \"float\", \"string\" or \"color\"";
 }
 
 void DumpParameter(const GameObject& object, Json& record) {
@@ -104,6 +149,17 @@ void DumpParameter(const GameObject& object, Json& record) {
         values["color"] = {Round4(parameter->_color.r), Round4(parameter->_color.g),
                            Round4(parameter->_color.b)};
     record["parameter"] = std::move(values);
+
+    // Every value of every parameter on the object, under the name its menu entry shows.
+    Json named = Json::object();
+    for (const ParameterBehaviour* each : ParametersOf(object)) {
+        if (each->hasFloatParameter) named[each->floatChangingText] = Round4(each->_float);
+        if (each->hasStringParameter) named[each->stringChangingText] = each->_string;
+        if (each->hasColorParameter)
+            named[each->colorChangingText] = {Round4(each->_color.r), Round4(each->_color.g),
+                                              Round4(each->_color.b)};
+    }
+    record["parameters"] = std::move(named);
 }
 
 }  // namespace

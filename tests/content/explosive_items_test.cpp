@@ -1,6 +1,7 @@
 // The explosives with their real templates: each is on the Pyrotechnic page and goes off when
 // activated; the timer bomb shows its countdown; a row of barrels goes off one after another;
-// a grenade hurts a fruit creature close by far more than one a few units off.
+// a grenade hurts a fruit creature close by far more than one a few units off, and leaves scorch
+// marks on the sturdy props beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include "content/items/explosive_catalogue.h"
 #include "creature_world.h"
 #include "creatures/living_behaviour.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "weapons/bomb_behaviour.h"
 #include "world/interactable.h"
@@ -113,6 +116,27 @@ TEST(ExplosiveItems, AGrenadeKillsACreatureAtOneUnitAndOnlyWoundsItAtFive) {
         w.Run(1);
         EXPECT_GT(ExplosiveWorld::HealthLost(apple, before), 0);
         EXPECT_EQ(apple.mainLivingBehaviour->isDead, c.killed);
+    }
+}
+
+TEST(ExplosiveItems, ABlastLeavesScorchMarksOnTheSturdyPropsBesideIt) {
+    ExplosiveWorld w;
+    GameObject& stone = w.Spawn("Stone Block", {0.9f, 0.6f});
+    GameObject& crate = w.Spawn("Metal Crate", {-0.9f, 0.6f});
+    w.Run(0.5f);
+    w.Spawn("Grenade", {0, 0.3f}).GetComponent<BombBehaviour>()->Explosive();
+    w.Run(0.2f);
+    for (GameObject* prop : {&stone, &crate}) {
+        SCOPED_TRACE(prop->name);
+        const auto* mask = prop->GetComponent<SpriteMask>();
+        ASSERT_NE(mask, nullptr);
+        // The mark hangs under the prop and is drawn only inside its picture.
+        std::vector<SpriteRenderer*> renderers;
+        prop->GetComponentsInChildren<SpriteRenderer>(renderers);
+        EXPECT_TRUE(std::any_of(renderers.begin(), renderers.end(), [&](SpriteRenderer* r) {
+            return r->mask.Get() == mask &&
+                   r->maskInteraction == MaskInteraction::VisibleInsideMask;
+        }));
     }
 }
 

@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "platform/core/late_bound.h"
+#include "platform/harness/scenario_actions.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/text_renderer.h"
 #include "weapon_fixture.h"
+#include "weapons/bomb_scenario_fields.h"
 
 namespace qb::test {
 namespace {
@@ -196,6 +198,27 @@ TEST(BombBehaviourTest, CountdownOf75GoesOffAfter75Seconds) {
     ASSERT_TRUE(object.Get());
     f.Frames(1);
     EXPECT_FALSE(object.Get());
+}
+
+TEST(BombBehaviourTest, DumpShowsWhetherItIsArmedAndTheSecondsLeft) {
+    RegisterBombScenarioFields();
+    auto dump = [](const BombBehaviour& bomb) {
+        Json record;
+        for (const auto& field : ScenarioActions::ObjectFields()) field(bomb.gameObject(), record);
+        return record["bomb"];
+    };
+    BombFixture f;
+    BombBehaviour& fused = f.AddBomb();
+    fused.explosionTime = 5;
+    BombBehaviour& timer = f.AddBomb({.at = {0, 100}});
+    timer.isTimer = true;
+    timer.timerValue = 75;
+    EXPECT_EQ(dump(timer), Json::parse(R"({"armed": false, "timer": 75})"));
+    fused.Interact();
+    timer.Interact();
+    f.Frames(2.02f);
+    EXPECT_EQ(dump(fused), Json::parse(R"({"armed": true, "timer": null})"));
+    EXPECT_EQ(dump(timer), Json::parse(R"({"armed": true, "timer": 73})"));
 }
 
 TEST(BombBehaviourTest, HardContactAboveTheThresholdSetsItOff) {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kSmokeOrder = 30;  // over items and creatures
 constexpr int kFireOrder = 31;   // the fireball over its smoke
-constexpr int kScorchDiameterPx = 40;
+// Wide enough to reach the props next to a hand-held charge (its marks go as far as
+// decalRadius, about 1.8 units): the soot's rim is at 0.82 of the radius.
+constexpr int kScorchDiameterPx = 128;
 
 const MaterialPtr& Additive() {
     // Flash, fire and sparks add light rather than cover what is behind them.

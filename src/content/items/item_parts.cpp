@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_mask.h"
 #include "weapons/sharp_connector.h"
 #include "world/ground_collision_particle.h"
 #include "world/lumbagable_object.h"
@@ -35,6 +36,11 @@ void AddLandingDust(GameObject& object, float speed) {
     auto& dust = object.AddComponent<GroundCollisionParticle>();
     dust.collisionParticle = kDustPuffTemplate;
     dust.collisionForce = speed * speed;
+}
+
+void AddDecalMask(GameObject& object) {
+    // No sprite of its own: the mask takes the item's current picture, flips included.
+    object.AddComponent<SpriteMask>();
 }
 
 void RegisterItemEffects() {

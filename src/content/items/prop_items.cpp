@@ -92,6 +92,7 @@ std::vector<PropRow> PropRows() {
          Body(10, ItemShape::Box({1, 1}), {1, 0.6f, 0.05f}, kWoodHard, 1.6f),
          [](GameObject& o) {
              AddWoodFire(o);
+             AddDecalMask(o);
              // Contact impulses in newton-seconds: a long fall onto a corner, a hard throw or
              // a heavy blow knocks it apart into its boards; tumbling off a stack does not.
              AddBreakable(o, {.strength = 75,
@@ -101,12 +102,9 @@ std::vector<PropRow> PropRows() {
                               .particle = kWoodDustTemplate,
                               .sound = "wood_break"});
          }},
-        {1001,
-         "Metal Crate",
-         "Riveted steel. It will outlast everything you throw at it.",
+        {1001, "Metal Crate", "Riveted steel. It will outlast everything you throw at it.",
          [](uint32_t s) { return PaintMetalCrate(s); },
-         Body(25, ItemShape::Box({1, 1}), {1, 0.5f, 0.02f}, kMetalHard, 0.5f),
-         {}},
+         Body(25, ItemShape::Box({1, 1}), {1, 0.5f, 0.02f}, kMetalHard, 0.5f), AddDecalMask},
         {1002, "Cardboard Box", "Light, flimsy and full of nothing. Bullets go straight through.",
          [](uint32_t s) { return PaintCardboardBox(s); },
          Body(1.5f, ItemShape::Box({1, 0.875f}, 2 * kPx), {1, 0.7f, 0.05f}, kWoodSoft, 2.5f, 0.2f,
@@ -119,7 +117,10 @@ std::vector<PropRow> PropRows() {
         {1003, "Barrel", "An oak barrel bound in iron hoops. Rolls when it feels like it.",
          [](uint32_t s) { return PaintBarrel(s); },
          Body(15, ItemShape::Hull(), {1, 0.6f, 0.05f}, kWoodHard, 1.4f),
-         [](GameObject& o) { AddWoodFire(o); }},
+         [](GameObject& o) {
+             AddWoodFire(o);
+             AddDecalMask(o);
+         }},
         {1004, "Plank", "Two metres of honest timber: a ramp, a bridge, a lever.",
          [](uint32_t s) { return PaintPlank(s); },
          Body(3, ItemShape::Box({2, 0.25f}), {1, 0.6f, 0.05f}, kWoodSoft, 2),
@@ -127,24 +128,23 @@ std::vector<PropRow> PropRows() {
              AddWoodFire(o);
              AddPierceable(o, 2);
              AddStabbable(o);
+             AddDecalMask(o);
          }},
-        {1005,
-         "Stone Block",
-         "A chunk of cut stone. Heavy, patient, unimpressed.",
+        {1005, "Stone Block", "A chunk of cut stone. Heavy, patient, unimpressed.",
          [](uint32_t s) { return PaintStoneBlock(s); },
-         Body(30, ItemShape::Hull(), {1, 0.8f, 0.0f}, kStoneHard, 0.4f),
-         {}},
-        {1006,
-         "Brick",
-         "One clay brick. Start a wall, or end a window.",
+         Body(30, ItemShape::Hull(), {1, 0.8f, 0.0f}, kStoneHard, 0.4f), AddDecalMask},
+        {1006, "Brick", "One clay brick. Start a wall, or end a window.",
          [](uint32_t s) { return PaintBrick(s); },
          Body(2.5f, ItemShape::Box({0.75f, 0.375f}), {1, 0.8f, 0.02f}, kStoneHard, 0.5f),
-         {}},
+         AddDecalMask},
         {1007, "Concrete Slab", "Forty kilos of broken concrete, rebar still sticking out.",
          [](uint32_t s) { return PaintConcreteSlab(s); },
          Body(40, ItemShape::Box({2, 0.5f}, 0, {-kRebarLength * 0.5f * kPx, 0}), {1, 0.85f, 0.0f},
               kStoneHard, 0.4f),
-         [](GameObject& o) { AddLandingDust(o, 4); }},
+         [](GameObject& o) {
+             AddLandingDust(o, 4);
+             AddDecalMask(o);
+         }},
         {1008,
          "Tyre",
          "A bouncy old tyre on a steel wheel. Give it a push downhill.",
@@ -181,12 +181,10 @@ std::vector<PropRow> PropRows() {
          [](GameObject& o) {
              AddGrip(o, {-0.6f, 0}, false);
          }},
-        {1014,
-         "Oil Drum",
-         "A steel drum of something you really shouldn't drink.",
+        {1014, "Oil Drum", "A steel drum of something you really shouldn't drink.",
          [](uint32_t s) { return PaintOilDrum(s); },
          Body(18, ItemShape::Box({0.875f, 1.25f}, 2 * kPx), {1, 0.5f, 0.05f}, kMetalHard, 1.2f),
-         {}},
+         AddDecalMask},
         {1015, "Wooden Chair", "Take a seat. Or throw one.",
          [](uint32_t s) { return PaintWoodenChair(s); },
          Body(5, ItemShape::Traced(), {1, 0.6f, 0.05f}, kWoodSoft, 1.6f),

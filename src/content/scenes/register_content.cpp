@@ -27,6 +27,7 @@
 #include "tools/pin_scenario_actions.h"
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
+#include "weapons/bomb_scenario_fields.h"
 #include "weapons/gun_effects.h"
 #include "weapons/test_gun.h"
 #include "weapons/weapon_scenario_actions.h"
@@ -68,6 +69,7 @@ void RegisterContent() {
     RegisterSpecialExplosiveCatalogue();
     RegisterMeleeCatalogue();
     RegisterMedicineCatalogue();
+    RegisterBombScenarioFields();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);
