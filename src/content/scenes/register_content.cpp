@@ -28,6 +28,7 @@
 #include "tools/selection_scenario_actions.h"
 #include "tools/tool_scenario_actions.h"
 #include "weapons/gun_effects.h"
+#include "weapons/sharp_scenario_actions.h"
 #include "weapons/test_gun.h"
 #include "weapons/weapon_scenario_actions.h"
 #include "world/world_scenario_actions.h"
@@ -68,6 +69,7 @@ void RegisterContent() {
     RegisterSpecialExplosiveCatalogue();
     RegisterMeleeCatalogue();
     RegisterMedicineCatalogue();
+    RegisterSharpScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);
