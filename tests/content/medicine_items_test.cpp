@@ -42,6 +42,7 @@ TEST(MedicineItems, EverySyringeCarriesItsEffectAndANeedleAtThePictureTip) {
         {5010, "VirusSyringe", false, false, false, VirusType::Acid},
         {5011, "VirusSyringe", false, false, false, VirusType::Zombie},
         {5012, "VirusSyringe", false, false, false, VirusType::Knockout},
+        {5013, "GrapeFruitSpider"},
     };
     std::vector<std::vector<Rgba8>> pictures;
     for (const Expected& e : expected) {

@@ -12,6 +12,7 @@
 #include "content/items/medicine_catalogue.h"
 #include "content/items/melee_catalogue.h"
 #include "creature_world.h"
+#include "creatures/grape_fruit_spider.h"
 #include "creatures/living_behaviour.h"
 #include "creatures/syringe_effects.h"
 #include "platform/core/templates.h"
@@ -159,6 +160,49 @@ TEST(MedicineTuningTest, ASyringeThrownIntoAnAppleInjectsOnceAndActs) {
             << part->gameObject().name;
     }
 }
+
+struct SpiderCase {
+    const char* target;  // template
+    int spidersAfter;    // living spider forms once it has burst
+};
+
+class SpiderVirus : public testing::TestWithParam<SpiderCase> {};
+
+// The grape bursts into its spider form; the spider form, having none of its own, just bursts.
+TEST_P(SpiderVirus, AThrownSpiderVirusSyringeBurstsAGrapeIntoItsSpiderForm) {
+    MeleeWorld world;
+    RegisterMedicineCatalogue();
+    RegisterCreatureCatalogue();
+    auto livingSpiders = [&] {
+        int count = 0;
+        for (auto& object : world.scene.objects())
+            if (object->name == "Grape Spider" && !object->isDestroyQueued())
+                if (auto* living = object->GetComponent<LivingBehaviour>();
+                    living && !living->isDead)
+                    ++count;
+        return count;
+    };
+    GameObject* target = world.scene.Instantiate(GetParam().target, {0, 0.5f});
+    ASSERT_NE(target, nullptr);
+    // The root only carries the creature in: hold on to its body instead.
+    Ref<HumanoidBehaviour> human(*target->GetComponentInChildren<HumanoidBehaviour>());
+    world.Run(0.5f);
+    ASSERT_NE(human.Get(), nullptr);
+    const Vec2 centre = human->transform().position();
+    SharpBehaviour& syringe = world.Spawn("Spider Virus Syringe", {centre.x - 1.2f, centre.y});
+    Rigidbody& body = *syringe.gameObject().GetComponent<Rigidbody>();
+    body.SetGravityScale(0);
+    body.SetVelocity({15, 0});
+    world.Run(0.5f);
+    ASSERT_FALSE(syringe.connectedBodies.empty()) << "the needle went in";
+    EXPECT_EQ(livingSpiders(), 1 - GetParam().spidersAfter) << "before the burst";
+    world.Run(GrapeFruitSpider::kHopDelay + GrapeFruitSpider::kBurstDelay + 0.5f);
+    EXPECT_EQ(livingSpiders(), GetParam().spidersAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SpiderVirus,
+                         testing::Values(SpiderCase{"Grape", 1},
+                                         SpiderCase{"Creature/Grape Spider", 0}));
 
 TEST(MeleeTuningTest, ASpearDroppedPointFirstGoesThroughAPlank) {
     MeleeWorld world;

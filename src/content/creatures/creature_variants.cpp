@@ -74,6 +74,8 @@ const ItemPicture& LegsPicture() {
 GameObject& BuildGrapeSpider(Scene& scene) {
     GameObject& root = BuildNamedGrape(scene, "Grape Spider");
     GameObject& body = MainPart(root);
+    // The spider form has none of its own: the spider virus bursts it and nothing crawls out.
+    body.GetComponent<LivingPart>()->spiderVariant.clear();
     GameObject& legs = scene.CreateObject("Legs", &body.transform());
     auto& renderer = legs.AddComponent<SpriteRenderer>(LegsPicture().sprite);
     // Behind the skin and the bone under it.
@@ -85,7 +87,6 @@ GameObject& BuildGrapeSpider(Scene& scene) {
 GameObject& BuildSpiderGrape(Scene& scene) {
     GameObject& root = BuildNamedGrape(scene, "Spider Grape");
     GameObject& main = MainPart(root);
-    main.GetComponent<LivingPart>()->spiderVariant = kGrapeSpiderTemplate;
     main.AddComponent<GrapeFruitSpider>();
     return root;
 }

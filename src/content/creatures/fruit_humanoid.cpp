@@ -13,6 +13,7 @@
 #include "content/art/art_units.h"
 #include "content/creatures/creature_atlas.h"
 #include "content/creatures/creature_icons.h"
+#include "content/creatures/creature_variants.h"
 #include "content/creatures/emote_set.h"
 #include "content/creatures/fruit_animations.h"
 #include "content/creatures/fruit_juice.h"
@@ -574,6 +575,7 @@ GameObject& BuildGrape(Scene& scene) {
         BuildPart(scene, root.transform(), plan, FruitKind::Grape, BodyPartKind::Body,
                   BodySlot::UpperBody, {diameter, diameter * 1.08f}, {0, 0}, 1.2f, 5, true);
     b.object->name = "Grape";
+    b.part->spiderVariant = kGrapeSpiderTemplate;  // what the spider virus bursts it into
     HumanoidBehaviour& human = b.object->AddComponent<HumanoidBehaviour>();
     auto& emotes = b.object->AddComponent<HumanoidEmoteController>();
     emotes.humanoidBehaviour = &human;

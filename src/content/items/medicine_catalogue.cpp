@@ -10,6 +10,7 @@
 #include "content/items/item_body.h"
 #include "content/items/item_parts.h"
 #include "content/items/item_sounds.h"
+#include "creatures/grape_fruit_spider.h"
 #include "creatures/syringe_effects.h"
 #include "creatures/virus_syringe.h"
 #include "platform/core/scene.h"
@@ -133,6 +134,12 @@ const std::vector<Medicine>& Medicines() {
          0x3a3fa8,
          {"#   #", " # # ", "     ", " ### ", "#   #"},
          Virus(VirusType::Knockout)},
+        {5013,
+         "Spider Virus Syringe",
+         "Into a grape's body: it hops, bursts and crawls off as a spider.",
+         0xc01f5a,
+         {"#   #", " ### ", "# # #", " ### ", "#   #"},
+         Plain<GrapeFruitSpider>()},
     };
     return list;
 }

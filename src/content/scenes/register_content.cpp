@@ -29,6 +29,7 @@
 #include "tools/tool_scenario_actions.h"
 #include "weapons/bomb_scenario_fields.h"
 #include "weapons/gun_effects.h"
+#include "weapons/sharp_scenario_actions.h"
 #include "weapons/test_gun.h"
 #include "weapons/weapon_scenario_actions.h"
 #include "world/world_scenario_actions.h"
@@ -70,6 +71,7 @@ void RegisterContent() {
     RegisterMeleeCatalogue();
     RegisterMedicineCatalogue();
     RegisterBombScenarioFields();
+    RegisterSharpScenarioActions();
     SceneBuilders::Register("demo", BuildDemoScene);
     SceneBuilders::Register("sandbox", BuildSandboxScene);
     SceneBuilders::Register("gun-range", BuildGunRangeScene);
