@@ -146,7 +146,10 @@ GameObject& BuildGroundHit(Scene& scene) {
     sparks.main.startColor = ParticleStartColor::Single(Color::FromRGBA8(255, 220, 140));
     sparks.shape.angle = 45;
     sparks.shape.radius = 0.01f;
-    Fire(sparks, 3);
+    // Kept on the hit while it is built at the origin: detached now, the sparks would stay there
+    // instead of moving with the hit to where the round struck. They die before the dust does.
+    sparks.Play();
+    sparks.Emit(3);
     return hit;
 }
 

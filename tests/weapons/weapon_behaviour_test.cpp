@@ -294,5 +294,24 @@ TEST(WeaponBehaviourTest, ShockRoundsShockTheWholeCreatureAsWellAsHurtingThePart
     EXPECT_EQ(other.health, 90) << "the shock alone";
 }
 
+TEST(WeaponBehaviourTest, EveryParticleOfAGroundHitStartsWhereTheRoundStruck) {
+    WeaponFixture f;
+    const Vec2 struck{6, 4};
+    GameObject* hit = f.scene.Instantiate(kGroundHitTemplate, struck, 0);
+    ASSERT_NE(hit, nullptr);
+    std::vector<ParticleSystem*> emitters;
+    f.scene.FindObjectsOfType(emitters);
+    int particles = 0;
+    for (ParticleSystem* emitter : emitters)
+        for (const auto& particle : emitter->particles()) {
+            ++particles;
+            const Vec2 at = emitter->main.simulationSpace == SimulationSpace::Local
+                                ? emitter->transform().TransformPoint(particle.position)
+                                : particle.position;
+            EXPECT_LT((at - struck).Length(), 0.2f) << emitter->gameObject().name;
+        }
+    EXPECT_GT(particles, 0);
+}
+
 }  // namespace
 }  // namespace qb::test
